@@ -1,0 +1,32 @@
+#pragma once
+// The six months of the calendar (entry 0 the current month), each with its day cells in weeks
+// from Sunday and the state of every day: 0 neighbouring month, 1 no shift, 2 at least one shift.
+#include "archive/SchichtTabelle.h"
+#include "global/Feld.h"
+#include "global/Int16.h"
+#include "platform/Zeit.h"
+
+namespace pym {
+
+struct MonatInfo {
+  bool Erstellt = false;  // the page of this month has been built
+  Int16 Monat;
+  Int16 Jahr;
+  Int16 Tage;
+  Int16 Anzahl;
+  Feld<Int16, 42> Tag;
+  Feld<Int16, 42> Status;
+};
+
+class MonatTabelle {
+ public:
+  Feld<MonatInfo, 6> Monate;
+
+  // Rebuilds all fields but Erstellt from the date and the shift table. Reports "MonatErfassen".
+  void MonatErfassen(const Datum& heute, const SchichtTabelle& schichten);
+
+  static bool FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, Int16 Monat, Int16 Jahr);
+  static Int16 AnzahlTageDesMonats(Int16 Monat, Int16 Jahr);
+};
+
+}  // namespace pym

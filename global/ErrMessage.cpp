@@ -1,0 +1,63 @@
+#include <cstdio>
+#include <iostream>
+
+#include "global/MGlobal.h"
+#include "global/Prozedur.h"
+#include "platform/Dienste.h"
+
+namespace pym {
+
+MGlobalWerte& MGlobal() {
+  static MGlobalWerte werte;
+  return werte;
+}
+
+void MGlobalZuruecksetzen() { MGlobal() = MGlobalWerte{}; }
+
+namespace {
+
+void aufStandardfehler(double nummer, const std::string& beschreibung, const std::string& quelle,
+                       const std::string& prozedur) {
+  std::fprintf(stderr, "error %.0f \"%s\" %s %s\n", nummer, beschreibung.c_str(), quelle.c_str(),
+               prozedur.c_str());
+}
+
+}  // namespace
+
+void ErrMessage(double nummer, const std::string& beschreibung, const std::string& quelle,
+                const std::string& prozedur) {
+  auto& g = MGlobal();
+  bool erster = false;
+  if (g.ErrAnzahl == 0) {
+    erster = true;
+    try {
+      g.ErrKomponente = dienste().errKomponente ? dienste().errKomponente() : nullptr;
+    } catch (...) {
+      g.ErrKomponente.reset();
+    }
+  }
+  // Without a component the report must not vanish: it goes to standard error instead.
+  bool zugestellt = false;
+  if (g.ErrKomponente) {
+    double n = nummer;
+    std::string b = beschreibung, q = quelle, p = prozedur;
+    try {
+      g.ErrKomponente->ErrMessage(n, b, q, p, erster);
+      zugestellt = true;
+    } catch (...) {
+    }
+  }
+  if (!zugestellt) aufStandardfehler(nummer, beschreibung, quelle, prozedur);
+  // The count stops at its 16-bit maximum instead of overflowing inside the error path itself.
+  if (g.ErrAnzahl < 32767) g.ErrAnzahl += 1;
+}
+
+void Prozedur::melde(const Laufzeitfehler& f) noexcept {
+  try {
+    ErrMessage(f.nummer(), f.beschreibung(), f.quelle(),
+               fortschritt_.empty() ? name_ : name_ + " # " + fortschritt_);
+  } catch (...) {
+  }
+}
+
+}  // namespace pym

@@ -1,0 +1,10 @@
+#include "platform/Dienste.h"
+
+namespace pym {
+
+Dienste& dienste() {
+  static Dienste d;
+  return d;
+}
+
+}  // namespace pym

@@ -1,0 +1,36 @@
+#pragma once
+// The services the control reaches outside itself, installed once by the host (the panel program
+// installs the real ones, tests install their own). All instances of the control on the user-interface
+// thread share them, as they share the screen values of MGlobal.
+#include <functional>
+#include <memory>
+
+#include "platform/Bild.h"
+#include "platform/Dateisystem.h"
+#include "platform/Host.h"
+#include "platform/Zeit.h"
+
+namespace pym {
+
+struct Dienste {
+  Variablen* variablen = nullptr;
+  Dateinamen* dateinamen = nullptr;
+  TextSpeicher* texte = nullptr;
+  Meldung* meldung = nullptr;
+  BildLader* bildLader = nullptr;
+  Dateisystem* dateisystem = nullptr;
+  Zeitquelle* zeit = nullptr;
+  // Creates the error-message component on the first report; may fail (returns null or throws).
+  std::function<std::unique_ptr<FehlerKomponente>()> errKomponente;
+  // Twips per screen pixel, horizontal and vertical (1440 ÷ logical DPI).
+  float twipsProPixelX = 15.0F;
+  float twipsProPixelY = 15.0F;
+  // Folder of the control's own program file, where its two bitmaps lie.
+  std::string programmOrdner;
+  // Maps a Windows-style path ("C:\ZelvoPYM\Shift.1\") onto this file system.
+  std::function<std::string(const std::string&)> pfadAbbilden;
+};
+
+Dienste& dienste();
+
+}  // namespace pym

@@ -1,0 +1,46 @@
+#pragma once
+// What every child object of the control offers: position and size in twips relative to its
+// container, visibility, a container, and (where the kind has them) font, font class and alignment.
+// Placement code reaches objects through these names only; a property the kind lacks raises 438.
+#include <string>
+
+#include "global/Int16.h"
+#include "global/Laufzeitfehler.h"
+
+namespace pym {
+
+class Bildfeld;
+
+class Objekt {
+ public:
+  virtual ~Objekt() = default;
+
+  // The kind's type name ("PictureBox", "VWSIndex", "Key", "TextBox", "Label").
+  virtual std::string typName() const = 0;
+
+  virtual float left() const = 0;
+  virtual float top() const = 0;
+  virtual float width() const = 0;
+  virtual float height() const = 0;
+  virtual void setLeft(float twips) = 0;
+  virtual void setTop(float twips) = 0;
+  virtual void setWidth(float twips) = 0;
+  virtual void setHeight(float twips) = 0;
+
+  virtual bool visible() const = 0;
+  virtual void setVisible(bool sichtbar) = 0;
+
+  // Moves the object into another container, keeping its Left and Top in the new one.
+  virtual void setContainer(Bildfeld& container) = 0;
+
+  virtual float fontSize() const { throw Laufzeitfehler::NichtUnterstuetzt(); }
+  virtual void setFontSize(float /*punkte*/) { throw Laufzeitfehler::NichtUnterstuetzt(); }
+  virtual std::string fontClass() const { throw Laufzeitfehler::NichtUnterstuetzt(); }
+  virtual void setFontClass(const std::string& /*klasse*/) {
+    throw Laufzeitfehler::NichtUnterstuetzt();
+  }
+  virtual Int16 alignment() const { throw Laufzeitfehler::NichtUnterstuetzt(); }
+  virtual void setAlignment(Int16 /*ausrichtung*/) { throw Laufzeitfehler::NichtUnterstuetzt(); }
+};
+
+}  // namespace pym

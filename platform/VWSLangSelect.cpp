@@ -1,0 +1,20 @@
+#include "platform/VWSLangSelect.h"
+
+#include "platform/Dienste.h"
+
+namespace pym {
+
+VWSLangSelect::VWSLangSelect() {
+  if (auto* t = dienste().texte) {
+    anmeldung_ = t->beiSprachwechsel([this] {
+      if (LanguageChange) LanguageChange(0);
+    });
+  }
+}
+
+std::string VWSLangSelect::Text(const std::string& schluessel) const {
+  auto* t = dienste().texte;
+  return t ? t->text(schluessel) : std::string();
+}
+
+}  // namespace pym

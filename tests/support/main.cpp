@@ -1,0 +1,12 @@
+// Every test program runs inside a QApplication on the offscreen platform, so the real widget and
+// drawing code is what the tests exercise.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
