@@ -1,0 +1,97 @@
+#include <cctype>
+#include <cmath>
+
+#include "global/Laufzeitfehler.h"
+#include "global/MGlobal.h"
+#include "global/Prozedur.h"
+
+namespace pym {
+
+namespace {
+
+// The twips of one design pixel as seen on this screen: TwipsProPixel² ÷ design twips per pixel.
+float raster(float twipsProPixel, Int16 designTwips) {
+  if (designTwips == 0) throw Laufzeitfehler::DivisionDurchNull();
+  return twipsProPixel * twipsProPixel / static_cast<float>(designTwips.wert());
+}
+
+// A design length scaled to the panel and cut down to whole screen pixels.
+float skaliert(float wert, float korr, float r, float twipsProPixel) {
+  if (r == 0.0F) throw Laufzeitfehler::DivisionDurchNull();
+  return std::floor(wert * korr / r) * twipsProPixel;
+}
+
+bool istSprachText(const Objekt& o) {
+  std::string name = o.typName();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name == "VWSINDEX";
+}
+
+}  // namespace
+
+void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breite,
+               bool SchriftAnpassen, Int16 MinSchrift, Int16 DesignAufloesung, Int16 DesignTwipsX,
+               Int16 DesignTwipsY, bool KeineSpiegelung) {
+  Prozedur p("PosObjekt");
+  const auto& g = MGlobal();
+  const bool skalieren = g.Aufloesung != DesignAufloesung;
+  float RasterX = 0.0F, RasterY = 0.0F;
+  p([&] { RasterX = raster(g.TwipsProPixelX, DesignTwipsX); });
+  p([&] { RasterY = raster(g.TwipsProPixelY, DesignTwipsY); });
+
+  if (SchriftAnpassen) {
+    Int16 Schrift;
+    // Without a readable size there is nothing to derive a font from; the object is still placed.
+    const bool bekannt = p([&] {
+      const float groesse = objekt.fontSize();
+      Int16 s = Int16::gerundet(groesse);
+      if (skalieren) {
+        s = Int16::abgerundet(g.KorrY * groesse);
+        if (s < MinSchrift) s = MinSchrift;
+      }
+      Schrift = s;
+    });
+    if (bekannt) {
+      if (istSprachText(objekt)) {
+        p([&] { objekt.setFontClass("LSU" + std::to_string(Schrift.wert())); });
+        p([&] {
+          const Int16 a = objekt.alignment();
+          if (!KeineSpiegelung && g.Arabisch && a >= 0 && a <= 2) objekt.setAlignment(a + 3);
+        });
+      } else {
+        p([&] { objekt.setFontSize(static_cast<float>(Schrift.wert())); });
+      }
+    }
+  }
+
+  p([&] {
+    if (Hoehe != 0.0F) objekt.setHeight(Hoehe);
+    else if (skalieren) objekt.setHeight(skaliert(objekt.height(), g.KorrY, RasterY, g.TwipsProPixelY));
+  });
+  p([&] {
+    if (Links != 0.0F) objekt.setLeft(Links);
+    else if (skalieren) objekt.setLeft(skaliert(objekt.left(), g.KorrX, RasterX, g.TwipsProPixelX));
+  });
+  p([&] {
+    if (Oben != 0.0F) objekt.setTop(Oben);
+    else if (skalieren) objekt.setTop(skaliert(objekt.top(), g.KorrY, RasterY, g.TwipsProPixelY));
+  });
+  p([&] {
+    if (Breite != 0.0F) objekt.setWidth(Breite);
+    else if (skalieren) objekt.setWidth(skaliert(objekt.width(), g.KorrX, RasterX, g.TwipsProPixelX));
+  });
+}
+
+Int16 KorrekturTwipPix(float Wert, bool Horizontal, Int16 /*DesignAufloesung*/,
+                       Int16 DesignTwipsX, Int16 DesignTwipsY) {
+  Prozedur p("KorrekturTwipPix");
+  const auto& g = MGlobal();
+  return ergebnisOder(p, Int16(0), [&] {
+    const float r = Horizontal ? raster(g.TwipsProPixelX, DesignTwipsX)
+                               : raster(g.TwipsProPixelY, DesignTwipsY);
+    if (r == 0.0F) throw Laufzeitfehler::DivisionDurchNull();
+    return Int16::gerundet(static_cast<double>(std::floor(r)) * std::floor(Wert / r));
+  });
+}
+
+}  // namespace pym
