@@ -1,0 +1,147 @@
+#include "shell/Formular.h"
+
+#include "platform/Dienste.h"
+#include "platform/qt/QtBildfeld.h"
+#include "platform/qt/QtTaste.h"
+#include "platform/qt/QtTextfeld.h"
+#include "platform/qt/QtVWSIndex.h"
+
+namespace pym {
+
+namespace {
+
+const char* const kSchriftart = "Lucida Sans Unicode";
+
+template <class T>
+T& platziert(T& objekt, float left, float top, float width, float height) {
+  objekt.setLeft(left);
+  objekt.setTop(top);
+  objekt.setWidth(width);
+  objekt.setHeight(height);
+  return objekt;
+}
+
+QtBildfeld& bildfeld(QWidget* eltern, float l, float t, float w, float h) {
+  auto* b = new QtBildfeld(eltern);
+  b->setBackColor(kHellgrau);
+  return platziert(*b, l, t, w, h);
+}
+
+QtVWSIndex& beschriftung(QWidget* eltern, float l, float t, float w, float h, float punkte) {
+  auto* v = new QtVWSIndex(eltern);
+  v->setFontSize(punkte);
+  v->setAlignment(2);
+  return platziert(*v, l, t, w, h);
+}
+
+QtTaste& taste(QWidget* eltern, float l, float t, float w, float h) {
+  return platziert(*new QtTaste(eltern), l, t, w, h);
+}
+
+}  // namespace
+
+Formular::Formular(QtBildfeld& steuerelement) {
+  o.UserControl = &steuerelement;
+
+  auto& fenster = bildfeld(&steuerelement, 105, 105, 7080, 7215);
+  auto& strip = bildfeld(&fenster, 0, 0, 15000, 7275);
+  auto& seite = bildfeld(&strip, 45, 45, 6990, 7125);
+  seite.setVisible(false);
+  seite.setForeColor(kGrau);
+  seite.setFontName(kSchriftart);
+  seite.setFontBold(true);
+  seite.setFontSize(18);
+  o.FensterPic = &fenster;
+  o.HauptPic = &strip;
+  kalenderPic0_ = &seite;
+  merken(fenster, 0);
+  merken(strip, 0);
+  merken(seite, 0);
+
+  tasteZurueck0_ = &taste(&seite, 0, 0, 1440, 660);
+  textMonat0_ = &beschriftung(&seite, 1485, 0, 4005, 660, 18);
+  tasteVor0_ = &taste(&seite, 5550, 0, 1440, 660);
+  merken(*tasteZurueck0_, 8.25F);
+  merken(*textMonat0_, 18);
+  merken(*tasteVor0_, 8.25F);
+  for (int i = 0; i < 7; ++i) {
+    woTage_[i] = &beschriftung(&seite, 1005.0F * static_cast<float>(i), 810, 960, 300, 12);
+    merken(*woTage_[i], 12);
+  }
+
+  auto& datum = beschriftung(&steuerelement, 7290, 210, 4170, 480, 18);
+  o.DatumInd = &datum;
+  merken(datum, 18);
+  for (int i = 0; i < 9; ++i) {
+    zeitInd_[i] = &beschriftung(&steuerelement, 7290, 1245.0F + 525.0F * static_cast<float>(i),
+                                4170, 525, 18);
+    zeitInd_[i]->setVisible(false);
+    zeitInd_[i]->setBackColor(kHellgrau);
+    merken(*zeitInd_[i], 18);
+  }
+
+  auto& ok = taste(&steuerelement, 9450, 6315, 960, 960);
+  ok.setEnabled(false);
+  auto& esc = taste(&steuerelement, 10455, 6315, 960, 960);
+  o.TasteOK = &ok;
+  o.TasteEsc = &esc;
+  merken(esc, 0);
+  merken(ok, 0);
+
+  timer_ = dienste().zeit->neuerZeitgeber();
+  timer_->setInterval(20);
+  timer_->setEnabled(false);
+  o.TimerBewegung = timer_.get();
+
+  // The tuning fields and their captions exist for the panel's engineers and stay hidden.
+  struct Feldlage {
+    float l, t, w, h;
+  };
+  const Feldlage felder[3] = {{9675, 5940, 1320, 330}, {7230, 6495, 1350, 330},
+                              {7230, 7050, 1350, 330}};
+  const Feldlage labels[3] = {{7215, 5970, 2400, 285}, {7230, 6285, 2160, 240},
+                              {7215, 6825, 2160, 240}};
+  const char* const texte[3] = {"Grenzwert scrollen/fliessen", "Beschleunigung loslassen",
+                                "Verhältnis Pixel Maus"};
+  Textfeld** feldZiel[3] = {&o.Text1, &o.Text2, &o.Text3};
+  Beschriftung** labelZiel[3] = {&o.Label1, &o.Label2, &o.Label3};
+  for (int i = 0; i < 3; ++i) {
+    auto* f = new QtTextfeld(&steuerelement);
+    platziert(*f, felder[i].l, felder[i].t, felder[i].w, felder[i].h);
+    f->setVisible(false);
+    *feldZiel[i] = f;
+    auto* b = new QtBeschriftung(&steuerelement);
+    platziert(*b, labels[i].l, labels[i].t, labels[i].w, labels[i].h);
+    b->setCaption(texte[i]);
+    b->setVisible(false);
+    *labelZiel[i] = b;
+  }
+
+  langSelect_ = std::make_unique<VWSLangSelect>();
+  o.LangSelect = langSelect_.get();
+}
+
+Formular::~Formular() = default;
+
+void Formular::eintragen() {
+  o.KalenderPic.entwurf(0, *kalenderPic0_);
+  o.TasteZurueck.entwurf(0, *tasteZurueck0_);
+  o.TextMonat.entwurf(0, *textMonat0_);
+  o.TasteVor.entwurf(0, *tasteVor0_);
+  for (int i = 0; i < 7; ++i) o.WoTage.entwurf(i, *woTage_[i]);
+  for (int i = 0; i < 9; ++i) o.ZeitInd.entwurf(i + 1, *zeitInd_[i]);
+}
+
+void Formular::merken(Objekt& objekt, float schrift) {
+  entwurf_.push_back(
+      {&objekt, objekt.left(), objekt.top(), objekt.width(), objekt.height(), schrift});
+}
+
+void Formular::entwurfWiederherstellen() {
+  for (const Entwurf& e : entwurf_) {
+    platziert(*e.objekt, e.left, e.top, e.width, e.height);
+    if (e.schrift > 0) e.objekt->setFontSize(e.schrift);
+  }
+}
+
+}  // namespace pym

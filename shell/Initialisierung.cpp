@@ -1,0 +1,111 @@
+// The initialisation that assigning Init runs: fit the control to the panel, load its pictures,
+// place the templates, remember today, read the archive and lay out the six months. Every step is
+// reported on its own under "InitLet" and the sequence goes on.
+#include "global/MGlobal.h"
+#include "global/Prozedur.h"
+#include "platform/Dienste.h"
+#include "shell/Teile.h"
+
+namespace pym {
+
+namespace {
+
+// Every placement scales from the 1280-pixel design at 15 twips per pixel, never below 8 points.
+void platzieren(Objekt& o, bool schrift, float breite = 0) {
+  PosObjekt(o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
+}
+
+BildPtr bitmap(const std::string& name) {
+  return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + MGlobal().AufloesungStr +
+                                    ".bmp");
+}
+
+void tastenbild(Taste& t, const std::string& name) {
+  t.setPicture(LadeBild("Standard\\" + name + MGlobal().AufloesungStr + ".gif"));
+  t.setBildAktiv(true);
+}
+
+}  // namespace
+
+void PYMShiftSelect::InitSequenz() {
+  Prozedur p("InitLet");
+  Eigenschaften& e = t_->e;
+  Oberflaeche& o = t_->f.o;
+  TastenRaster& r = t_->k.raster;
+  Bewegung& b = t_->b;
+  const MGlobalWerte& g = MGlobal();
+  const auto ist800 = [&g] { return g.Aufloesung == 800; };
+
+  // A repeated initialisation scales from the design values, not from the last run's result.
+  p([&] { t_->f.entwurfWiederherstellen(); });
+  p([&] { HoleAufloesung(1280); });
+  p([&] { r.RahmenBreite = ist800() ? 1 : 2; });
+  p([&] {
+    setHeight(7425 * g.KorrY);
+    setWidth(11565 * g.KorrX);
+  });
+  p([&] {
+    r.TastenOben = ist800() ? 660 : 1140;
+    r.TastenBreite = ist800() ? 585 : 960;
+    r.TastenHoehe = ist800() ? 540 : 960;
+    r.TastenAbstand = 45;
+    const float faktor = ist800() ? g.KorrX : 1.0F;
+    b.SeitenBreite = 6990 * faktor;
+    b.SeitenAbstand = 300 * faktor;
+    b.Vorlauf = 3000 * faktor;
+  });
+  p([&] {
+    b.GrenzwertFliessen = 30;
+    o.Text1->setText("30");
+    b.BeschleunigungLoslassen = 10;
+    o.Text2->setText("10");
+    b.VerhaeltnisPixelMaus = 2;
+    o.Text3->setText("2");
+  });
+  p([&] {
+    r.SchriftNormal = Int16::gerundet(16 * g.KorrY);
+    r.SchriftSchicht = Int16::gerundet(20 * g.KorrY);
+  });
+  p([&] { setPicture(bitmap("ZelvoPYMShiftSelect_")); });
+  p([&] { platzieren(o.KalenderPic(0), false); });
+  p([&] { o.KalenderPic(0).setPicture(bitmap("ZelvoPYMShiftSelectDetail_")); });
+  p([&] { platzieren(o.TasteZurueck(0), true); });
+  p([&] { platzieren(o.TextMonat(0), true); });
+  p([&] { platzieren(o.TasteVor(0), true); });
+  p([&] {
+    Taste& zurueck = o.TasteZurueck(0);
+    VWSIndex& monat = o.TextMonat(0);
+    const float B = zurueck.left() + zurueck.width();
+    const float V = o.TasteVor(0).left();
+    const float W = monat.width();
+    monat.setLeft(B + (V - B - W) / 2);
+  });
+  p([&] { tastenbild(o.TasteZurueck(0), "Left_"); });
+  p([&] { tastenbild(o.TasteVor(0), "Right_"); });
+  for (int i = 0; i < 7; ++i) p([&] { platzieren(o.WoTage(i), true); });
+  p([&] { platzieren(*o.FensterPic, false); });
+  p([&] { platzieren(*o.HauptPic, false); });
+  p([&] { o.HauptPic->setWidth(6 * b.SeitenBreite + 5 * b.SeitenAbstand + 2 * b.Vorlauf); });
+  p([&] { platzieren(*o.TasteEsc, false); });
+  p([&] { platzieren(*o.TasteOK, false); });
+  p([&] { o.TasteEsc->setPicture(LadeBild("Standard\\ESC_Small_" + g.AufloesungStr + ".gif")); });
+  p([&] { o.TasteOK->setPicture(LadeBild("Standard\\OK_Small_" + g.AufloesungStr + ".gif")); });
+  p([&] { o.TasteEsc->setBildAktiv(true); });
+  p([&] { o.TasteOK->setBildAktiv(true); });
+  // On the small panel the shift list keeps a fixed width of 2625 twips.
+  const float listenBreite = ist800() ? 2625.0F : 0.0F;
+  p([&] { platzieren(*o.DatumInd, true, listenBreite); });
+  for (int i = 1; i <= 9; ++i) p([&] { platzieren(o.ZeitInd(i), true, listenBreite); });
+  Datum heute;
+  p([&] {
+    heute = dienste().zeit->heute();
+    r.HeuteMonat = heute.monat;
+    r.HeuteTag = heute.tag;
+  });
+  p([&] {
+    t_->k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
+  });
+  p([&] { t_->k.monate.MonatErfassen(heute, t_->k.schichten); });
+}
+
+}  // namespace pym

@@ -1,0 +1,143 @@
+#include "support/Panel.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <fstream>
+
+#include "calendar/Kalender.h"
+#include "global/MGlobal.h"
+#include "platform/PosixDateisystem.h"
+#include "platform/qt/QtBildLader.h"
+
+namespace pym::test {
+
+namespace {
+
+std::filesystem::path neuerOrdner() {
+  std::string muster = (std::filesystem::temp_directory_path() / "ss-panel-XXXXXX").string();
+  if (!mkdtemp(muster.data())) throw std::runtime_error("mkdtemp failed");
+  return muster;
+}
+
+PosixDateisystem& dateisystem() {
+  static PosixDateisystem fs;
+  return fs;
+}
+
+QtBildLader& bildLader() {
+  static QtBildLader lader;
+  return lader;
+}
+
+}  // namespace
+
+std::string bilderOrdner() { return std::string(SHIFTSELECT_SOURCE_DIR) + "/assets/pictures"; }
+
+Panel::Panel(PanelOptionen o)
+    : wurzel(neuerOrdner()),
+      zeit(o.heute, [] { QCoreApplication::processEvents(); }),
+      optionen(std::move(o)),
+      vorher_(dienste()) {
+  variablen.werte["parameter<.aufloesung>"] = std::to_string(optionen.aufloesung);
+  variablen.werte["Ch-1.param_client<.arabisch>"] = optionen.arabisch ? "1" : "0";
+  dateinamen.wurzel = bilderOrdner();
+  Dienste& d = dienste();
+  d.variablen = &variablen;
+  d.dateinamen = &dateinamen;
+  d.texte = &texte;
+  d.meldung = &meldungen;
+  d.bildLader = &bildLader();
+  d.dateisystem = &dateisystem();
+  d.zeit = &zeit;
+  d.twipsProPixelX = 15;
+  d.twipsProPixelY = 15;
+  d.programmOrdner = bilderOrdner();
+  const std::string c = wurzel.string();
+  d.pfadAbbilden = [c](const std::string& pfad) {
+    std::string p = pfad;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':') return c + p.substr(2);
+    return p;
+  };
+  d.errKomponente = [this] { return std::make_unique<AufzeichnendeErrKomponente>(berichte); };
+  MGlobalZuruecksetzen();
+  std::filesystem::create_directories(wurzel / "Archiv");
+
+  steuerelement_ = std::make_unique<PYMShiftSelect>();
+  QObject::connect(steuerelement_.get(), &PYMShiftSelect::Ergebnis, steuerelement_.get(),
+                   [this](QString& s) { ergebnisse.push_back(s); }, Qt::DirectConnection);
+  steuerelement_->show();
+}
+
+Panel::~Panel() {
+  steuerelement_.reset();
+  MGlobalZuruecksetzen();
+  dienste() = vorher_;
+  std::error_code fehler;
+  std::filesystem::remove_all(wurzel, fehler);
+}
+
+std::filesystem::path Panel::schicht(int ordner, const std::string& ddmmyy, const std::string& nn,
+                                     const std::string& zeile8) {
+  const std::filesystem::path dir =
+      ordner == 0 ? wurzel / "Archiv" : wurzel / "ZelvoPYM" / ("Shift." + std::to_string(ordner));
+  std::filesystem::create_directories(dir);
+  const auto pfad = dir / ("H" + optionen.maschine + optionen.appendix + ddmmyy + "_" + nn + ".CSV");
+  std::ofstream f(pfad, std::ios::binary);
+  for (int i = 1; i <= 7; ++i) f << "Zeile " << i << ";a;b\r\n";
+  f << zeile8 << "\r\n";
+  return pfad;
+}
+
+void Panel::init() {
+  s().setMaschinenBezeichnung(QString::fromStdString(optionen.maschine));
+  s().setArchivAppendix(QString::fromStdString(optionen.appendix));
+  s().setArchivDir(QString::fromStdString((wurzel / "Archiv").string()));
+  s().setDatumFormat(1);
+  s().setInit(true);
+}
+
+void Panel::start(const std::string& preset) {
+  if (!preset.empty()) s().setDatumStr(QString::fromStdString(preset));
+  s().setStart(true);
+}
+
+QPoint Panel::tastenMitte(int seite, int taste) const {
+  const Oberflaeche& o = steuerelement_->oberflaeche();
+  const TastenRechteck r = steuerelement_->kalender().raster.rechteck(taste);
+  const Bildfeld& page = o.KalenderPic(seite * 100);
+  const float x = o.FensterPic->left() + o.HauptPic->left() + page.left() +
+                  static_cast<float>(r.x1.wert() + r.x2.wert()) / 2;
+  const float y = o.FensterPic->top() + o.HauptPic->top() + page.top() +
+                  static_cast<float>(r.y1.wert() + r.y2.wert()) / 2;
+  return {static_cast<int>(std::lround(x / dienste().twipsProPixelX)),
+          static_cast<int>(std::lround(y / dienste().twipsProPixelY))};
+}
+
+bool Panel::zentriert(int seite) const {
+  const Oberflaeche& o = steuerelement_->oberflaeche();
+  const Bildfeld& page = o.KalenderPic(seite * 100);
+  const float links = o.HauptPic->left() + page.left();
+  const float ziel = (o.FensterPic->width() - page.width()) / 2;
+  return std::fabs(links - ziel) < dienste().twipsProPixelX;
+}
+
+void Panel::druecken(QPoint p) {
+  QTest::mousePress(s().windowHandle(), Qt::LeftButton, Qt::NoModifier, s().mapTo(s().window(), p));
+}
+
+void Panel::bewegen(QPoint p) { QTest::mouseMove(s().windowHandle(), s().mapTo(s().window(), p)); }
+
+void Panel::loslassen(QPoint p) {
+  QTest::mouseRelease(s().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      s().mapTo(s().window(), p));
+}
+
+void Panel::tippen(QPoint p) {
+  druecken(p);
+  loslassen(p);
+}
+
+}  // namespace pym::test
