@@ -1,0 +1,105 @@
+#include "archive/MonatTabelle.h"
+
+#include <cstdlib>
+
+#include "global/Prozedur.h"
+
+namespace pym {
+
+namespace {
+
+// At least two digits with a leading zero, as the shift keys write their numbers.
+std::string zweistellig(Int16 wert) {
+  const int w = wert.wert();
+  const std::string ziffern = std::to_string(std::abs(w));
+  return (w < 0 ? "-" : "") + (ziffern.size() < 2 ? "0" + ziffern : ziffern);
+}
+
+}  // namespace
+
+void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schichten) {
+  Prozedur p("MonatErfassen");
+  Int16 m = 1;
+  Int16 y = 0;
+  p([&] {
+    if (heute.monat < 1 || heute.monat > 12) throw Laufzeitfehler::UngueltigerAufruf();
+    m = heute.monat;
+    // A clock before 2000 shows the year 2000; all years are kept as two digits from here on.
+    y = heute.jahr >= 2000 ? Int16(heute.jahr - 2000) : Int16(0);
+  });
+  for (int k = 0; k < 6; ++k) {
+    p([&] {
+      MonatInfo& e = Monate[k];
+      const Int16 T = AnzahlTageDesMonats(m, y);
+      const Int16 V = AnzahlTageDesMonats(m - 1, y);
+      const Int16 w = Wochentag(2000 + y.wert(), m.wert(), 1);
+      e.Tage = T;
+      e.Anzahl = 0;
+      e.Monat = m;
+      e.Jahr = Int16(2000) + y;
+      for (Int16& t : e.Tag) t = 0;
+      for (Int16& s : e.Status) s = 0;
+      for (Int16 t = 1; t <= w - 1; ++t) {
+        ++e.Anzahl;
+        e.Tag[e.Anzahl - 1] = V - w + 1 + e.Anzahl;
+        e.Status[e.Anzahl - 1] = 0;
+      }
+      for (Int16 t = 1; t <= T; ++t) {
+        ++e.Anzahl;
+        e.Tag[e.Anzahl - 1] = t;
+        e.Status[e.Anzahl - 1] = FindeEineSchicht(schichten, t, m, y) ? 2 : 1;
+      }
+      // Five weeks when they suffice, otherwise six.
+      const Int16 ziel = e.Anzahl < 35 ? 35 : (e.Anzahl > 35 && e.Anzahl < 42 ? 42 : e.Anzahl);
+      Int16 d = 0;
+      while (e.Anzahl < ziel) {
+        ++d;
+        ++e.Anzahl;
+        e.Tag[e.Anzahl - 1] = d;
+        e.Status[e.Anzahl - 1] = 0;
+      }
+    });
+    p([&] {
+      m -= 1;
+      if (m < 1) {
+        m = 12;
+        y -= 1;
+      }
+    });
+  }
+}
+
+bool MonatTabelle::FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, Int16 Monat,
+                                    Int16 Jahr) {
+  Prozedur p("FindeEineSchicht");
+  return ergebnisOder(p, false, [&] {
+    const std::string K = zweistellig(Jahr) + zweistellig(Monat) + zweistellig(Tag);
+    for (Int16 i = 1; i <= schichten.SchichtAnzahl; ++i) {
+      if (schichten.Schichten[i - 1].Datum.substr(0, 6) == K) return true;
+    }
+    return false;
+  });
+}
+
+Int16 MonatTabelle::AnzahlTageDesMonats(Int16 Monat, Int16 Jahr) {
+  Prozedur p("AnzahlTageDesMonats");
+  return ergebnisOder(p, Int16(0), [&] {
+    Int16 m = Monat;
+    Int16 y = Jahr;
+    // One step only: anything below 1 is December of the year before, anything above 12 January.
+    if (m < 1) {
+      m = 12;
+      y -= 1;
+    }
+    if (m > 12) {
+      m = 1;
+      y += 1;
+    }
+    if (m == 4 || m == 6 || m == 9 || m == 11) return Int16(30);
+    // The two-digit year: 2000 and every fourth year after it are leap years.
+    if (m == 2) return Int16(y.wert() % 4 == 0 ? 29 : 28);
+    return Int16(31);
+  });
+}
+
+}  // namespace pym

@@ -1,0 +1,140 @@
+#include "platform/PosixDateisystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "global/Laufzeitfehler.h"
+
+namespace pym {
+
+namespace {
+
+Laufzeitfehler fehlerBeimOeffnen(int e) {
+  switch (e) {
+    case ENOENT:
+      return Laufzeitfehler::DateiNichtGefunden();
+    case EACCES:
+    case EPERM:
+      return Laufzeitfehler::ZugriffVerweigert();
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return Laufzeitfehler::PfadNichtGefunden();
+    default:
+      return Laufzeitfehler::PfadZugriff();
+  }
+}
+
+class Deskriptor {
+ public:
+  explicit Deskriptor(int fd) : fd_(fd) {}
+  ~Deskriptor() { ::close(fd_); }
+  Deskriptor(const Deskriptor&) = delete;
+  Deskriptor& operator=(const Deskriptor&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// First CR or LF in [p, ende), or ende.
+const char* zeilenende(const char* p, const char* ende) {
+  const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
+  const char* bis = lf ? lf : ende;
+  const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(bis - p)));
+  return cr ? cr : bis;
+}
+
+}  // namespace
+
+std::vector<std::string> PosixDateisystem::regulaereDateien(const std::string& ordner) {
+  std::vector<std::string> namen;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(ordner.c_str()), &::closedir);
+  if (!dir) {
+    // Not there, not a folder, or a link that leads nowhere: the folder simply holds no files.
+    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return namen;
+    throw fehlerBeimOeffnen(errno);
+  }
+  const int dfd = ::dirfd(dir.get());
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(dir.get());
+    if (!e) {
+      if (errno != 0) throw Laufzeitfehler::GeraeteFehler();
+      break;
+    }
+    if (e->d_name[0] == '.') continue;
+    bool regulaer = e->d_type == DT_REG;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      // A link counts only when it leads to a regular file; a dangling link or a loop fails stat.
+      struct stat st {};
+      regulaer = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    }
+    if (regulaer) namen.emplace_back(e->d_name);
+  }
+  return namen;
+}
+
+std::optional<std::string> PosixDateisystem::zeile(const std::string& pfad, int nummer,
+                                                   std::size_t maxLaenge) {
+  // Refuse anything but a regular file before opening it: opening a FIFO or a device could block or
+  // act on the device. The descriptor is checked again, as the name may change in between.
+  struct stat st {};
+  if (::stat(pfad.c_str(), &st) != 0) throw fehlerBeimOeffnen(errno);
+  if (!S_ISREG(st.st_mode)) throw Laufzeitfehler::PfadZugriff();
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw fehlerBeimOeffnen(errno);
+  const Deskriptor datei(fd);
+  if (::fstat(fd, &st) != 0) throw Laufzeitfehler::GeraeteFehler();
+  if (!S_ISREG(st.st_mode)) throw Laufzeitfehler::PfadZugriff();
+
+  std::string ergebnis;
+  int aktuell = 1;         // the line the next byte belongs to
+  bool begonnen = false;   // line `aktuell` exists: a byte of it or its end has been read
+  bool nachCR = false;     // the last chunk ended on CR, whose LF may open the next one
+  auto puffer = std::make_unique<char[]>(64 * 1024);
+  for (;;) {
+    const ssize_t n = ::read(fd, puffer.get(), 64 * 1024);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw Laufzeitfehler::GeraeteFehler();
+    }
+    if (n == 0) break;
+    const char* p = puffer.get();
+    const char* const ende = p + n;
+    if (nachCR) {
+      nachCR = false;
+      if (*p == '\n') ++p;
+    }
+    while (p < ende) {
+      begonnen = true;
+      const char* e = zeilenende(p, ende);
+      if (aktuell == nummer) {
+        const std::size_t rest = maxLaenge - ergebnis.size();
+        ergebnis.append(p, std::min(rest, static_cast<std::size_t>(e - p)));
+        // The rest of an overlong line is never needed, so reading stops here.
+        if (ergebnis.size() == maxLaenge || e < ende) return ergebnis;
+      }
+      if (e == ende) break;
+      ++aktuell;
+      begonnen = false;
+      p = e + 1;
+      if (*e == '\r') {
+        if (p == ende)
+          nachCR = true;
+        else if (*p == '\n')
+          ++p;
+      }
+    }
+  }
+  if (aktuell == nummer && begonnen) return ergebnis;
+  return std::nullopt;
+}
+
+}  // namespace pym

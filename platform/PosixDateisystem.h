@@ -1,0 +1,16 @@
+#pragma once
+// The panel's real file system on POSIX: folders are listed with opendir/readdir, so names stay the
+// bytes the disk holds, and a shift file is opened without blocking and refused unless it is a
+// regular file, so that nothing in the archive can stall the user-interface thread.
+#include "platform/Dateisystem.h"
+
+namespace pym {
+
+class PosixDateisystem : public Dateisystem {
+ public:
+  std::vector<std::string> regulaereDateien(const std::string& ordner) override;
+  std::optional<std::string> zeile(const std::string& pfad, int nummer,
+                                   std::size_t maxLaenge) override;
+};
+
+}  // namespace pym
