@@ -53,10 +53,12 @@ void ZeitInd_MouseUp(Kalender& k, Int16 Index);
 // Builds page Index (100..600) from the templates and paints its keys. Reports "ErstelleMonat".
 void ErstelleMonat(Kalender& k, Int16 Index);
 
-// What opening the calendar needs from the layers above: centring a page and labelling the months.
+// What opening the calendar needs from the layers above: centring a page, labelling the months,
+// and the strip geometry (twips) that places the pages side by side.
 struct StartHelfer {
   std::function<void(Int16 seite)> PositionierenKalender;
   std::function<void()> Sprachwechsel;
+  float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
 };
 
 // The Start property's setter: preselection, pages, centring, captions, separator lines.

@@ -1,6 +1,7 @@
 #pragma once
 // The control's child objects as the toolkit provides them. The control creates them at their
 // design positions; the calendar and motion code reach them only through these interfaces.
+#include "global/Laufzeitfehler.h"
 #include "platform/Bildfeld.h"
 #include "platform/Steuerelementfeld.h"
 #include "platform/Taste.h"
@@ -33,5 +34,13 @@ struct Oberflaeche {
   Beschriftung* Label3 = nullptr;
   VWSLangSelect* LangSelect = nullptr;
 };
+
+// A single child object that may not have been created: a missing one is the run-time failure 91,
+// so the step that needs it is reported instead of touching a null pointer.
+template <class T>
+T& vorhanden(T* objekt) {
+  if (objekt == nullptr) throw Laufzeitfehler::ObjektFehlt();
+  return *objekt;
+}
 
 }  // namespace pym

@@ -1,0 +1,94 @@
+#include <string>
+
+#include "calendar/Kalender.h"
+#include "calendar/Tageszahl.h"
+#include "global/Prozedur.h"
+
+namespace pym {
+
+namespace {
+
+float F(Int16 v) { return static_cast<float>(v.wert()); }
+
+constexpr int kErsteSeite = 100, kLetzteSeite = 600;
+
+// A page key: made a child of the page and visible; the end keys of the strip are inactive.
+void Seitentaste(Prozedur& p, Steuerelementfeld<Taste>& feld, Int16 Index, Int16 inaktivAuf,
+                 const std::function<Bildfeld&()>& seite) {
+  p([&] { feld.Load(Index); });
+  p([&] { feld(Index).setContainer(seite()); });
+  p([&] { feld(Index).setVisible(true); });
+  p([&] {
+    if (Index == inaktivAuf) feld(Index).setEnabled(false);
+  });
+  p([&] { feld(Index).setBildAktiv(true); });
+}
+
+}  // namespace
+
+void ErstelleMonat(Kalender& k, Int16 Index) {
+  Prozedur p("ErstelleMonat");
+  Int16 nr;
+  p([&] { nr = Int16::gerundet(Index.wert() / 100.0); });
+  auto E = [&]() -> const MonatInfo& { return k.monate.Monate[nr - 1]; };
+  // Fetched afresh for every step: when the page already exists, Load fails and the steps after it
+  // paint the existing page again.
+  const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Index); };
+
+  p([&] { k.o.KalenderPic.Load(Index); });
+  p([&] { seite().setContainer(vorhanden(k.o.HauptPic)); });
+
+  Seitentaste(p, k.o.TasteZurueck, Index, kLetzteSeite, seite);
+  Seitentaste(p, k.o.TasteVor, Index, kErsteSeite, seite);
+
+  p([&] { k.o.TextMonat.Load(Index); });
+  p([&] { k.o.TextMonat(Index).setContainer(seite()); });
+  p([&] { k.o.TextMonat(Index).setVisible(true); });
+
+  for (int i = 0; i <= 6; ++i) {
+    Int16 w;
+    p([&] { w = Index + i; });
+    p([&] { k.o.WoTage.Load(w); });
+    p([&] { k.o.WoTage(w).setContainer(seite()); });
+    // The copy starts at the Left of WoTage(0); each weekday takes its own template's column.
+    p([&] { k.o.WoTage(w).setLeft(k.o.WoTage(i).left()); });
+    p([&] { k.o.WoTage(w).setText("@ShiftData.2" + std::to_string(i + 1)); });
+    p([&] { k.o.WoTage(w).setVisible(true); });
+  }
+
+  // Rows the month does not use are covered in the face colour down to the page bottom.
+  p([&] {
+    const TastenRaster& g = k.raster;
+    Int16 oben;
+    if (E().Anzahl <= 28) {
+      oben = g.TastenOben + 4 * g.TastenHoehe + 3 * g.TastenAbstand;
+    } else if (E().Anzahl <= 35) {
+      oben = g.TastenOben + 5 * g.TastenHoehe + 4 * g.TastenAbstand;
+    } else {
+      return;
+    }
+    seite().fillRect(0, F(oben), seite().width(), seite().height(), kHellgrau);
+  });
+
+  Int16 anzahl;
+  p([&] { anzahl = E().Anzahl; });
+  for (Int16 n = 1; n <= anzahl; ++n) {
+    TastenRechteck r{};
+    if (!p([&] { r = k.raster.rechteck(n); })) continue;
+    Tageszelle zelle;
+    p([&] { zelle.Status = E().Status[n - 1]; });
+    p([&] { zelle.Tag = E().Tag[n - 1]; });
+    p([&] { zelle.Monat = E().Monat; });
+    SchreibeTageszahl(p, k.raster, seite, r, zelle, 0, 0);
+    if (nr == k.raster.GewaehlteSeite && n == k.raster.GewaehlteTaste) {
+      p([&] {
+        ZeichneTaste(k, 100 * k.raster.GewaehlteSeite, k.raster.GewaehlteTaste, true, kHellblau, true);
+      });
+      p([&] { KalenderTasteGedrückt(k); });
+    }
+  }
+
+  p([&] { seite().setVisible(true); });
+}
+
+}  // namespace pym

@@ -1,0 +1,72 @@
+#include "calendar/DatumText.h"
+#include "calendar/Kalender.h"
+#include "global/Prozedur.h"
+
+namespace pym {
+
+namespace {
+
+constexpr int kEintraege = 9;  // shift entries ZeitInd(1)..ZeitInd(9)
+
+// Writes the colour only when it changes: the entries repaint on every write.
+void Faerben(VWSIndex& eintrag, Farbe f) {
+  if (eintrag.backColor() != f) eintrag.setBackColor(f);
+}
+
+}  // namespace
+
+void KalenderTasteGedrückt(Kalender& k) {
+  Prozedur p("KalenderTasteGedrückt");
+  auto M = [&]() -> const MonatInfo& { return k.monate.Monate[k.raster.GewaehlteSeite - 1]; };
+
+  Int16 D;
+  p([&] { D = M().Tag[k.raster.GewaehlteTaste - 1]; });
+  p([&] { vorhanden(k.o.DatumInd).setText(DatumAnzeige(k.e.DatumFormat, D, M().Monat, M().Jahr)); });
+
+  std::string K;
+  p([&] { K = TagesSchluessel(M().Jahr - 2000, M().Monat, D); });
+
+  // The whole table is scanned; only the first nine shifts of the day find a place.
+  p([&] { k.TagesAnzahl = 0; });
+  const Int16 anzahl = k.schichten.SchichtAnzahl;
+  for (Int16 i = 1; i <= anzahl; ++i) {
+    bool aufnehmen = false;
+    p([&] {
+      aufnehmen = k.schichten.Schichten[i - 1].Datum.substr(0, 6) == K && k.TagesAnzahl < kEintraege;
+    });
+    if (!aufnehmen) continue;
+    p([&] { ++k.TagesAnzahl; });
+    // An unreadable file is reported here and the shift is listed all the same.
+    p([&] { k.schichten.SchichtZeitLesen(i - 1); });
+    p([&] { k.TagesSchichten[k.TagesAnzahl - 1] = k.schichten.Schichten[i - 1]; });
+  }
+
+  bool gewaehltGelistet = false;
+  for (Int16 t = 1; t <= k.TagesAnzahl; ++t) {
+    auto E = [&]() -> const SchichtInfo& { return k.TagesSchichten[t - 1]; };
+    p([&] { k.o.ZeitInd(t).setText(E().Zeit); });
+    bool gewaehlt = false;
+    p([&] {
+      gewaehlt = k.e.DatumStr == E().Datum + E().Nummer ||
+                 (!k.e.DatumStr.empty() && k.e.DatumStr == E().OrdnerNr);
+    });
+    p([&] { Faerben(k.o.ZeitInd(t), gewaehlt ? kHellblau : kHellgrau); });
+    if (gewaehlt) gewaehltGelistet = true;
+    p([&] { k.o.ZeitInd(t).setVisible(true); });
+  }
+  for (Int16 t = k.TagesAnzahl + 1; t <= kEintraege; ++t) {
+    p([&] { Faerben(k.o.ZeitInd(t), kHellgrau); });
+    p([&] { k.o.ZeitInd(t).setVisible(false); });
+  }
+
+  // The key's two switches move together; Enabled tells the current state.
+  p([&] {
+    Taste& ok = vorhanden(k.o.TasteOK);
+    if (gewaehltGelistet != ok.enabled()) {
+      ok.setEnabled(gewaehltGelistet);
+      ok.setBildAktiv(gewaehltGelistet);
+    }
+  });
+}
+
+}  // namespace pym

@@ -1,0 +1,36 @@
+// The date caption layouts and the day key that finds a day's shifts.
+#include <gtest/gtest.h>
+
+#include "calendar/DatumText.h"
+
+namespace pym {
+namespace {
+
+TEST(DatumAnzeige, DreiLayouts) {
+  struct Fall {
+    int format;
+    int tag, monat, jahr;
+    const char* text;
+  } const faelle[] = {
+      {1, 5, 3, 2024, "05.03.2024"},  {2, 5, 3, 2024, "2024/03/05"}, {0, 5, 3, 2024, "03-05-2024"},
+      {1, 13, 5, 2024, "13.05.2024"}, {2, 13, 5, 2024, "2024/05/13"}, {7, 13, 5, 2024, "05-13-2024"},
+      {-1, 31, 12, 999, "12-31-0999"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(DatumAnzeige(f.format, f.tag, f.monat, f.jahr), f.text) << "format " << f.format;
+}
+
+TEST(TagesSchluessel, ZweiStellenJeFeld) {
+  EXPECT_EQ(TagesSchluessel(24, 3, 5), "240305");
+  EXPECT_EQ(TagesSchluessel(0, 12, 31), "001231");
+  EXPECT_EQ(TagesSchluessel(123, 1, 1), "1230101");
+}
+
+TEST(MitNullen, VorzeichenVorDenNullen) {
+  EXPECT_EQ(MitNullen(-5, 2), "-05");
+  EXPECT_EQ(MitNullen(7, 4), "0007");
+  EXPECT_EQ(MitNullen(12345, 2), "12345");
+}
+
+}  // namespace
+}  // namespace pym
