@@ -85,6 +85,9 @@ void PYMShiftSelect::setStart(bool v) {
   StartHelfer helfer;
   helfer.PositionierenKalender = [this](Int16 seite) { t_->b.PositionierenKalender(seite); };
   helfer.Sprachwechsel = [this] { VWSLangSelect_LanguageChange(0); };
+  helfer.SeitenBreite = t_->b.SeitenBreite;
+  helfer.SeitenAbstand = t_->b.SeitenAbstand;
+  helfer.Vorlauf = t_->b.Vorlauf;
   StartLet(t_->k, v, helfer);
 }
 
