@@ -1,0 +1,183 @@
+#include "platform/qt/QtBildfeld.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt/QtBild.h"
+#include "platform/qt/QtFarbe.h"
+#include "platform/qt/QtMaus.h"
+
+namespace pym {
+
+QtBildfeld::QtBildfeld(QWidget* parent) : QtObjekt<Bildfeld>(parent) {
+  QFont f = font();
+  f.setFamily(QStringLiteral("Lucida Sans Unicode"));
+  setFont(f);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Moves without a button are pointer events too.
+  setMouseTracking(true);
+  bild_ = neuesBild(QSize(1, 1));
+}
+
+QImage QtBildfeld::neuesBild(QSize groesse) const {
+  QImage b(groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  // Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.
+  const double dpm = 1440.0 / dienste().twipsProPixelY / 0.0254;
+  b.setDotsPerMeterX(static_cast<int>(std::lround(dpm)));
+  b.setDotsPerMeterY(static_cast<int>(std::lround(dpm)));
+  b.fill(zuQColor(hinten_));
+  if (const QImage* p = qtBildVon(picture_)) QPainter(&b).drawImage(0, 0, *p);
+  return b;
+}
+
+void QtBildfeld::hintergrundNeu() {
+  bild_ = neuesBild(bild_.size());
+  update();
+}
+
+void QtBildfeld::setBackColor(Farbe f) {
+  hinten_ = f;
+  hintergrundNeu();
+}
+
+void QtBildfeld::setPicture(BildPtr bild) {
+  qtBildVon(bild);  // a foreign picture fails before anything changes
+  picture_ = std::move(bild);
+  hintergrundNeu();
+}
+
+void QtBildfeld::resizeEvent(QResizeEvent* /*e*/) { wachsen(); }
+
+void QtBildfeld::wachsen() {
+  const QSize noetig = bild_.size().expandedTo(size());
+  if (noetig == bild_.size()) return;
+  // The new area shows the background; what was drawn stays where it is.
+  QImage neu = neuesBild(noetig);
+  QPainter(&neu).drawImage(0, 0, bild_);
+  bild_ = std::move(neu);
+}
+
+void QtBildfeld::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.drawImage(e->rect(), bild_, e->rect());
+}
+
+void QtBildfeld::fillRect(float x1, float y1, float x2, float y2, Farbe f) {
+  const int ax = zuPixelX(x1), ay = zuPixelY(y1), bx = zuPixelX(x2), by = zuPixelY(y2);
+  const QRect r(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
+  QPainter(&bild_).fillRect(r, zuQColor(f));
+  update(r);
+}
+
+void QtBildfeld::setzePunkt(int x, int y, QRgb farbe) {
+  if (bild_.valid(x, y)) bild_.setPixel(x, y, farbe);
+}
+
+void QtBildfeld::line(float x1, float y1, float x2, float y2, Farbe f) {
+  // Bresenham from the first point, stopping before the second, one pixel wide: the segments of a
+  // bevel then meet without drawing a corner twice.
+  int x = zuPixelX(x1), y = zuPixelY(y1);
+  const int zx = zuPixelX(x2), zy = zuPixelY(y2);
+  const int dx = std::abs(zx - x), dy = -std::abs(zy - y);
+  const int sx = x < zx ? 1 : -1, sy = y < zy ? 1 : -1;
+  const QRgb farbe = zuQColor(f).rgb();
+  const QRect bereich = QRect(QPoint(x, y), QPoint(zx, zy)).normalized();
+  int fehler = dx + dy;
+  while (x != zx || y != zy) {
+    setzePunkt(x, y, farbe);
+    const int doppelt = 2 * fehler;
+    if (doppelt >= dy) {
+      fehler += dy;
+      x += sx;
+    }
+    if (doppelt <= dx) {
+      fehler += dx;
+      y += sy;
+    }
+  }
+  update(bereich);
+}
+
+void QtBildfeld::circle(float x, float y, float radius, Farbe f) {
+  const QPoint mitte(zuPixelX(x), zuPixelY(y));
+  const int r = zuPixelX(radius);
+  QPainter p(&bild_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(zuQColor(f), 0));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(mitte, r, r);
+  update(QRect(mitte - QPoint(r + 1, r + 1), mitte + QPoint(r + 1, r + 1)));
+}
+
+float QtBildfeld::textWidth(const std::string& text) const {
+  const QFontMetrics fm(font(), &bild_);
+  return static_cast<float>(fm.horizontalAdvance(QString::fromStdString(text))) *
+         dienste().twipsProPixelX;
+}
+
+float QtBildfeld::textHeight(const std::string& /*text*/) const {
+  // The line height of the font, whatever the characters, as the panel software measures it.
+  const QFontMetrics fm(font(), &bild_);
+  return static_cast<float>(fm.height()) * dienste().twipsProPixelY;
+}
+
+void QtBildfeld::print(const std::string& text) {
+  const QFontMetrics fm(font(), &bild_);
+  const QString t = QString::fromStdString(text);
+  const QPoint links(zuPixelX(currentX_), zuPixelY(currentY_));
+  QPainter p(&bild_);
+  p.setFont(font());
+  p.setPen(zuQColor(vorne_));
+  p.drawText(links + QPoint(0, fm.ascent()), t);
+  update(QRect(links, QSize(fm.horizontalAdvance(t) + 1, fm.height())));
+}
+
+void QtBildfeld::bitBlt(int zielX, int zielY, int breite, int hoehe, int quelleX, int quelleY) {
+  // Only the part of the source inside the image is copied, to the matching part of the target.
+  const QRect quelle = QRect(quelleX, quelleY, breite, hoehe).intersected(bild_.rect());
+  if (quelle.isEmpty()) return;
+  const QPoint ziel(zielX + quelle.x() - quelleX, zielY + quelle.y() - quelleY);
+  // Through a copy, so overlapping rectangles give what a plain block copy gives.
+  const QImage teil = bild_.copy(quelle);
+  QPainter p(&bild_);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(ziel, teil);
+  update(QRect(ziel, quelle.size()));
+}
+
+Farbe QtBildfeld::punkt(int x, int y) const {
+  // Outside the image the answer is -1, as the panel software's point query gives.
+  if (!bild_.valid(x, y)) return 0xFFFFFFFFU;
+  return vonQRgb(bild_.pixel(x, y));
+}
+
+void QtBildfeld::setFontName(const QString& name) {
+  QFont f = font();
+  f.setFamily(name);
+  setFont(f);
+}
+
+void QtBildfeld::setFontBold(bool fett) {
+  QFont f = font();
+  f.setBold(fett);
+  setFont(f);
+}
+
+void QtBildfeld::mousePressEvent(QMouseEvent* e) { mausMelden(MouseDown, *e, MausArt::Taste); }
+void QtBildfeld::mouseMoveEvent(QMouseEvent* e) { mausMelden(MouseMove, *e, MausArt::Bewegung); }
+void QtBildfeld::mouseReleaseEvent(QMouseEvent* e) { mausMelden(MouseUp, *e, MausArt::Taste); }
+
+QtBildfeld* QtBildfeld::klonen() {
+  auto* neu = new QtBildfeld(parentWidget());
+  neu->hinten_ = hinten_;
+  neu->vorne_ = vorne_;
+  neu->picture_ = picture_;
+  neu->bild_ = bild_;
+  alsKopie(*neu);
+  return neu;
+}
+
+}  // namespace pym

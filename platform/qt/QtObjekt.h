@@ -1,0 +1,97 @@
+#pragma once
+// What every child object's widget shares: Left, Top, Width and Height kept in twips exactly as set
+// (placement code reads back what it wrote, e.g. 1492.5), the widget placed on the nearest pixel,
+// visibility, moving into another container, and the font size. Each kind derives from
+// QtObjekt<its interface> and adds only what is its own.
+#include <QFont>
+#include <QWidget>
+#include <cmath>
+
+#include "platform/Bildfeld.h"
+#include "platform/Dienste.h"
+
+namespace pym {
+
+inline int zuPixelX(float twips) {
+  return static_cast<int>(std::lround(twips / dienste().twipsProPixelX));
+}
+inline int zuPixelY(float twips) {
+  return static_cast<int>(std::lround(twips / dienste().twipsProPixelY));
+}
+
+template <class Schnittstelle>
+class QtObjekt : public QWidget, public Schnittstelle {
+ public:
+  explicit QtObjekt(QWidget* parent) : QWidget(parent) {}
+
+  float left() const override { return links_; }
+  float top() const override { return oben_; }
+  float width() const override { return breite_; }
+  float height() const override { return hoehe_; }
+  void setLeft(float twips) override {
+    links_ = twips;
+    platzieren();
+  }
+  void setTop(float twips) override {
+    oben_ = twips;
+    platzieren();
+  }
+  void setWidth(float twips) override {
+    breite_ = twips;
+    platzieren();
+  }
+  void setHeight(float twips) override {
+    hoehe_ = twips;
+    platzieren();
+  }
+
+  // Visible is the object's own switch, not whether its containers are shown: only an explicit
+  // hide makes it false.
+  bool visible() const override {
+    return !(testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden));
+  }
+  // One overrider for both Qt's and the interface's switch, so show()/hide() and Visible agree.
+  void setVisible(bool an) override { QWidget::setVisible(an); }
+
+  void setContainer(Bildfeld& container) override {
+    auto* ziel = dynamic_cast<QWidget*>(&container);
+    if (!ziel) throw Laufzeitfehler::UngueltigerAufruf();
+    const bool sichtbar = visible();
+    setParent(ziel);  // Qt hides a widget that changes its parent
+    platzieren();
+    if (sichtbar) show();
+  }
+
+  float fontSize() const override { return static_cast<float>(font().pointSizeF()); }
+  void setFontSize(float punkte) override {
+    QFont f = font();
+    f.setPointSizeF(punkte);
+    setFont(f);
+  }
+
+ protected:
+  // Gives a new element of a control array what every kind's copy shares: place, size and font.
+  // The element starts hidden.
+  void alsKopie(QtObjekt& neu) const {
+    neu.links_ = links_;
+    neu.oben_ = oben_;
+    neu.breite_ = breite_;
+    neu.hoehe_ = hoehe_;
+    neu.setFont(font());
+    neu.platzieren();
+    neu.QWidget::setVisible(false);
+  }
+
+  // Called after every change of place or size, also while hidden (when Qt defers resize events).
+  virtual void geometrieGesetzt() {}
+
+ private:
+  void platzieren() {
+    setGeometry(zuPixelX(links_), zuPixelY(oben_), zuPixelX(breite_), zuPixelY(hoehe_));
+    geometrieGesetzt();
+  }
+
+  float links_ = 0, oben_ = 0, breite_ = 0, hoehe_ = 0;
+};
+
+}  // namespace pym

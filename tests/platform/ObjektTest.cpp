@@ -1,0 +1,216 @@
+// Place, size, visibility and container of the child objects, and control arrays built from them.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/Steuerelementfeld.h"
+#include "platform/qt/QtBeschriftung.h"
+#include "platform/qt/QtBild.h"
+#include "platform/qt/QtBildfeld.h"
+#include "platform/qt/QtTaste.h"
+#include "platform/qt/QtTextfeld.h"
+#include "platform/qt/QtVWSIndex.h"
+
+namespace pym {
+namespace {
+
+int fehlerNummer(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Laufzeitfehler& e) {
+    return e.nummer();
+  }
+  return 0;
+}
+
+TEST(Objekt, KeepsTwipsAsSetAndPlacesTheWidgetOnTheNearestPixel) {
+  QWidget eltern;
+  QtVWSIndex v(&eltern);
+  v.setLeft(1492.5F);
+  v.setTop(22.4F);
+  v.setWidth(4005);
+  v.setHeight(652.6F);
+  EXPECT_FLOAT_EQ(v.left(), 1492.5F);
+  EXPECT_FLOAT_EQ(v.top(), 22.4F);
+  EXPECT_FLOAT_EQ(v.width(), 4005.0F);
+  EXPECT_FLOAT_EQ(v.height(), 652.6F);
+  EXPECT_EQ(v.geometry(), QRect(100, 1, 267, 44));
+}
+
+TEST(Objekt, PixelPlacementFollowsTheScreensTwipsPerPixel) {
+  Dienste& d = dienste();
+  const float vorherX = d.twipsProPixelX, vorherY = d.twipsProPixelY;
+  d.twipsProPixelX = 12;
+  d.twipsProPixelY = 10;
+  QWidget eltern;
+  QtTaste t(&eltern);
+  t.setLeft(120);
+  t.setTop(100);
+  t.setWidth(960);
+  t.setHeight(960);
+  EXPECT_EQ(t.geometry(), QRect(10, 10, 80, 96));
+  d.twipsProPixelX = vorherX;
+  d.twipsProPixelY = vorherY;
+}
+
+TEST(Objekt, TypeNamesOfTheKinds) {
+  QWidget eltern;
+  EXPECT_EQ(QtBildfeld(&eltern).typName(), "PictureBox");
+  EXPECT_EQ(QtVWSIndex(&eltern).typName(), "VWSIndex");
+  EXPECT_EQ(QtTaste(&eltern).typName(), "Key");
+  EXPECT_EQ(QtTextfeld(&eltern).typName(), "TextBox");
+  EXPECT_EQ(QtBeschriftung(&eltern).typName(), "Label");
+}
+
+TEST(Objekt, VisibleIsTheObjectsOwnSwitch) {
+  QWidget eltern;  // never shown
+  QtTaste t(&eltern);
+  EXPECT_TRUE(t.visible());
+  t.setVisible(false);
+  EXPECT_FALSE(t.visible());
+  t.setVisible(true);
+  EXPECT_TRUE(t.visible());
+  eltern.show();
+  EXPECT_TRUE(t.isVisible());
+  t.hide();  // Qt's own switch is the same one
+  EXPECT_FALSE(t.visible());
+}
+
+TEST(Objekt, NewContainerKeepsLeftTopAndVisibility) {
+  QWidget wurzel;
+  QtBildfeld alt(&wurzel), neu(&wurzel);
+  neu.setLeft(3000);
+  QtVWSIndex sichtbar(&alt), versteckt(&alt);
+  sichtbar.setLeft(150);
+  sichtbar.setTop(300);
+  sichtbar.setWidth(600);
+  sichtbar.setHeight(300);
+  versteckt.setVisible(false);
+  wurzel.show();
+  sichtbar.setContainer(neu);
+  versteckt.setContainer(neu);
+  EXPECT_EQ(sichtbar.parentWidget(), &neu);
+  EXPECT_FLOAT_EQ(sichtbar.left(), 150.0F);
+  EXPECT_FLOAT_EQ(sichtbar.top(), 300.0F);
+  EXPECT_EQ(sichtbar.geometry(), QRect(10, 20, 40, 20));
+  EXPECT_TRUE(sichtbar.isVisible());
+  EXPECT_FALSE(versteckt.visible());
+  EXPECT_FALSE(versteckt.isVisible());
+}
+
+TEST(Objekt, PropertiesAKindLacksRaise438) {
+  QWidget eltern;
+  QtBildfeld b(&eltern);
+  QtTaste t(&eltern);
+  EXPECT_EQ(fehlerNummer([&] { b.setFontClass("LSU12"); }), 438);
+  EXPECT_EQ(fehlerNummer([&] { (void)t.alignment(); }), 438);
+  // Keys do have a font: placement scales it like any other object's.
+  EXPECT_FLOAT_EQ(t.fontSize(), 8.25F);
+  t.setFontSize(9);
+  EXPECT_FLOAT_EQ(t.fontSize(), 9.0F);
+}
+
+class SteuerelementfeldTest : public ::testing::Test {
+ protected:
+  SteuerelementfeldTest() : strip(&wurzel), vorlage(&strip) {
+    vorlage.setLeft(45);
+    vorlage.setTop(45);
+    vorlage.setWidth(600);
+    vorlage.setHeight(450);
+    vorlage.setBackColor(kHellgrau);
+    vorlage.setForeColor(kGrau);
+    vorlage.setFontName("Lucida Sans Unicode");
+    vorlage.setFontBold(true);
+    vorlage.setFontSize(18);
+    QImage bild(5, 5, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    vorlage.setPicture(std::make_shared<QtBild>(bild));
+    vorlage.fillRect(150, 150, 150, 150, 0x0000FF);
+    vorlage.setVisible(false);
+    wurzel.show();
+    feld.entwurf(0, vorlage);
+  }
+  QWidget wurzel;
+  QtBildfeld strip;
+  QtBildfeld vorlage;
+  Steuerelementfeld<Bildfeld> feld;
+};
+
+TEST_F(SteuerelementfeldTest, NewElementCopiesTheLowestElementAndIsHidden) {
+  auto& neu = dynamic_cast<QtBildfeld&>(feld.Load(100));
+  EXPECT_EQ(&feld(100), &neu);
+  EXPECT_EQ(neu.parentWidget(), &strip);
+  EXPECT_FLOAT_EQ(neu.left(), 45.0F);
+  EXPECT_FLOAT_EQ(neu.width(), 600.0F);
+  EXPECT_EQ(neu.backColor(), kHellgrau);
+  EXPECT_EQ(neu.foreColor(), kGrau);
+  EXPECT_FLOAT_EQ(neu.fontSize(), 18.0F);
+  EXPECT_TRUE(neu.font().bold());
+  EXPECT_EQ(neu.punkt(4, 4), kWeiss);        // the picture
+  EXPECT_EQ(neu.punkt(10, 10), 0x0000FFU);   // and what was drawn
+  EXPECT_FALSE(neu.visible());
+  // Its own image: drawing on the copy leaves the template alone.
+  neu.fillRect(0, 0, 0, 0, kSchwarz);
+  EXPECT_EQ(vorlage.punkt(0, 0), kWeiss);
+  // A later copy still comes from element 0.
+  vorlage.setForeColor(kWeiss);
+  EXPECT_EQ(feld.Load(200).foreColor(), kWeiss);
+}
+
+TEST_F(SteuerelementfeldTest, LoadingAnExistingIndexRaises360AndAMissingOne340) {
+  feld.Load(100);
+  EXPECT_EQ(fehlerNummer([&] { feld.Load(100); }), 360);
+  EXPECT_EQ(fehlerNummer([&] { feld.Load(0); }), 360);
+  EXPECT_EQ(fehlerNummer([&] { feld(300); }), 340);
+}
+
+TEST(SteuerelementfeldKopien, KeysAndCaptionsCopyTheirState) {
+  QWidget wurzel;
+  QtTaste taste(&wurzel);
+  taste.setWidth(1440);
+  taste.setHeight(660);
+  QImage bild(4, 4, QImage::Format_RGB32);
+  bild.fill(Qt::red);
+  taste.setPicture(std::make_shared<QtBild>(bild));
+  taste.setBildAktiv(true);
+  taste.setEnabled(false);
+  Steuerelementfeld<Taste> tasten;
+  tasten.entwurf(0, taste);
+  Taste& t = tasten.Load(600);
+  EXPECT_TRUE(t.hatBild());
+  EXPECT_TRUE(t.bildAktiv());
+  EXPECT_FALSE(t.enabled());
+  EXPECT_FLOAT_EQ(t.width(), 1440.0F);
+  EXPECT_FALSE(t.visible());
+  EXPECT_EQ(t.typName(), "Key");
+
+  QtVWSIndex text(&wurzel);
+  text.setText("Mai");
+  text.setFontClass("LSU13");
+  text.setAlignment(5);
+  text.setBackColor(kHellblau);
+  Steuerelementfeld<VWSIndex> texte;
+  texte.entwurf(0, text);
+  VWSIndex& v = texte.Load(100);
+  EXPECT_EQ(v.angezeigt(), "Mai");
+  EXPECT_EQ(v.fontClass(), "LSU13");
+  EXPECT_FLOAT_EQ(v.fontSize(), 13.0F);
+  EXPECT_EQ(v.alignment(), 5);
+  EXPECT_EQ(v.backColor(), kHellblau);
+  EXPECT_FALSE(v.visible());
+}
+
+TEST(Textfeld, AssigningTheTextRaisesChangeEachTime) {
+  QWidget wurzel;
+  QtTextfeld feld(&wurzel);
+  int aenderungen = 0;
+  feld.Change = [&] { ++aenderungen; };
+  feld.setText("30");
+  EXPECT_EQ(feld.text(), "30");
+  EXPECT_EQ(aenderungen, 1);
+  feld.setText("30");
+  EXPECT_EQ(aenderungen, 2);
+}
+
+}  // namespace
+}  // namespace pym

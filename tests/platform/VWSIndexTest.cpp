@@ -1,0 +1,159 @@
+// The language-bound text control: keys follow the language, plain text stays; font class and the
+// mirrored alignments.
+#include <gtest/gtest.h>
+
+#include "platform/qt/QtVWSIndex.h"
+#include "support/Fakes.h"
+
+namespace pym {
+namespace {
+
+class VWSIndexTest : public ::testing::Test {
+ protected:
+  VWSIndexTest() : vorher_(dienste().texte) {
+    texte.texte["en"] = {{"@ShiftData.21", "Sun"}, {"@Standard.205", "May"}};
+    texte.texte["de"] = {{"@ShiftData.21", "So"}, {"@Standard.205", "Mai"}};
+    dienste().texte = &texte;
+  }
+  ~VWSIndexTest() override { dienste().texte = vorher_; }
+
+  test::SpeicherTexte texte;
+  QWidget wurzel;
+
+ private:
+  TextSpeicher* vorher_;
+};
+
+TEST_F(VWSIndexTest, KeyFollowsTheLanguageAndPlainTextStays) {
+  QtVWSIndex schluessel(&wurzel), schlicht(&wurzel);
+  schluessel.setText("@ShiftData.21");
+  schlicht.setText("May");
+  EXPECT_EQ(schluessel.angezeigt(), "Sun");
+  EXPECT_EQ(schluessel.text(), "@ShiftData.21");
+  EXPECT_EQ(schlicht.angezeigt(), "May");
+  texte.setSprache("de");
+  EXPECT_EQ(schluessel.angezeigt(), "So");
+  EXPECT_EQ(schlicht.angezeigt(), "May");
+  texte.setSprache("en");
+  EXPECT_EQ(schluessel.angezeigt(), "Sun");
+}
+
+TEST_F(VWSIndexTest, PlainTextReplacingAKeyNoLongerFollows) {
+  QtVWSIndex v(&wurzel);
+  v.setText("@Standard.205");
+  v.setText("Juni 2026");
+  texte.setSprache("de");
+  EXPECT_EQ(v.angezeigt(), "Juni 2026");
+}
+
+TEST_F(VWSIndexTest, MissingKeyShowsNothingAndLookalikesAreText) {
+  QtVWSIndex v(&wurzel);
+  v.setText("@ShiftData.99");
+  EXPECT_EQ(v.angezeigt(), "");
+  for (const char* t : {"@ShiftData", "@.21", "@ShiftData.2x", "a@b.1", "@ShiftData."}) {
+    v.setText(t);
+    EXPECT_EQ(v.angezeigt(), t);
+  }
+}
+
+TEST_F(VWSIndexTest, ADestroyedCaptionHearsNoMoreLanguageChanges) {
+  auto* v = new QtVWSIndex(&wurzel);
+  v->setText("@ShiftData.21");
+  delete v;
+  texte.setSprache("de");  // must not reach the deleted object (checked under the sanitizers)
+  QtVWSIndex neu(&wurzel);
+  neu.setText("@ShiftData.21");
+  EXPECT_EQ(neu.angezeigt(), "So");
+}
+
+TEST_F(VWSIndexTest, ShowsWhatItResolvedOnScreen) {
+  QtVWSIndex v(&wurzel);
+  v.setWidth(1500);
+  v.setHeight(450);
+  v.setBackColor(kHellblau);
+  v.setText("@ShiftData.21");
+  const QImage leer = [&] {
+    QtVWSIndex l(&wurzel);
+    l.setWidth(1500);
+    l.setHeight(450);
+    l.setBackColor(kHellblau);
+    return l.grab().toImage();
+  }();
+  const QImage bild = v.grab().toImage();
+  EXPECT_EQ(QColor(bild.pixel(0, 0)), QColor(128, 128, 255));
+  EXPECT_NE(bild, leer);
+}
+
+TEST(VWSIndexSchrift, FontClassSetsLucidaAtThatSizeAndKeepsBold) {
+  QWidget wurzel;
+  QtVWSIndex v(&wurzel);
+  v.setFontSize(18);
+  EXPECT_FLOAT_EQ(v.fontSize(), 18.0F);
+  v.setFontClass("LSU13");
+  EXPECT_EQ(v.fontClass(), "LSU13");
+  EXPECT_FLOAT_EQ(v.fontSize(), 13.0F);
+  EXPECT_EQ(v.font().family(), "Lucida Sans Unicode");
+  EXPECT_TRUE(v.font().bold());
+  for (const char* falsch : {"LSU", "Arial12", "LSU1x", "lsu12"}) {
+    try {
+      v.setFontClass(falsch);
+      ADD_FAILURE() << falsch;
+    } catch (const Laufzeitfehler& e) {
+      EXPECT_EQ(e.nummer(), 5) << falsch;
+    }
+  }
+  EXPECT_EQ(v.fontClass(), "LSU13");
+}
+
+struct Ausrichtung {
+  int wert;
+  Qt::LayoutDirection richtung;
+  int seite;  // -1 text at the left edge, +1 at the right, 0 centred
+};
+
+class VWSIndexAusrichtung : public ::testing::TestWithParam<Ausrichtung> {};
+
+TEST_P(VWSIndexAusrichtung, PlacesTheTextAndTheReadingOrder) {
+  QWidget wurzel;
+  QtVWSIndex v(&wurzel);
+  v.setWidth(3000);
+  v.setHeight(450);
+  v.setBackColor(kWeiss);
+  v.setText("Mo");
+  v.setAlignment(GetParam().wert);
+  EXPECT_EQ(v.alignment(), GetParam().wert);
+  EXPECT_EQ(v.layoutDirection(), GetParam().richtung);
+  const QImage bild = v.grab().toImage();
+  int links = bild.width(), rechts = -1;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (QColor(bild.pixel(x, y)) != QColor(Qt::white)) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+      }
+  ASSERT_GE(rechts, 0);
+  const int rand_links = links, rand_rechts = bild.width() - 1 - rechts;
+  switch (GetParam().seite) {
+    case -1: EXPECT_LT(rand_links, 5); break;
+    case 1: EXPECT_LT(rand_rechts, 5); break;
+    default: EXPECT_NEAR(rand_links, rand_rechts, 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, VWSIndexAusrichtung,
+    ::testing::Values(Ausrichtung{0, Qt::LeftToRight, -1}, Ausrichtung{1, Qt::LeftToRight, 1},
+                      Ausrichtung{2, Qt::LeftToRight, 0}, Ausrichtung{3, Qt::RightToLeft, 1},
+                      Ausrichtung{4, Qt::RightToLeft, -1}, Ausrichtung{5, Qt::RightToLeft, 0}));
+
+TEST(VWSIndexAusrichtungen, OutsideZeroToFiveIsRefused) {
+  QWidget wurzel;
+  QtVWSIndex v(&wurzel);
+  v.setAlignment(2);
+  EXPECT_THROW(v.setAlignment(6), Laufzeitfehler);
+  EXPECT_THROW(v.setAlignment(-1), Laufzeitfehler);
+  EXPECT_EQ(v.alignment(), 2);
+}
+
+}  // namespace
+}  // namespace pym
