@@ -1,10 +1,10 @@
 #include "global/Umwandlung.h"
 
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string_view>
 
+#include "global/GrossKlein.h"
 #include "global/Laufzeitfehler.h"
 
 namespace pym {
@@ -51,16 +51,6 @@ std::optional<double> alsZahl(std::string_view s) {
   if (fehler == std::errc::result_out_of_range) throw Laufzeitfehler::Ueberlauf();
   if (fehler != std::errc() || ende != s.data() + s.size()) return std::nullopt;
   return negativ ? -wert : wert;
-}
-
-bool gleichOhneGrossKlein(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
 }
 
 }  // namespace

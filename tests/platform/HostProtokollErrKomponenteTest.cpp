@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <regex>
+
+#include "global/MGlobal.h"
+#include "platform/host/ProtokollErrKomponente.h"
+#include "support/DiensteFixture.h"
+#include "tests/platform/HostTempOrdner.h"
+
+namespace pym {
+namespace {
+
+std::vector<std::string> zeilen(const std::filesystem::path& datei) {
+  std::ifstream ein(datei);
+  std::vector<std::string> aus;
+  for (std::string z; std::getline(ein, z);) aus.push_back(z);
+  return aus;
+}
+
+// Local time is UTC for the length of one test, so the offset in a line is known.
+class InUtc {
+ public:
+  InUtc() {
+    if (const char* tz = std::getenv("TZ")) vorher_ = tz;
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  ~InUtc() {
+    if (vorher_) setenv("TZ", vorher_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> vorher_;
+};
+
+TEST(HostProtokollErrKomponente, OneLinePerReportWithTimeAndEveryField) {
+  InUtc utc;
+  // 2026-12-22 14:15:08.123 UTC
+  const auto zeit = std::chrono::system_clock::time_point(std::chrono::milliseconds(1797948908123));
+  EXPECT_EQ(ProtokollErrKomponente::zeile(zeit, 6, "Overflow", "ZelvoPYMShiftSelect", "PosObjekt",
+                                          true),
+            "2026-12-22T14:15:08.123+00:00 number=6 description=\"Overflow\" "
+            "source=\"ZelvoPYMShiftSelect\" procedure=\"PosObjekt\" first=true");
+  EXPECT_NE(ProtokollErrKomponente::zeile(zeit, 6.5, "", "", "", false)
+                .find(" number=6.5 description=\"\" source=\"\" procedure=\"\" first=false"),
+            std::string::npos);
+}
+
+TEST(HostProtokollErrKomponente, TextsAreEscapedSoEachReportStaysOneHarmlessLine) {
+  const std::string z = ProtokollErrKomponente::zeile(
+      {}, 53, "a\nb\"c\\d\te\x1B[31m\x7F", "\xC2\x9B" "2J", "\xFF\xD8\xB4\xD9\x87\xD8\xB1", false);
+  EXPECT_NE(z.find("description=\"a\\nb\\\"c\\\\d\\te\\x1B[31m\\x7F\""), std::string::npos) << z;
+  EXPECT_NE(z.find("source=\"\\u009B2J\""), std::string::npos) << z;
+  // Bytes that are not UTF-8 are escaped, real UTF-8 (Arabic here) passes unchanged.
+  EXPECT_NE(z.find("procedure=\"\\xFF\xD8\xB4\xD9\x87\xD8\xB1\""), std::string::npos) << z;
+  for (char c : z) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << z;
+}
+
+TEST(HostProtokollErrKomponente, ReportsThroughErrMessageAreAppendedToTheLog) {
+  test::HostTempOrdner tmp;
+  const auto log = tmp.datei("errors.log", "earlier line\n");
+  test::DiensteFixture f;
+  dienste().errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
+  ErrMessage(76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
+  ErrMessage(9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
+  const auto z = zeilen(log);
+  ASSERT_EQ(z.size(), 3u);
+  EXPECT_EQ(z[0], "earlier line");
+  const std::regex zeit(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d )");
+  EXPECT_TRUE(std::regex_search(z[1], zeit)) << z[1];
+  EXPECT_NE(z[1].find("number=76 description=\"Path not found\" source=\"ZelvoPYMShiftSelect\" "
+                      "procedure=\"SchichtenErfassen\" first=true"),
+            std::string::npos)
+      << z[1];
+  EXPECT_NE(z[2].find("procedure=\"MonatErfassen\" first=false"), std::string::npos) << z[2];
+}
+
+TEST(HostProtokollErrKomponente, OptionallyTheSameLineOnStandardError) {
+  test::HostTempOrdner tmp;
+  const auto log = tmp.pfad() / "errors.log";
+  ProtokollErrKomponente k(log, true);
+  double n = 481;
+  std::string b = "Invalid picture", q = "ZelvoPYMShiftSelect", p = "InitLet";
+  testing::internal::CaptureStderr();
+  k.ErrMessage(n, b, q, p, true);
+  const std::string aus = testing::internal::GetCapturedStderr();
+  const auto z = zeilen(log);
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_EQ(aus, z[0] + "\n");
+}
+
+TEST(HostProtokollErrKomponente, ALogThatCannotBeWrittenRaisesSoTheReportIsNotLost) {
+  test::HostTempOrdner tmp;
+  const auto log = tmp.pfad() / "no-such-folder" / "errors.log";
+  ProtokollErrKomponente k(log);
+  double n = 6;
+  std::string b = "Overflow", q = "ZelvoPYMShiftSelect", p = "PosObjekt";
+  EXPECT_THROW(k.ErrMessage(n, b, q, p, true), Laufzeitfehler);
+
+  test::DiensteFixture f;
+  dienste().errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
+  testing::internal::CaptureStderr();
+  ErrMessage(6, "Overflow", "ZelvoPYMShiftSelect", "PosObjekt");
+  const std::string aus = testing::internal::GetCapturedStderr();
+  EXPECT_NE(aus.find("Overflow"), std::string::npos);
+  EXPECT_NE(aus.find("PosObjekt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pym
