@@ -1,0 +1,54 @@
+#include "tools/bilder/Masse.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace pym::bilder {
+
+namespace {
+constexpr double kTwipsProPixel = 15.0;
+}
+
+Skala skala(int aufloesung) {
+  switch (aufloesung) {
+    case 800: return {800, 0.625F, 0.5859375F};
+    case 1024: return {1024, 0.8F, 0.75F};
+    case 1280: return {1280, 1.0F, 1.0F};
+    default: throw std::invalid_argument("no layout for " + std::to_string(aufloesung) + " pixels");
+  }
+}
+
+// The factor is the control's single-precision value; the product is formed in double so that an
+// exact design multiple (960 × 0.8) does not fall a hair below its whole pixel.
+int pixelX(const Skala& s, double twips) {
+  return static_cast<int>(std::floor(twips * static_cast<double>(s.korrX) / kTwipsProPixel));
+}
+int pixelY(const Skala& s, double twips) {
+  return static_cast<int>(std::floor(twips * static_cast<double>(s.korrY) / kTwipsProPixel));
+}
+
+QRect objekt(const Skala& s, double links, double oben, double breite, double hoehe) {
+  return {pixelX(s, links), pixelY(s, oben), pixelX(s, breite), pixelY(s, hoehe)};
+}
+
+QSize steuerelement(const Skala& s) { return {pixelX(s, 11565), pixelY(s, 7425)}; }
+QSize seite(const Skala& s) { return {pixelX(s, 6990), pixelY(s, 7125)}; }
+QSize pfeilTaste(const Skala& s) { return {pixelX(s, 1440), pixelY(s, 660)}; }
+QSize kleineTaste(const Skala& s) { return {pixelX(s, 960), pixelY(s, 960)}; }
+
+Raster raster(int aufloesung) {
+  if (aufloesung == 800) return {660, 585, 540, 45, 1};
+  return {1140, 960, 960, 45, 2};
+}
+
+QRect taste(const Raster& r, int n) {
+  const int zeile = (n - 1) / 7;
+  const int spalte = n - 7 * zeile - 1;
+  const int x1 = spalte * (r.abstand + r.breite);
+  const int y1 = r.oben + zeile * (r.abstand + r.hoehe);
+  const auto px = [](int twips) { return twips / static_cast<int>(kTwipsProPixel); };
+  return {px(x1), px(y1), px(r.breite), px(r.hoehe)};
+}
+
+}  // namespace pym::bilder

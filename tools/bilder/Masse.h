@@ -1,0 +1,48 @@
+#pragma once
+// Where the pictures' contents must lie: the panel resolutions the control supports, its scale
+// factors, the placed size and position of each object that a picture backs, and the day-key grid.
+// Object values are the design twips of the 1280-pixel layout, cut down to whole pixels exactly as the
+// control places them, so that a picture fits its object to the pixel.
+#include <array>
+
+#include <QRect>
+#include <QSize>
+
+namespace pym::bilder {
+
+inline constexpr std::array<int, 3> kAufloesungen{800, 1024, 1280};
+
+struct Skala {
+  int aufloesung;
+  float korrX;
+  float korrY;
+};
+
+// Throws std::invalid_argument for a resolution outside kAufloesungen.
+Skala skala(int aufloesung);
+
+// A design length in twips as whole pixels on the panel: int(twips × factor ÷ 15).
+int pixelX(const Skala& s, double twips);
+int pixelY(const Skala& s, double twips);
+// A design rectangle (left, top, width, height in twips) as placed on the panel, in pixels.
+QRect objekt(const Skala& s, double links, double oben, double breite, double hoehe);
+
+QSize steuerelement(const Skala& s);  // the whole control
+QSize seite(const Skala& s);          // one month page (KalenderPic)
+QSize pfeilTaste(const Skala& s);     // back and forward keys of a page
+QSize kleineTaste(const Skala& s);    // OK and Esc
+
+// The day-key grid of a page. It is not scaled: one set of twip values for 800-pixel panels and one
+// for all others.
+struct Raster {
+  int oben;     // twips from the page top to key row 1
+  int breite;   // twips
+  int hoehe;    // twips
+  int abstand;  // twips between neighbouring keys
+  int rahmen;   // bevel width in pixels
+};
+Raster raster(int aufloesung);
+// Key n (1..42) in page pixels, row by row, seven to a row.
+QRect taste(const Raster& r, int n);
+
+}  // namespace pym::bilder

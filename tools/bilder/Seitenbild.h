@@ -1,0 +1,11 @@
+#pragma once
+// The background of a month page: plain light grey with the empty, raised day-key faces of the grid.
+#include <QImage>
+
+#include "tools/bilder/Masse.h"
+
+namespace pym::bilder {
+
+QImage seitenbild(const Skala& s);
+
+}  // namespace pym::bilder

@@ -1,0 +1,87 @@
+#include "tools/bilder/Steuerelementbild.h"
+
+#include "tools/bilder/Rahmen.h"
+
+namespace pym::bilder {
+
+namespace {
+
+const QColor kPlatteOben(214, 218, 222);
+const QColor kPlatteUnten(190, 195, 200);
+const QColor kKanteHell(240, 242, 244);
+const QColor kKanteDunkel(110, 116, 122);
+const QColor kSchattenAussen(104, 110, 116);
+const QColor kSchattenInnen(150, 156, 162);
+const QColor kLichtAussen(248, 249, 250);
+const QColor kLichtInnen(228, 231, 234);
+const QColor kMulde(176, 181, 186);
+const QColor kHellgrau(192, 192, 192);
+
+// A vertical blend, computed per row in integers so that every build gives the same bytes.
+void platte(QImage& bild) {
+  const int h = bild.height();
+  for (int y = 0; y < h; ++y) {
+    const auto mische = [&](int a, int b) { return a + (b - a) * y / (h > 1 ? h - 1 : 1); };
+    const QColor farbe(mische(kPlatteOben.red(), kPlatteUnten.red()),
+                       mische(kPlatteOben.green(), kPlatteUnten.green()),
+                       mische(kPlatteOben.blue(), kPlatteUnten.blue()));
+    for (int x = 0; x < bild.width(); ++x) bild.setPixelColor(x, y, farbe);
+  }
+}
+
+// Two sunken rings just outside `innen`, so that an object placed on `innen` looks set into the
+// plate.
+void versenkt(QImage& bild, const QRect& innen) {
+  rahmen(bild, innen.adjusted(-1, -1, 1, 1), kSchattenInnen, kLichtInnen);
+  rahmen(bild, innen.adjusted(-2, -2, 2, 2), kSchattenAussen, kLichtAussen);
+}
+
+void fuellen(QImage& bild, const QRect& r, QColor farbe) {
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) bild.setPixelColor(x, y, farbe);
+  }
+}
+
+}  // namespace
+
+QImage steuerelementbild(const Skala& s) {
+  QImage bild(steuerelement(s), QImage::Format_RGB32);
+  platte(bild);
+  rahmen(bild, bild.rect(), kKanteHell, kKanteDunkel);
+
+  // The calendar window; its own back colour covers the inside, the grey only shows while it is
+  // being laid out.
+  const QRect fenster = objekt(s, 105, 105, 7080, 7215);
+  fuellen(bild, fenster, kHellgrau);
+  versenkt(bild, fenster);
+
+  // On 800-pixel panels the date caption and the shift entries keep their design width of 2625
+  // twips.
+  const int listenBreite = s.aufloesung == 800 ? 2625 / 15 : pixelX(s, 4170);
+  const int listeLinks = pixelX(s, 7290);
+  const QRect datum(listeLinks, pixelY(s, 210), listenBreite, pixelY(s, 480));
+  fuellen(bild, datum, kMulde);
+  versenkt(bild, datum);
+
+  const int ersteZeile = pixelY(s, 1245);
+  const int letzteZeileUnten = pixelY(s, 1245 + 525 * 8) + pixelY(s, 525);
+  const QRect schichten(listeLinks, ersteZeile, listenBreite, letzteZeileUnten - ersteZeile);
+  fuellen(bild, schichten, kMulde);
+  versenkt(bild, schichten);
+
+  // A groove halfway between the date and the list ties the two wells into one panel.
+  const int rille = (datum.bottom() + 2 + schichten.top() - 2) / 2;
+  for (int x = datum.left() - 2; x <= datum.right() + 2; ++x) {
+    bild.setPixelColor(x, rille, kSchattenInnen);
+    bild.setPixelColor(x, rille + 1, kLichtAussen);
+  }
+
+  const QRect ok = objekt(s, 9450, 6315, 960, 960);
+  const QRect esc = objekt(s, 10455, 6315, 960, 960);
+  const QRect tasten = ok.united(esc);
+  fuellen(bild, tasten, kMulde);
+  versenkt(bild, tasten);
+  return bild;
+}
+
+}  // namespace pym::bilder

@@ -1,0 +1,140 @@
+#include "tools/bilder/Tastenbilder.h"
+
+#include <cmath>
+#include <map>
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
+
+namespace pym::bilder {
+
+namespace {
+
+// The key's face; smoothed edges are blended towards it, so they show no fringe on the key.
+const QColor kTastenflaeche(192, 192, 192);
+const QColor kPfeil(44, 54, 66);
+const QColor kEsc(196, 36, 36);
+const QColor kOk(30, 138, 54);
+
+// The whole number nearest to v with the parity of `bezug`, so that a length centred in `bezug`
+// pixels starts and ends on whole pixels.
+int mitParitaet(double v, int bezug) {
+  int n = static_cast<int>(std::lround(v));
+  if ((bezug - n) % 2 != 0) --n;
+  return n;
+}
+
+// Antialiasing blends the edge into at most a few hundred shades; if there are more than the GIF
+// table holds beside the mask, the channels are coarsened until they fit.
+void farbenBegrenzen(QImage& bild) {
+  for (int verlust = 0;; ++verlust) {
+    const QRgb maskeBits = 0xFF000000U | ((0xFFU >> verlust << verlust) * 0x010101U);
+    std::map<QRgb, int> farben;
+    for (int y = 0; y < bild.height(); ++y) {
+      for (int x = 0; x < bild.width(); ++x) {
+        const QRgb p = bild.pixel(x, y);
+        if (p != kMaske) farben.emplace(p & maskeBits, 0);
+      }
+    }
+    if (farben.size() <= 255) {
+      if (verlust == 0) return;
+      for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+          const QRgb p = bild.pixel(x, y);
+          if (p != kMaske) bild.setPixel(x, y, p & maskeBits);
+        }
+      }
+      return;
+    }
+  }
+}
+
+// The form filled in `tinte` on the key face; every pixel that the form does not touch at all is
+// the mask colour.
+QImage aufMaske(QSize groesse, const QPainterPath& form, QColor tinte) {
+  QImage flaeche(groesse, QImage::Format_RGB32);
+  flaeche.fill(kTastenflaeche);
+  QImage deckung(groesse, QImage::Format_ARGB32_Premultiplied);
+  deckung.fill(Qt::transparent);
+  for (QImage* ziel : {&flaeche, &deckung}) {
+    QPainter maler(ziel);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.fillPath(form, tinte);
+  }
+  QImage bild(groesse, QImage::Format_RGB32);
+  for (int y = 0; y < groesse.height(); ++y) {
+    for (int x = 0; x < groesse.width(); ++x) {
+      bild.setPixel(x, y, qAlpha(deckung.pixel(x, y)) == 0 ? kMaske : flaeche.pixel(x, y));
+    }
+  }
+  farbenBegrenzen(bild);
+  return bild;
+}
+
+// A bold stroke along the points, centred in the key by its outline.
+QPainterPath strich(const QPolygonF& punkte, double breite, QSize groesse) {
+  QPainterPath linie;
+  linie.addPolygon(punkte);
+  QPainterPathStroker stift;
+  stift.setWidth(breite);
+  stift.setCapStyle(Qt::FlatCap);
+  stift.setJoinStyle(Qt::MiterJoin);
+  QPainterPath form = stift.createStroke(linie);
+  const QPointF mitte(groesse.width() / 2.0, groesse.height() / 2.0);
+  form.translate(mitte - form.boundingRect().center());
+  return form;
+}
+
+// Two strokes crossing: the one drawn from top-left to bottom-right and the other; each is its own
+// subpath so that the crossing is filled once.
+QPainterPath kreuz(double seite, double breite, QSize groesse) {
+  QPainterPath form = strich({QPointF(0, 0), QPointF(seite, seite)}, breite, groesse);
+  form.addPath(strich({QPointF(seite, 0), QPointF(0, seite)}, breite, groesse));
+  form.setFillRule(Qt::WindingFill);
+  return form;
+}
+
+}  // namespace
+
+QImage pfeilLinks(const Skala& s) {
+  const QSize g = pfeilTaste(s);
+  const int w = g.width();
+  const int h = g.height();
+  // Head and shaft edges on whole pixels keep the arrow crisp; only the slanted edges are smoothed.
+  const int hoehe = mitParitaet(h * 0.66, h);
+  const int breite = mitParitaet(std::min(w * 0.62, hoehe * 2.1), w);
+  const int schaft = mitParitaet(hoehe * 0.44, h);
+  const int kopf = static_cast<int>(std::lround(hoehe * 0.9));
+  const double links = (w - breite) / 2.0;
+  const double oben = (h - hoehe) / 2.0;
+  const double schaftOben = (h - schaft) / 2.0;
+  QPainterPath form;
+  form.addPolygon(QPolygonF({QPointF(links, h / 2.0), QPointF(links + kopf, oben),
+                             QPointF(links + kopf, schaftOben), QPointF(links + breite, schaftOben),
+                             QPointF(links + breite, schaftOben + schaft),
+                             QPointF(links + kopf, schaftOben + schaft),
+                             QPointF(links + kopf, oben + hoehe)}));
+  form.closeSubpath();
+  return aufMaske(g, form, kPfeil);
+}
+
+// The mirror image, so that both keys carry the same arrow to the pixel.
+QImage pfeilRechts(const Skala& s) { return pfeilLinks(s).mirrored(true, false); }
+
+QImage kreuzEsc(const Skala& s) {
+  const QSize g = kleineTaste(s);
+  const double seite = std::min(g.width(), g.height()) * 0.5;
+  return aufMaske(g, kreuz(seite, seite * 0.26, g), kEsc);
+}
+
+QImage hakenOk(const Skala& s) {
+  const QSize g = kleineTaste(s);
+  const double seite = std::min(g.width(), g.height()) * 0.6;
+  const QPolygonF haken({QPointF(0.0, seite * 0.52), QPointF(seite * 0.36, seite * 0.86),
+                         QPointF(seite, seite * 0.14)});
+  return aufMaske(g, strich(haken, seite * 0.2, g), kOk);
+}
+
+}  // namespace pym::bilder
