@@ -16,10 +16,27 @@ void MGlobalZuruecksetzen() { MGlobal() = MGlobalWerte{}; }
 
 namespace {
 
+// Reports carry outside text such as file names: control characters are escaped so that each
+// report stays one line and cannot act on the terminal.
+std::string lesbar(const std::string& s) {
+  std::string aus;
+  for (char c : s) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", b);
+      aus += hex;
+    } else {
+      aus += c;
+    }
+  }
+  return aus;
+}
+
 void aufStandardfehler(double nummer, const std::string& beschreibung, const std::string& quelle,
                        const std::string& prozedur) {
-  std::fprintf(stderr, "error %.0f \"%s\" %s %s\n", nummer, beschreibung.c_str(), quelle.c_str(),
-               prozedur.c_str());
+  std::fprintf(stderr, "error %.0f \"%s\" %s %s\n", nummer, lesbar(beschreibung).c_str(),
+               lesbar(quelle).c_str(), lesbar(prozedur).c_str());
 }
 
 }  // namespace

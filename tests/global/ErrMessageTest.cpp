@@ -101,6 +101,14 @@ TEST_F(ErrMessageTest, WithoutAComponentTheReportGoesToStandardError) {
   EXPECT_NE(aus.find("SchichtenErfassen"), std::string::npos) << aus;
   EXPECT_TRUE(f.berichte.empty());
   EXPECT_EQ(MGlobal().ErrAnzahl, 1);
+
+  // Outside text in a report cannot break the line or reach the terminal as a control sequence.
+  testing::internal::CaptureStderr();
+  ErrMessage(53, "File not found: H\x1B[2J\nx.CSV", "ZelvoPYMShiftSelect", "SchichtZeitLesen");
+  const std::string zweite = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(zweite.find('\x1B'), std::string::npos) << zweite;
+  EXPECT_EQ(zweite.find('\n'), zweite.size() - 1) << zweite;
+  EXPECT_NE(zweite.find("H\\x1B[2J\\x0Ax.CSV"), std::string::npos) << zweite;
 }
 
 TEST_F(ErrMessageTest, AComponentThatCannotBeCreatedOrCalledFallsBackToStandardError) {
