@@ -41,6 +41,8 @@ float FuehrendeZahl(const std::string& text) {
   const char* anfang = zahl.data() + (zahl[0] == '+' ? 1 : 0);
   double wert = 0.0;
   const auto [rest, fehler] = std::from_chars(anfang, zahl.data() + zahl.size(), wert);
+  // Too small to tell from 0 is 0; too large for a 32-bit float is an overflow.
+  if (fehler == std::errc::result_out_of_range && zahl.find("e-") != std::string::npos) return 0.0F;
   if (fehler == std::errc::result_out_of_range || !std::isfinite(wert) ||
       std::fabs(wert) > std::numeric_limits<float>::max())
     throw Laufzeitfehler::Ueberlauf();

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "motion/Bewegung.h"
+
+namespace pym {
+namespace {
+
+TEST(FuehrendeZahl, LiestDieZahlAmAnfang) {
+  const struct {
+    const char* text;
+    float wert;
+  } faelle[] = {
+      {"30", 30},        {"2.5 x", 2.5F},   {" 2 . 5", 2.5F}, {"1 0", 10},    {"abc", 0},
+      {"", 0},           {"-3.5", -3.5F},   {"+4", 4},        {"- 7", -7},    {"2,5", 2},
+      {".5", 0.5F},      {"1.2.3", 1.2F},   {"1e3", 1000},    {"1e", 1},      {"1e-", 1},
+      {"2E+2x", 200},    {"3D1", 30},       {"e5", 0},        {"-", 0},       {".", 0},
+      {"1e-400", 0},     {"12abc3", 12},    {"--1", 0},       {"0.1", 0.1F},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(FuehrendeZahl(f.text), f.wert) << '"' << f.text << '"';
+}
+
+TEST(FuehrendeZahl, ZuGrossFuerEinenFloatIstUeberlauf) {
+  EXPECT_THROW(FuehrendeZahl("1e39"), Laufzeitfehler);
+  EXPECT_THROW(FuehrendeZahl("1e400"), Laufzeitfehler);
+  EXPECT_EQ(FuehrendeZahl("3e38"), 3e38F);
+}
+
+}  // namespace
+}  // namespace pym

@@ -1,0 +1,157 @@
+// Whole motions on the motion members with the strip in memory: a release at a position and speed,
+// then the glide timer in virtual time until the motion ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "motion/Gleiten.h"
+#include "Streifenstand.h"
+
+namespace pym::test {
+namespace {
+
+class GleitenAblauf : public Streifenstand {
+ protected:
+  // What every finished motion leaves: one page centred to the pixel and the tick state reset.
+  void pruefeRuhe() {
+    EXPECT_FALSE(timer->enabled());
+    EXPECT_EQ(b.HauptPicLinks, streifen.links);
+    EXPECT_EQ(b.Richtung.wert(), 0);
+    EXPECT_EQ(b.Wendungen.wert(), 0);
+    EXPECT_EQ(b.LetzterPlatz.wert(), -2);
+    EXPECT_FALSE(b.PlatzGewechselt);
+    EXPECT_FALSE(b.Verschoben);
+    EXPECT_TRUE(berichte.empty());
+  }
+};
+
+struct Loslassen {
+  double strecke;  // in Perioden from the oldest page's centred position
+  float V;         // release speed, positive = pointer moved left (towards newer months)
+  int seite;
+};
+
+TEST_F(GleitenAblauf, EndseiteNachStartpunktUndTempo) {
+  const Loslassen faelle[] = {
+      {2.3, 0, 4},   {2.7, 0, 3},    {2.45, 0, 4}, {2.55, 0, 3},  {2.0, 0, 4},
+      {2.0, 60, 3},  {2.0, 40, 4},   {2.0, -60, 5}, {4.0, 300, 1}, {1.0, -300, 6},
+      {-0.14, 360, 1}, {0.0, 30, 6}, {5.0, 0, 1},  {5.2, 0, 1},   {-0.2, 0, 6},
+      {3.0, 1000, 1}, {3.0, -1000, 6},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE("Strecke " + std::to_string(f.strecke) + ", V " + std::to_string(f.V));
+    EXPECT_EQ(loslassen(f.strecke, f.V), f.seite);
+    pruefeRuhe();
+  }
+}
+
+TEST_F(GleitenAblauf, LoslassenInRuheAufEinerSeiteFedertNachRechtsUndZurueck) {
+  EXPECT_EQ(loslassen(2.0, 0), 4);
+  ASSERT_FALSE(spur.empty());
+  EXPECT_GT(*std::max_element(spur.begin(), spur.end()), linksBei(2.0));
+}
+
+TEST_F(GleitenAblauf, VorDerAeltestenSeiteEndetDasFreieGleitenSofort) {
+  stelle(-0.14);
+  b.Verschoben = true;
+  b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
+  zeit.vergehen(10);
+  b.MausRGX = streifen.links + 20000 + 360 * 10 / 2.0F;
+  b.MausRauf(0, 20000);
+  EXPECT_FALSE(b.Fliessen);
+  EXPECT_LT(b.Geschwindigkeit, -100.0F);  // the zone factors carry it on towards newer months
+  ASSERT_TRUE(zeit.bisRuhe(10000));
+  EXPECT_EQ(zentrierteSeite(), 1);
+}
+
+TEST_F(GleitenAblauf, SchnellesGleitenVerliertEinZehntelJeTakt) {
+  stelle(1.0);
+  b.Fliessen = true;
+  b.Geschwindigkeit = -1000;
+  b.Richtung = -1;
+  b.TimerBewegung_Timer();
+  EXPECT_TRUE(b.Fliessen);
+  EXPECT_EQ(b.Geschwindigkeit, -1000 * 0.9F);
+  EXPECT_EQ(b.HauptPicLinks, linksBei(1.0) - 900);
+  EXPECT_TRUE(timer->enabled());
+}
+
+TEST_F(GleitenAblauf, StillstandZwischenSeitenWirdZurueckgestossen) {
+  for (int richtung : {-1, 1}) {
+    SCOPED_TRACE(richtung);
+    stelle(2.5);
+    b.Richtung = richtung;
+    b.Geschwindigkeit = 0.5F * static_cast<float>(-richtung);
+    b.Fliessen = false;
+    const float vorher = b.HauptPicLinks;
+    b.TimerBewegung_Timer();
+    EXPECT_EQ(b.Richtung.wert(), -richtung);
+    EXPECT_EQ(b.HauptPicLinks - vorher, -100.0F * static_cast<float>(richtung));
+    EXPECT_TRUE(timer->enabled());
+    ASSERT_TRUE(zeit.bisRuhe(10000));
+    EXPECT_NE(zentrierteSeite(), 0);
+  }
+}
+
+TEST_F(GleitenAblauf, WendetZwischenSeitenHoechstensZweimal) {
+  // Slow, between pages, Platz changed: the first and second reversal happen, a third does not.
+  for (int wendungen : {0, 1, 2}) {
+    SCOPED_TRACE(wendungen);
+    stelle(2.5);
+    b.Richtung = -1;
+    b.Geschwindigkeit = -20;
+    b.Wendungen = wendungen;
+    b.LetzterPlatz = 0;  // the strip has changed slot since the last reversal
+    b.PlatzGewechselt = false;
+    b.TimerBewegung_Timer();
+    const bool gewendet = wendungen < 2;
+    EXPECT_EQ(b.Wendungen.wert(), gewendet ? wendungen + 1 : wendungen);
+    EXPECT_EQ(b.Richtung.wert(), gewendet ? 1 : -1);
+    EXPECT_EQ(b.Geschwindigkeit > 0, gewendet);
+    EXPECT_TRUE(timer->enabled());
+    ASSERT_TRUE(zeit.bisRuhe(10000));
+    EXPECT_NE(zentrierteSeite(), 0);
+    EXPECT_EQ(b.Wendungen.wert(), 0);
+  }
+}
+
+TEST_F(GleitenAblauf, NachZweiWendungenRastetEsAuchSchnellEin) {
+  stelle(3.01);  // within the snap limit after page 3's centred position
+  b.Richtung = -1;
+  b.Geschwindigkeit = -400;
+  b.Wendungen = 2;
+  b.TimerBewegung_Timer();
+  EXPECT_FALSE(timer->enabled());
+  EXPECT_EQ(zentrierteSeite(), 3);
+}
+
+TEST_F(GleitenAblauf, EinDruckWaehrendDesTaktsUebernimmtDenStreifen) {
+  stelle(2.5);
+  b.Verschoben = true;
+  b.Richtung = -1;
+  b.Geschwindigkeit = -600;
+  b.Fliessen = false;
+  // The press arrives while the tick lets pending events through.
+  bool gedrueckt = false;
+  waehrendEreignissen = [&] {
+    if (!gedrueckt) {
+      gedrueckt = true;
+      b.MausRunter(0, 10000);
+    }
+  };
+  b.TimerBewegung_Timer();
+  waehrendEreignissen = nullptr;
+  EXPECT_TRUE(gedrueckt);
+  EXPECT_TRUE(b.MausUnten);
+  EXPECT_FALSE(timer->enabled());
+  const float stand = streifen.links;
+  zeit.vergehen(200);
+  EXPECT_EQ(streifen.links, stand);
+  // The press goes on as a drag: no 4-pixel threshold, the strip follows at once.
+  b.MausBewegen(0, 10000 - 15);
+  b.MausBewegen(0, 10000 - 30);
+  EXPECT_LT(streifen.links, stand);
+}
+
+}  // namespace
+}  // namespace pym::test

@@ -1,0 +1,184 @@
+// The drag and the release on the motion members, with the strip in memory.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "Streifenstand.h"
+
+namespace pym::test {
+namespace {
+
+using Ziehen = Streifenstand;
+
+TEST_F(Ziehen, EinPixelNachLinksBewegtJeNachZoneUm21_9_51_39) {
+  const struct {
+    double strecke;
+    float weg;
+  } faelle[] = {{2.001, 21}, {2.0 + 0.4 * 6990 / 7290 + 0.001, 9}, {2.501, 51}, {2.999, 39}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.strecke);
+    stelle(f.strecke);
+    b.Richtung = -1;
+    b.LetztesX = 1000;
+    const float vorher = b.HauptPicLinks;
+    const float links = b.BeschleunigungUndPosition(985, true);
+    EXPECT_NEAR(vorher - b.HauptPicLinks, f.weg, 0.01);
+    EXPECT_EQ(b.LetztesX, 985.0F);
+    EXPECT_EQ(links, std::floor(b.HauptPicLinks / kTpp) * kTpp);
+  }
+}
+
+TEST_F(Ziehen, HinterDenEndseitenZiehtDerStreifenSteifOderGarNicht) {
+  const struct {
+    double strecke;
+    int richtung;
+    float von, nach, weg;  // weg > 0: the strip moves left
+  } faelle[] = {
+      {5.1, -1, 1000, 985, 4.5F},      // past the newest page: 0.15 × 2
+      {5.3, -1, 1000, 985, 0},         // beyond half a lead-in: not at all
+      {5.3, 1, 985, 1000, -55.5F},     // back from there: 1.85 × 2
+      {-0.1, 1, 985, 1000, -4.5F},     // before the oldest page, mirrored
+      {-0.3, 1, 985, 1000, 0},
+      {-0.3, -1, 1000, 985, 55.5F},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.strecke);
+    stelle(f.strecke);
+    b.Richtung = f.richtung;
+    b.LetztesX = f.von;
+    const float vorher = b.HauptPicLinks;
+    b.BeschleunigungUndPosition(f.nach, true);
+    EXPECT_NEAR(vorher - b.HauptPicLinks, f.weg, 0.01);
+  }
+}
+
+TEST_F(Ziehen, OhneZeigerschrittAendertSichNichts) {
+  stelle(2.2);
+  streifen.links = -17000;  // the strip's Left is what comes back, not recomputed
+  b.Richtung = -1;
+  b.LetztesX = 500;
+  const float hpl = b.HauptPicLinks;
+  EXPECT_EQ(b.BeschleunigungUndPosition(500, true), -17000.0F);
+  EXPECT_EQ(b.HauptPicLinks, hpl);
+  EXPECT_EQ(b.LetztesX, 500.0F);
+}
+
+TEST_F(Ziehen, FaktorInRuheZeigtZurNaechstenSeite) {
+  const struct {
+    double strecke;
+    float faktor;
+  } faelle[] = {{2.1, 2.0F - 0.7F},  {2.45, 2.0F - 0.3F},   {2.55, -(2.0F - 0.3F)},
+                {2.9, -(2.0F - 0.7F)}, {-0.3, -(2.0F - 0.15F)}, {5.3, 2.0F - 0.15F}};
+  for (const auto& f : faelle) {
+    stelle(f.strecke);
+    b.Richtung = 0;
+    EXPECT_EQ(b.BeschleunigungUndPosition(1, false), f.faktor) << f.strecke;
+  }
+}
+
+TEST_F(Ziehen, TextfelderSetzenDieStellwerte) {
+  text3.setText("abc");
+  EXPECT_EQ(b.VerhaeltnisPixelMaus, 0.0F);
+  stelle(2.2);
+  b.Richtung = -1;
+  b.LetztesX = 1000;
+  const float hpl = b.HauptPicLinks;
+  b.BeschleunigungUndPosition(900, true);
+  EXPECT_NEAR(b.HauptPicLinks, hpl, 0.01);  // the strip stands still while dragging
+  text3.setText("2.5 x");
+  EXPECT_EQ(b.VerhaeltnisPixelMaus, 2.5F);
+  text1.setText("45");
+  text2.setText(" 12.5");
+  EXPECT_EQ(b.GrenzwertFliessen, 45.0F);
+  EXPECT_EQ(b.BeschleunigungLoslassen, 12.5F);
+  // A number too large for the member is reported; the member keeps its value.
+  text1.setText("1e40");
+  EXPECT_EQ(b.GrenzwertFliessen, 45.0F);
+  ASSERT_EQ(berichte.size(), 1U);
+  EXPECT_EQ(berichte[0].prozedur, "Text1_Change");
+  EXPECT_EQ(berichte[0].nummer, 6);
+}
+
+TEST_F(Ziehen, DrueckenZiehenAbFuenfPixeln) {
+  stelle(2.0);
+  const float start = streifen.links;
+  b.MausRunter(0, 20000);
+  EXPECT_TRUE(b.MausUnten);
+  EXPECT_EQ(b.MausRGX, start + 20000);
+  b.MausBewegen(0, 20000 - 4 * kTpp);
+  EXPECT_FALSE(b.Verschoben);
+  b.MausBewegen(0, 20000 + 4 * kTpp);
+  EXPECT_FALSE(b.Verschoben);
+  EXPECT_EQ(streifen.links, start);
+  b.MausBewegen(0, 20000 - 5 * kTpp);
+  EXPECT_TRUE(b.Verschoben);
+  EXPECT_EQ(b.Richtung.wert(), -1);
+  EXPECT_EQ(streifen.links, start);  // the move that starts the direction does not move the strip
+  b.MausBewegen(0, 20000 - 6 * kTpp);
+  EXPECT_LT(streifen.links, start);
+}
+
+TEST_F(Ziehen, FreigabeGenauAmGrenzwertIstLangsam) {
+  for (float V : {30.0F, 30.0001F, -30.0F, -30.0001F}) {
+    SCOPED_TRACE(V);
+    stelle(2.2);
+    b.Verschoben = true;
+    b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
+    zeit.vergehen(10);
+    b.MausRGX = streifen.links + 20000 + V * 10 / 2;
+    b.MausRauf(0, 20000);
+    EXPECT_EQ(b.Fliessen, V > 30.0F || V < -30.0F);
+    ASSERT_TRUE(zeit.bisRuhe(10000));
+  }
+}
+
+TEST_F(Ziehen, FreigabeImSelbenMillisekundeTeiltDurchEins) {
+  stelle(2.2);
+  b.Verschoben = true;
+  b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
+  b.MausRGX = streifen.links + 20000 + 20;  // 20 twips, ratio 2: V = 40 with ZeitDiff 1
+  b.MausRauf(0, 20000);
+  EXPECT_TRUE(b.Fliessen);
+  // Geschwindigkeit = −(54 × 1.3 + 40 × 10), then one tick of free glide at 0.9.
+  EXPECT_FLOAT_EQ(b.Geschwindigkeit, -(54.0F * (2.0F - 0.7F) + 400.0F) * 0.9F);
+}
+
+TEST_F(Ziehen, ZeitdifferenzAusserhalb32BitWirdGemeldetUndDieSeiteRastetEin) {
+  stelle(2.2);
+  b.Verschoben = true;
+  b.BTime = std::numeric_limits<std::int32_t>::min();
+  zeit.vergehen(0x7FFFFFF0);  // the counter now reads as a large positive value
+  b.MausRGX = streifen.links + 20000 + 3000;
+  b.MausRauf(0, 20000);
+  ASSERT_EQ(berichte.size(), 2U);
+  EXPECT_EQ(berichte[0].nummer, 6);
+  EXPECT_EQ(berichte[0].prozedur.rfind("MausRauf # a ", 0), 0U) << berichte[0].prozedur;
+  EXPECT_EQ(berichte[1].nummer, 11);
+  EXPECT_EQ(berichte[1].prozedur.rfind("MausRauf # b ", 0), 0U) << berichte[1].prozedur;
+  EXPECT_NE(berichte[1].prozedur.find(" ZeitDiff=0"), std::string::npos) << berichte[1].prozedur;
+  EXPECT_FALSE(b.Fliessen);  // no speed could be measured: the strip springs to the nearest page
+  ASSERT_TRUE(zeit.bisRuhe(10000));
+  EXPECT_EQ(zentrierteSeite(), 4);
+}
+
+TEST_F(Ziehen, OhneSeiteEinsWirdDerRandGemeldet) {
+  Oberflaeche leer;
+  leer.FensterPic = &fenster;
+  leer.HauptPic = &streifen;
+  leer.TimerBewegung = timer.get();
+  Kalender k2{leer, e};
+  Bewegung b2{k2};
+  b2.SeitenBreite = 6990;
+  b2.SeitenAbstand = 300;
+  b2.Vorlauf = 3000;
+  b2.Richtung = -1;
+  b2.LetztesX = 1000;
+  b2.BeschleunigungUndPosition(985, true);
+  ASSERT_EQ(berichte.size(), 1U);
+  EXPECT_EQ(berichte[0].nummer, 340);
+  EXPECT_EQ(berichte[0].prozedur, "BeschleunigungUndPosition");
+}
+
+}  // namespace
+}  // namespace pym::test
