@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "ArchivUmgebung.h"
+#include "archive/SchichtTabelle.h"
+
+namespace pym::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class SchichtenErfassen : public ::testing::Test {
+ protected:
+  std::vector<std::string> erfassen(const ArchivQuelle& q) {
+    t->SchichtenErfassen(q);
+    return ArchivUmgebung::tabelle(*t);
+  }
+  std::vector<std::string> erfassen() { return erfassen(u.quelle()); }
+
+  ArchivUmgebung u;
+  std::unique_ptr<SchichtTabelle> t = std::make_unique<SchichtTabelle>();
+};
+
+TEST_F(SchichtenErfassen, EmptyArchiveGivesNoShiftsAndNoReport) {
+  EXPECT_THAT(erfassen(), IsEmpty());
+  EXPECT_EQ(t->SchichtAnzahl, 0);
+  EXPECT_THAT(u.fixture.berichte, IsEmpty());
+}
+
+TEST_F(SchichtenErfassen, TakesFieldsFromTheNameAndTheFolderFromWhereItLies) {
+  ArchivUmgebung::schicht(u.nummeriert(3) / "HX7S130524_02.CSV");
+  ArchivUmgebung::schicht(u.archiv / "HX7S140524_01.CSV");
+  // The panel's disk ignores letter case, so a lower-case name is a shift file too.
+  ArchivUmgebung::schicht(u.archiv / "hx7s150524_01.csv");
+
+  EXPECT_THAT(erfassen(), ElementsAre("240513 02 3 HX7S130524_02.CSV", "240514 01 - HX7S140524_01.CSV",
+                                      "240515 01 - hx7s150524_01.csv"));
+  // Datei is the mapped folder followed by the name exactly as listed.
+  EXPECT_EQ(t->Schichten[0].Datei, u.nummeriert(3).string() + "/HX7S130524_02.CSV");
+  EXPECT_EQ(t->Schichten[2].Datei, u.archiv.string() + "/hx7s150524_01.csv");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(t->Schichten[i].Zeit, "");
+  EXPECT_THAT(u.fixture.berichte, IsEmpty());
+}
+
+TEST_F(SchichtenErfassen, SortsByDateThenShiftNumber) {
+  ArchivUmgebung::schicht(u.archiv / "HX7S010124_01.CSV");
+  ArchivUmgebung::schicht(u.nummeriert(1) / "HX7S311223_01.CSV");
+  ArchivUmgebung::schicht(u.nummeriert(2) / "HX7S020124_03.CSV");
+  ArchivUmgebung::schicht(u.nummeriert(4) / "HX7S020124_01.CSV");
+  EXPECT_THAT(erfassen(), ElementsAre("231231 01 1 HX7S311223_01.CSV", "240101 01 - HX7S010124_01.CSV",
+                                      "240102 01 4 HX7S020124_01.CSV", "240102 03 2 HX7S020124_03.CSV"));
+}
+
+TEST_F(SchichtenErfassen, EqualShiftsEndInTheOrderTheExchangeSortGivesThem) {
+  // Scan order 240102/1, 240102/2, 240101/3. The first pass exchanges entry 1 with entry 3 and
+  // so puts folder 2's copy ahead of folder 1's; a stable sort would not.
+  ArchivUmgebung::schicht(u.nummeriert(1) / "HX7S020124_01.CSV");
+  ArchivUmgebung::schicht(u.nummeriert(2) / "HX7S020124_01.CSV");
+  ArchivUmgebung::schicht(u.nummeriert(3) / "HX7S010124_01.CSV");
+  EXPECT_THAT(erfassen(), ElementsAre("240101 01 3 HX7S010124_01.CSV", "240102 01 2 HX7S020124_01.CSV",
+                                      "240102 01 1 HX7S020124_01.CSV"));
+}
+
+TEST_F(SchichtenErfassen, ListsOnlyRegularFilesWithAShiftName) {
+  const fs::path a = u.archiv;
+  ArchivUmgebung::schicht(a / "HX7S130524_01.CSV");
+  for (const char* name : {"HX7S13AB24_02.CSV",    // letters in the date
+                           "HX7S130524_0A.CSV",    // letters in the shift number
+                           "HX7S130524-03.CSV",    // no underscore
+                           "HX7130524_04.CSV",     // no appendix
+                           "HX8S130524_05.CSV",    // another machine
+                           "HX7S130524_061.CSV",   // one character too many
+                           "HX7S130524_07.CSV.bak",
+                           ".HX7S130524_08.CSV"})  // hidden
+    ArchivUmgebung::schicht(a / name);
+  fs::create_directories(a / "HX7S130524_09.CSV");  // a folder named like a shift file
+  ASSERT_EQ(::mkfifo((a / "HX7S130524_10.CSV").c_str(), 0644), 0);
+  fs::create_symlink(a / "HX7S130524_01.CSV", a / "HX7S130524_11.CSV");  // to a regular file
+  fs::create_symlink(a / "fehlt.CSV", a / "HX7S130524_12.CSV");          // dangling
+  fs::create_symlink(a / "HX7S130524_13.CSV", a / "HX7S130524_13.CSV");  // loop
+  fs::create_symlink(a / "HX7S130524_09.CSV", a / "HX7S130524_14.CSV");  // to a folder
+  fs::create_symlink(a / "HX7S130524_10.CSV", a / "HX7S130524_15.CSV");  // to the FIFO
+
+  EXPECT_THAT(erfassen(), ElementsAre("240513 01 - HX7S130524_01.CSV", "240513 11 - HX7S130524_11.CSV"));
+  EXPECT_THAT(u.fixture.berichte, IsEmpty());
+}
+
+TEST_F(SchichtenErfassen, NameWithBytesThatAreNotUtf8IsFoundAndReadByThoseBytes) {
+  const std::string maschine = "X\xE9\xFF";  // Latin-1 bytes, invalid as UTF-8
+  const std::string name = "H" + maschine + "S130524_01.CSV";
+  ArchivUmgebung::schicht(u.archiv / name, "Schicht;06:00:00;14:00:00");
+
+  EXPECT_THAT(erfassen({maschine, "S", u.archiv.string()}), ElementsAre("240513 01 - " + name));
+  EXPECT_EQ(t->Schichten[0].Datei, u.archiv.string() + "/" + name);
+  t->SchichtZeitLesen(0);
+  EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
+}
+
+TEST_F(SchichtenErfassen, MachineNameAndAppendixMatchOnlyThemselves) {
+  ArchivUmgebung::schicht(u.archiv / "HX7S130524_01.CSV");
+  ArchivUmgebung::schicht(u.archiv / "H..S130524_02.CSV");
+  // Reachable only if the machine name were allowed to add a path: Archiv/H../X7S…
+  ArchivUmgebung::schicht(u.archiv / "H.." / "X7S130524_03.CSV");
+  ArchivUmgebung::schicht(u.wurzel / "HX7S130524_04.CSV");
+
+  struct Fall {
+    std::string maschine, appendix;
+    std::vector<std::string> erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"*", "S", {}},
+      {"X*", "S", {}},
+      {"?7", "S", {}},
+      {"X?", "S", {}},
+      {"X7", "?", {}},
+      {"X7", "*", {}},
+      {"../X7", "S", {}},
+      {"/X7", "S", {}},
+      {"X7/../X7", "S", {}},
+      {"../../HX7", "S", {}},
+      {"..", "S", {"240513 02 - H..S130524_02.CSV"}},  // a literal name that stays in the folder
+      {"x7", "s", {"240513 01 - HX7S130524_01.CSV"}},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(erfassen({f.maschine, f.appendix, u.archiv.string()}), f.erwartet)
+        << f.maschine << " " << f.appendix;
+  }
+  EXPECT_THAT(u.fixture.berichte, IsEmpty());
+}
+
+TEST_F(SchichtenErfassen, ArchiveFolderThatIsMissingOrAFileAddsNothing) {
+  ArchivUmgebung::schicht(u.nummeriert(8) / "HX7S130524_01.CSV");
+  ArchivUmgebung::schreiben(u.wurzel / "eineDatei", "kein Ordner\r\n");
+  for (const fs::path& archivDir :
+       {u.wurzel / "fehlt", u.wurzel / "eineDatei", u.wurzel / "eineDatei" / "darunter"}) {
+    EXPECT_THAT(erfassen({"X7", "S", archivDir.string()}), ElementsAre("240513 01 8 HX7S130524_01.CSV"))
+        << archivDir;
+  }
+  EXPECT_THAT(u.fixture.berichte, IsEmpty());
+}
+
+TEST_F(SchichtenErfassen, WindowsStyleArchiveFolderGoesThroughTheDriveMapping) {
+  ArchivUmgebung::schicht(u.archiv / "HX7S130524_01.CSV");
+  EXPECT_THAT(erfassen({"X7", "S", "C:\\Archiv"}), ElementsAre("240513 01 - HX7S130524_01.CSV"));
+  EXPECT_EQ(t->Schichten[0].Datei, u.archiv.string() + "/HX7S130524_01.CSV");
+
+  // Without a mapping, backslashes are the separators of the path as it stands.
+  dienste().pfadAbbilden = nullptr;
+  std::string mitBackslash = u.archiv.string();
+  std::replace(mitBackslash.begin(), mitBackslash.end(), '/', '\\');
+  EXPECT_THAT(erfassen({"X7", "S", mitBackslash}), ElementsAre("240513 01 - HX7S130524_01.CSV"));
+  EXPECT_EQ(t->Schichten[0].Datei, u.archiv.string() + "/HX7S130524_01.CSV");
+}
+
+TEST_F(SchichtenErfassen, SecondScanReadsTheArchiveAfresh) {
+  ArchivUmgebung::schicht(u.nummeriert(1) / "HX7S130524_01.CSV");
+  ArchivUmgebung::schicht(u.archiv / "HX7S120524_01.CSV");
+  ArchivUmgebung::schicht(u.archiv / "HX7S110524_01.CSV");
+  const auto erste = erfassen();
+  ASSERT_EQ(erste.size(), 3U);
+  t->SchichtZeitLesen(0);
+  ASSERT_FALSE(t->Schichten[0].Zeit.empty());
+
+  EXPECT_EQ(erfassen(), erste);
+  EXPECT_EQ(t->SchichtAnzahl, 3);
+  EXPECT_EQ(t->Schichten[0].Zeit, "");  // a fresh entry, read again when it is shown
+
+  fs::remove(u.archiv / "HX7S110524_01.CSV");
+  EXPECT_THAT(erfassen(), ElementsAre("240512 01 - HX7S120524_01.CSV", "240513 01 1 HX7S130524_01.CSV"));
+  EXPECT_EQ(t->Schichten[2].Datei, "");  // nothing of the earlier scan is left behind
+}
+
+TEST_F(SchichtenErfassen, WithoutAFileSystemReportsOnceAndLeavesTheTableEmpty) {
+  ArchivUmgebung::schicht(u.archiv / "HX7S130524_01.CSV");
+  erfassen();
+  dienste().dateisystem = nullptr;
+  EXPECT_THAT(erfassen(), IsEmpty());
+  ASSERT_EQ(u.fixture.berichte.size(), 1U);
+  EXPECT_EQ(u.fixture.berichte[0].nummer, 91);
+  EXPECT_EQ(u.fixture.berichte[0].prozedur, "SchichtenErfassen");
+}
+
+}  // namespace
+}  // namespace pym::test
