@@ -1,7 +1,6 @@
 #include "tools/bilder/Tastenbilder.h"
 
 #include <cmath>
-#include <map>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,33 +25,9 @@ int mitParitaet(double v, int bezug) {
   return n;
 }
 
-// Antialiasing blends the edge into at most a few hundred shades; if there are more than the GIF
-// table holds beside the mask, the channels are coarsened until they fit.
-void farbenBegrenzen(QImage& bild) {
-  for (int verlust = 0;; ++verlust) {
-    const QRgb maskeBits = 0xFF000000U | ((0xFFU >> verlust << verlust) * 0x010101U);
-    std::map<QRgb, int> farben;
-    for (int y = 0; y < bild.height(); ++y) {
-      for (int x = 0; x < bild.width(); ++x) {
-        const QRgb p = bild.pixel(x, y);
-        if (p != kMaske) farben.emplace(p & maskeBits, 0);
-      }
-    }
-    if (farben.size() <= 255) {
-      if (verlust == 0) return;
-      for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-          const QRgb p = bild.pixel(x, y);
-          if (p != kMaske) bild.setPixel(x, y, p & maskeBits);
-        }
-      }
-      return;
-    }
-  }
-}
-
 // The form filled in `tinte` on the key face; every pixel that the form does not touch at all is
-// the mask colour.
+// the mask colour. A pixel's colour depends only on how much of it the form covers, so one ink
+// gives at most 255 colours besides the mask: the picture always fits a GIF colour table.
 QImage aufMaske(QSize groesse, const QPainterPath& form, QColor tinte) {
   QImage flaeche(groesse, QImage::Format_RGB32);
   flaeche.fill(kTastenflaeche);
@@ -69,7 +44,6 @@ QImage aufMaske(QSize groesse, const QPainterPath& form, QColor tinte) {
       bild.setPixel(x, y, qAlpha(deckung.pixel(x, y)) == 0 ? kMaske : flaeche.pixel(x, y));
     }
   }
-  farbenBegrenzen(bild);
   return bild;
 }
 
