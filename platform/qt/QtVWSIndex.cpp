@@ -54,12 +54,12 @@ void QtVWSIndex::setBackColor(Farbe f) {
 }
 
 void QtVWSIndex::setFontClass(const std::string& klasse) {
-  if (klasse.size() < 4 || klasse.compare(0, 3, "LSU") != 0 || !ziffern(klasse.substr(3)) ||
-      klasse.size() > 6)
+  const std::string punkte = klasse.size() > 3 ? klasse.substr(3) : std::string();
+  if (!klasse.starts_with("LSU") || !ziffern(punkte) || punkte.size() > 3 || std::stoi(punkte) < 1)
     throw Laufzeitfehler::UngueltigerAufruf();
   QFont f = font();
   f.setFamily(QStringLiteral("Lucida Sans Unicode"));
-  f.setPointSize(std::stoi(klasse.substr(3)));
+  f.setPointSize(std::stoi(punkte));
   setFont(f);
   fontClass_ = klasse;
 }

@@ -105,10 +105,10 @@ TEST_F(MausTest, CaptionTakesItsOwnPressAndItsContainerHearsNothing) {
 }
 
 TEST_F(MausTest, TouchArrivesAsMouseDownMoveAndUp) {
-  QPointingDevice* geraet = QTest::createTouchDevice();
-  QTest::touchEvent(fenster(), geraet).press(0, QPoint(20, 30), fenster());
-  QTest::touchEvent(fenster(), geraet).move(0, QPoint(60, 35), fenster());
-  QTest::touchEvent(fenster(), geraet).release(0, QPoint(60, 35), fenster());
+  const std::unique_ptr<QPointingDevice> geraet(QTest::createTouchDevice());
+  QTest::touchEvent(fenster(), geraet.get()).press(0, QPoint(20, 30), fenster());
+  QTest::touchEvent(fenster(), geraet.get()).move(0, QPoint(60, 35), fenster());
+  QTest::touchEvent(fenster(), geraet.get()).release(0, QPoint(60, 35), fenster());
   EXPECT_EQ(mitTaste(linksLog), (std::vector<Ereignis>{{'D', 1, 0, 150, 150},
                                                        {'M', 1, 0, 750, 225},
                                                        {'U', 1, 0, 750, 225}}));

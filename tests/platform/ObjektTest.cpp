@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 
 #include "platform/Steuerelementfeld.h"
 #include "platform/qt/QtBeschriftung.h"
@@ -200,7 +202,7 @@ TEST(SteuerelementfeldKopien, KeysAndCaptionsCopyTheirState) {
   EXPECT_FALSE(v.visible());
 }
 
-TEST(Textfeld, AssigningTheTextRaisesChangeEachTime) {
+TEST(Textfeld, AssigningOrTypingRaisesChange) {
   QWidget wurzel;
   QtTextfeld feld(&wurzel);
   int aenderungen = 0;
@@ -210,6 +212,12 @@ TEST(Textfeld, AssigningTheTextRaisesChangeEachTime) {
   EXPECT_EQ(aenderungen, 1);
   feld.setText("30");
   EXPECT_EQ(aenderungen, 2);
+  auto* eingabe = feld.findChild<QLineEdit*>();
+  ASSERT_NE(eingabe, nullptr);
+  eingabe->end(false);
+  QTest::keyClicks(eingabe, "5");
+  EXPECT_EQ(feld.text(), "305");
+  EXPECT_EQ(aenderungen, 3);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(VWSIndexSchrift, FontClassSetsLucidaAtThatSizeAndKeepsBold) {
   EXPECT_FLOAT_EQ(v.fontSize(), 13.0F);
   EXPECT_EQ(v.font().family(), "Lucida Sans Unicode");
   EXPECT_TRUE(v.font().bold());
-  for (const char* falsch : {"LSU", "Arial12", "LSU1x", "lsu12"}) {
+  for (const char* falsch : {"LSU", "Arial12", "LSU1x", "lsu12", "LSU0", "LSU12345"}) {
     try {
       v.setFontClass(falsch);
       ADD_FAILURE() << falsch;
