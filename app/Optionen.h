@@ -1,0 +1,32 @@
+#pragma once
+// The panel program's command line.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Zeit.h"
+
+namespace pym::panel {
+
+struct Optionen {
+  std::string konfiguration;        // --config FILE; empty: the built-in default
+  std::optional<Datum> heute;       // --today YYYY-MM-DD
+  bool headless = false;            // --headless (also implied by --script)
+  std::optional<std::string> skript;  // --script FILE, "-" for standard input
+  bool hilfe = false;               // --help
+};
+
+struct OptionenErgebnis {
+  Optionen optionen;
+  std::string fehler;  // empty when the command line is good
+};
+
+OptionenErgebnis optionenLesen(const std::vector<std::string>& argumente);
+
+// YYYY-MM-DD, a real calendar day of the years 1601 to 9999.
+std::optional<Datum> datumLesen(std::string_view text);
+
+extern const char* const kHilfe;
+
+}  // namespace pym::panel

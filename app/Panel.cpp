@@ -1,0 +1,140 @@
+#include "app/Panel.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Gastgeber.h"
+#include "app/Json.h"
+#include "app/Konfiguration.h"
+#include "app/Optionen.h"
+#include "app/Sitzung.h"
+#include "app/Skript.h"
+#include "app/Skriptlauf.h"
+#include "app/Vorgaben.h"
+#include "platform/VirtuelleZeit.h"
+#include "platform/host/DateiTextSpeicher.h"
+#include "platform/host/Ini.h"
+
+namespace pym::panel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFalscheEingabe = 2;
+
+bool bildschirmDa() {
+  const auto gesetzt = [](const char* n) {
+    const char* v = std::getenv(n);
+    return v && *v;
+  };
+  return gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY");
+}
+
+void meldeZeilen(const std::string& datei, const std::vector<Zeilenfehler>& fehler) {
+  for (const auto& f : fehler)
+    std::cerr << datei << (f.zeile > 0 ? ":" + std::to_string(f.zeile) : "") << ": " << f.meldung
+              << "\n";
+}
+
+std::optional<std::string> skriptText(const std::string& name) {
+  std::ostringstream text;
+  if (name == "-") {
+    text << std::cin.rdbuf();
+    return text.str();
+  }
+  std::ifstream ein(name, std::ios::binary);
+  if (!ein) return std::nullopt;
+  text << ein.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+int panelMain(int argc, char** argv) {
+  const OptionenErgebnis gelesen = optionenLesen(std::vector<std::string>(argv + 1, argv + argc));
+  if (!gelesen.fehler.empty()) {
+    std::cerr << "shiftselect-panel: " << gelesen.fehler << "\n" << kHilfe;
+    return kFalscheEingabe;
+  }
+  Optionen o = gelesen.optionen;
+  if (o.hilfe) {
+    std::cout << kHilfe;
+    return 0;
+  }
+  if (!o.headless && !bildschirmDa()) {
+    std::cerr << "shiftselect-panel: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                 "running the headless demo instead.\n";
+    o.headless = true;
+  }
+  QCoreApplication::setApplicationName(QStringLiteral("shiftselect"));
+  const fs::path daten = datenOrdner();
+
+  // Everything is read and checked before the toolkit starts and the control exists.
+  KonfigErgebnis konfig;
+  if (o.konfiguration.empty()) {
+    konfig = konfigurationPruefen(Ini::lesen(""), fs::current_path(), vorgaben(programmOrdner(), daten));
+    meldeZeilen("installation", konfig.fehler);
+  } else {
+    const fs::path datei = fs::absolute(o.konfiguration);
+    konfig = konfigurationPruefen(Ini::ausDatei(datei), datei.parent_path(),
+                                  vorgaben(programmOrdner(), daten));
+    meldeZeilen(o.konfiguration, konfig.fehler);
+  }
+  Skript skript;
+  if (o.skript) {
+    const auto text = skriptText(*o.skript);
+    if (!text) {
+      std::cerr << *o.skript << ": cannot read the script\n";
+      return kFalscheEingabe;
+    }
+    skript = skriptLesen(*text);
+    meldeZeilen(*o.skript == "-" ? "script" : *o.skript, skript.fehler);
+  }
+  if (!konfig.fehler.empty() || !skript.fehler.empty()) return kFalscheEingabe;
+  Konfiguration& k = konfig.konfiguration;
+  if (o.heute) k.heute = o.heute;
+
+  if (o.headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  if (o.konfiguration.empty()) {
+    try {
+      k = eingebauterStandard(k, daten, k.heute.value_or(systemDatum()));
+    } catch (const std::exception& f) {
+      std::cerr << "shiftselect-panel: cannot write the sample archive in " << daten.string()
+                << ": " << f.what() << "\n";
+      return 1;
+    }
+  }
+
+  Gastgeber gastgeber(k, o.headless, programmOrdner() / "pictures",
+                      [] { QCoreApplication::processEvents(); });
+  Sitzung sitzung(gastgeber.texte(), [](const QString& text) {
+    std::cout << "Ergebnis " << jsonText(text.toStdString()) << std::endl;
+  });
+  sitzung.fenster().show();
+  sitzung.konfigurationAnwenden(k.steuerung);
+
+  if (o.skript)
+    return skriptAusfuehren(skript.befehle, sitzung, *gastgeber.virtuelleZeit(), std::cout,
+                            std::cerr);
+
+  sitzung.oeffnen();
+  if (o.headless) {
+    const fs::path bild = daten / "shiftselect-demo.png";
+    QCoreApplication::processEvents();
+    if (!sitzung.steuerelement()->grab().save(QString::fromStdString(bild.string()), "PNG")) {
+      std::cerr << "shiftselect-panel: cannot write " << bild.string() << "\n";
+      return 1;
+    }
+    std::cout << "Wrote a picture of the calendar to " << bild.string() << "\n";
+    return 0;
+  }
+  return QApplication::exec();
+}
+
+}  // namespace pym::panel

@@ -1,0 +1,55 @@
+#include "app/PanelFenster.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/PYMShiftSelect.h"
+
+namespace pym::panel {
+
+PanelFenster::PanelFenster(const std::string& sprache)
+    : halter_(new QWidget(this)),
+      sprache_(new QComboBox(this)),
+      ergebnis_(new QLabel(this)),
+      oeffnen_(new QPushButton(tr("Open the calendar again"), this)) {
+  setWindowTitle(tr("Shift selection panel"));
+  sprache_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  sprache_->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+  sprache_->addItem(QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064A\u0629"), QStringLiteral("ar"));
+  if (const int i = sprache_->findData(QString::fromStdString(sprache)); i >= 0)
+    sprache_->setCurrentIndex(i);
+  ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ergebnis_->setMinimumWidth(220);
+  zeigeErgebnis(tr("(none yet)"));
+
+  auto* seite = new QVBoxLayout;
+  seite->addWidget(new QLabel(tr("Display language"), this));
+  seite->addWidget(sprache_);
+  seite->addSpacing(16);
+  seite->addWidget(new QLabel(tr("Ergebnis"), this));
+  seite->addWidget(ergebnis_);
+  seite->addSpacing(16);
+  seite->addWidget(oeffnen_);
+  seite->addStretch();
+
+  auto* zeile = new QHBoxLayout(this);
+  zeile->addWidget(halter_, 0, Qt::AlignTop | Qt::AlignLeft);
+  zeile->addLayout(seite);
+
+  connect(sprache_, &QComboBox::currentIndexChanged, this,
+          [this](int i) { emit spracheGewaehlt(sprache_->itemData(i).toString()); });
+  connect(oeffnen_, &QPushButton::clicked, this, &PanelFenster::neuOeffnen);
+}
+
+void PanelFenster::anpassen(const PYMShiftSelect& steuerelement) {
+  halter_->setFixedSize(steuerelement.size());
+}
+
+void PanelFenster::zeigeErgebnis(const QString& text) {
+  ergebnis_->setText(QStringLiteral("\"%1\"").arg(text));
+}
+
+}  // namespace pym::panel

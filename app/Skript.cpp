@@ -1,0 +1,267 @@
+#include "app/Skript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+#include "app/Json.h"
+
+namespace pym::panel {
+
+namespace {
+
+constexpr std::int64_t kLaengsteWarteMs = 3'600'000;  // one hour of virtual time per `wait`
+constexpr int kGroessteKoordinate = 32767;
+
+struct Eigenschaftsart {
+  const char* name;
+  enum { Text, Zahl, Wahrheit } art;
+};
+
+constexpr Eigenschaftsart kEigenschaften[] = {
+    {"AktuelleMaschine", Eigenschaftsart::Zahl}, {"MaschinenBezeichnung", Eigenschaftsart::Text},
+    {"DatumFormat", Eigenschaftsart::Zahl},      {"ArchivDir", Eigenschaftsart::Text},
+    {"ArchivAppendix", Eigenschaftsart::Text},   {"Init", Eigenschaftsart::Wahrheit},
+    {"Start", Eigenschaftsart::Wahrheit},        {"DatumStr", Eigenschaftsart::Text},
+};
+
+bool leer(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view beschnitten(std::string_view s) {
+  while (!s.empty() && leer(s.front())) s.remove_prefix(1);
+  while (!s.empty() && leer(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Splits off the first word; `rest` keeps what follows, blanks included.
+std::string_view erstesWort(std::string_view& rest) {
+  rest = beschnitten(rest);
+  std::size_t n = 0;
+  while (n < rest.size() && !leer(rest[n])) ++n;
+  const std::string_view wort = rest.substr(0, n);
+  rest.remove_prefix(n);
+  return wort;
+}
+
+std::vector<std::string_view> woerter(std::string_view s) {
+  std::vector<std::string_view> w;
+  for (auto x = erstesWort(s); !x.empty(); x = erstesWort(s)) w.push_back(x);
+  return w;
+}
+
+std::optional<std::int64_t> ganzzahl(std::string_view s, std::int64_t min, std::int64_t max) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  std::int64_t v = 0;
+  const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || fehler != std::errc() || ende != s.data() + s.size() || v < min || v > max)
+    return std::nullopt;
+  return v;
+}
+
+std::string klein(std::string_view s) {
+  std::string k(s);
+  std::transform(k.begin(), k.end(), k.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return k;
+}
+
+// Strips a comment: the first `#` outside a quoted string starts it.
+std::string_view ohneKommentar(std::string_view zeile) {
+  bool inText = false;
+  for (std::size_t i = 0; i < zeile.size(); ++i) {
+    const char c = zeile[i];
+    if (inText && c == '\\') ++i;
+    else if (c == '"') inText = !inText;
+    else if (c == '#' && !inText) return zeile.substr(0, i);
+  }
+  return zeile;
+}
+
+bool sprachcodeGueltig(std::string_view code) {
+  return !code.empty() && code.size() <= 16 && std::all_of(code.begin(), code.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+         });
+}
+
+// Reads one line's command; the message says what is wrong otherwise.
+struct Leser {
+  Befehl& b;
+  std::string fehler;
+
+  bool zahlen(const std::vector<std::string_view>& w, std::size_t anzahl, const char* form,
+              std::int64_t min, std::int64_t max) {
+    if (w.size() != anzahl + 1) return falsch(std::string("expected `") + form + "`");
+    for (std::size_t i = 1; i <= anzahl; ++i) {
+      auto v = ganzzahl(w[i], min, max);
+      if (!v)
+        return falsch("`" + std::string(w[i]) + "` is not a whole number from " +
+                      std::to_string(min) + " to " + std::to_string(max) + " (in `" + form + "`)");
+      (i == 1 ? b.a : b.b) = static_cast<int>(*v);
+    }
+    return true;
+  }
+
+  bool falsch(std::string text) {
+    fehler = std::move(text);
+    return false;
+  }
+
+  bool setzen(std::string_view rest) {
+    const std::string_view name = erstesWort(rest);
+    rest = beschnitten(rest);
+    const auto* e = std::find_if(std::begin(kEigenschaften), std::end(kEigenschaften),
+                                 [&](const Eigenschaftsart& k) { return name == k.name; });
+    if (name.empty()) return falsch("expected `set NAME VALUE`");
+    if (e == std::end(kEigenschaften))
+      return falsch("unknown property `" + std::string(name) +
+                    "` (AktuelleMaschine, MaschinenBezeichnung, DatumFormat, ArchivDir, "
+                    "ArchivAppendix, Init, Start, DatumStr)");
+    b.name = e->name;
+    if (rest.empty())
+      return falsch("`set " + b.name + "` needs a value (write \"\" for an empty text)");
+    switch (e->art) {
+      case Eigenschaftsart::Text: {
+        if (rest.front() != '"') {
+          b.wert = std::string(rest);
+          return true;
+        }
+        std::size_t laenge = 0;
+        auto text = jsonTextLesen(rest, laenge);
+        if (!text) return falsch("the quoted value of `set " + b.name + "` is not a valid string");
+        if (!beschnitten(rest.substr(laenge)).empty())
+          return falsch("text after the quoted value of `set " + b.name + "`");
+        b.wert = std::move(*text);
+        return true;
+      }
+      case Eigenschaftsart::Zahl: {
+        auto v = ganzzahl(rest, -32768, 32767);
+        if (!v) return falsch("`set " + b.name + "` takes a whole number from -32768 to 32767");
+        b.wert = static_cast<std::int16_t>(*v);
+        return true;
+      }
+      case Eigenschaftsart::Wahrheit: {
+        const std::string k = klein(rest);
+        if (k != "true" && k != "false") return falsch("`set " + b.name + "` takes true or false");
+        b.wert = k == "true";
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool lesen(std::string_view zeile) {
+    const auto w = woerter(zeile);
+    const std::string_view wort = w.front();
+    using A = Befehlsart;
+    if (wort == "set") {
+      b.art = A::Set;
+      std::string_view rest = zeile;
+      erstesWort(rest);
+      return setzen(rest);
+    }
+    const struct {
+      const char* wort;
+      A art;
+    } zeiger[] = {{"press", A::Press}, {"move", A::Move}, {"release", A::Release}, {"tap", A::Tap}};
+    for (const auto& z : zeiger) {
+      if (wort == z.wort) {
+        b.art = z.art;
+        return zahlen(w, 2, (std::string(z.wort) + " X Y").c_str(), -kGroessteKoordinate,
+                      kGroessteKoordinate);
+      }
+    }
+    if (wort == "wait") {
+      b.art = A::Wait;
+      return zahlen(w, 1, "wait MS", 0, kLaengsteWarteMs);
+    }
+    if (wort == "day") {
+      b.art = A::Day;
+      if (!zahlen(w, 2, "day PAGE KEY", 1, 42)) return false;
+      if (b.a > 6) return falsch("page " + std::to_string(b.a) + " does not exist (1 to 6)");
+      return true;
+    }
+    if (wort == "shift") {
+      b.art = A::Shift;
+      return zahlen(w, 1, "shift N", 1, 9);
+    }
+    if (wort == "click") {
+      const std::string ziel = w.size() > 1 ? std::string(w[1]) : std::string();
+      if (ziel == "ok" || ziel == "esc") {
+        b.art = ziel == "ok" ? A::ClickOk : A::ClickEsc;
+        return w.size() == 2 || falsch("`click " + ziel + "` takes nothing more");
+      }
+      if (ziel == "vor" || ziel == "zurueck") {
+        b.art = ziel == "vor" ? A::ClickVor : A::ClickZurueck;
+        std::vector<std::string_view> rest(w.begin() + 1, w.end());
+        return zahlen(rest, 1, ("click " + ziel + " INDEX").c_str(), -32768, 32767);
+      }
+      return falsch("expected `click ok`, `click esc`, `click vor INDEX` or `click zurueck INDEX`");
+    }
+    if (wort == "lang") {
+      b.art = A::Lang;
+      if (w.size() != 2 || !sprachcodeGueltig(w[1]))
+        return falsch("expected `lang CODE` with a language code such as en, de or ar");
+      b.name = std::string(w[1]);
+      return true;
+    }
+    if (wort == "shot") {
+      b.art = A::Shot;
+      std::string_view rest = zeile;
+      erstesWort(rest);
+      rest = beschnitten(rest);
+      const std::string datei = klein(rest);
+      if (datei.size() < 5 || datei.substr(datei.size() - 4) != ".png")
+        return falsch("expected `shot FILE.png`");
+      b.name = std::string(rest);
+      return true;
+    }
+    const struct {
+      const char* wort;
+      A art;
+    } allein[] = {{"settle", A::Settle}, {"state", A::State}, {"terminate", A::Terminate}};
+    for (const auto& z : allein) {
+      if (wort == z.wort) {
+        b.art = z.art;
+        return w.size() == 1 || falsch("`" + std::string(z.wort) + "` takes nothing more");
+      }
+    }
+    return falsch("unknown command `" + std::string(wort) + "`");
+  }
+};
+
+// Commands that still have a meaning once the host has destroyed the control.
+bool ohneSteuerelement(Befehlsart a) { return a == Befehlsart::Wait || a == Befehlsart::Lang; }
+
+}  // namespace
+
+Skript skriptLesen(std::string_view text) {
+  Skript s;
+  bool beendet = false;
+  int nummer = 0;
+  for (std::size_t anfang = 0; anfang < text.size();) {
+    ++nummer;
+    const std::size_t ende = std::min(text.find('\n', anfang), text.size());
+    std::string_view zeile = text.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    zeile = beschnitten(ohneKommentar(zeile));
+    if (zeile.empty()) continue;
+    Befehl b;
+    b.zeile = nummer;
+    Leser leser{b, {}};
+    if (!leser.lesen(zeile)) {
+      s.fehler.push_back({nummer, leser.fehler});
+      continue;
+    }
+    if (beendet && !ohneSteuerelement(b.art)) {
+      s.fehler.push_back({nummer, "the control no longer exists after `terminate`"});
+      continue;
+    }
+    beendet = beendet || b.art == Befehlsart::Terminate;
+    s.befehle.push_back(std::move(b));
+  }
+  return s;
+}
+
+}  // namespace pym::panel

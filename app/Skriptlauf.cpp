@@ -1,0 +1,157 @@
+#include "app/Skriptlauf.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+
+#include "app/Sitzung.h"
+#include "app/Zustand.h"
+#include "calendar/Kalender.h"
+#include "platform/Dienste.h"
+#include "platform/VirtuelleZeit.h"
+
+namespace pym::panel {
+
+namespace {
+
+constexpr std::uint32_t kSettleGrenzeMs = 10'000;
+
+// A failed command: its message, reported with the line.
+struct Abbruch {
+  std::string meldung;
+};
+
+class Lauf {
+ public:
+  Lauf(Sitzung& s, VirtuelleZeit& z, std::ostream& aus, std::ostream& fehler)
+      : s_(s), zeit_(z), aus_(aus), fehler_(fehler) {}
+
+  void ausfuehren(const Befehl& b) {
+    using A = Befehlsart;
+    switch (b.art) {
+      case A::Set: return setzen(b);
+      case A::Press: return zeiger(QEvent::MouseButtonPress, punkt(b.a, b.b));
+      case A::Move: return zeiger(QEvent::MouseMove, punkt(b.a, b.b));
+      case A::Release: return zeiger(QEvent::MouseButtonRelease, punkt(b.a, b.b));
+      case A::Tap: return tippen(punkt(b.a, b.b));
+      case A::Wait:
+        zeit_.vergehen(static_cast<std::uint32_t>(b.a));
+        return;
+      case A::Settle: return beruhigen();
+      case A::ClickOk: return klicken(*o().TasteOK, "OK");
+      case A::ClickEsc: return klicken(*o().TasteEsc, "Esc");
+      case A::ClickVor: return klicken(element(o().TasteVor, b.a, "TasteVor"), "TasteVor");
+      case A::ClickZurueck:
+        return klicken(element(o().TasteZurueck, b.a, "TasteZurueck"), "TasteZurueck");
+      case A::Day: return tippen(tagesmitte(b.a, b.b));
+      case A::Shift: return tippen(mitteVon(element(o().ZeitInd, b.a, "ZeitInd")));
+      case A::Lang:
+        if (!s_.spracheWechseln(b.name))
+          throw Abbruch{"the text store has no language `" + b.name + "`"};
+        return;
+      case A::State: aus_ << zustandsZeile(zustandVon(steuerelement())) << std::endl; return;
+      case A::Shot:
+        if (!steuerelement().grab().save(QString::fromStdString(b.name), "PNG"))
+          throw Abbruch{"cannot write " + b.name};
+        return;
+      case A::Terminate: s_.beenden(); return;
+    }
+  }
+
+ private:
+  PYMShiftSelect& steuerelement() {
+    // The reader refuses control commands after `terminate`, so the control exists here.
+    return *s_.steuerelement();
+  }
+  const Oberflaeche& o() { return steuerelement().oberflaeche(); }
+
+  template <class T>
+  T& element(const Steuerelementfeld<T>& feld, int index, const char* name) {
+    if (!feld.existiert(Int16(index)))
+      throw Abbruch{std::string(name) + "(" + std::to_string(index) + ") does not exist"};
+    return feld(Int16(index));
+  }
+
+  void setzen(const Befehl& b) {
+    QVariant wert;
+    if (const auto* t = std::get_if<std::string>(&b.wert)) wert = QString::fromStdString(*t);
+    else if (const auto* z = std::get_if<std::int16_t>(&b.wert)) wert = QVariant::fromValue<qint16>(*z);
+    else wert = std::get<bool>(b.wert);
+    if (!s_.setzen(b.name.c_str(), wert)) throw Abbruch{"the control refused " + b.name};
+  }
+
+  // Pixels relative to the control's top-left corner, as a point of its window.
+  QPoint punkt(int x, int y) { return steuerelement().mapTo(&s_.fenster(), QPoint(x, y)); }
+
+  QPoint mitteVon(const VWSIndex& e) {
+    const auto& w = dynamic_cast<const QWidget&>(e);
+    return w.mapTo(&s_.fenster(), w.rect().center());
+  }
+
+  QPoint tagesmitte(int seite, int taste) {
+    const Int16 index(100 * seite);
+    if (!o().KalenderPic.existiert(index))
+      throw Abbruch{"page " + std::to_string(seite) + " has not been built (set Start true first)"};
+    const auto& w = dynamic_cast<const QWidget&>(o().KalenderPic(index));
+    const TastenRechteck r = steuerelement().kalender().raster.rechteck(Int16(taste));
+    const float tppX = dienste().twipsProPixelX, tppY = dienste().twipsProPixelY;
+    const QPoint mitte(static_cast<int>(std::lround((r.x1.wert() + r.x2.wert()) / 2.0 / tppX)),
+                       static_cast<int>(std::lround((r.y1.wert() + r.y2.wert()) / 2.0 / tppY)));
+    return w.mapTo(&s_.fenster(), mitte);
+  }
+
+  void zeiger(QEvent::Type art, QPoint p) {
+    QWindow* fenster = s_.fenster().windowHandle();
+    if (art == QEvent::MouseButtonPress) QTest::mousePress(fenster, Qt::LeftButton, {}, p);
+    else if (art == QEvent::MouseMove) QTest::mouseMove(fenster, p);
+    else QTest::mouseRelease(fenster, Qt::LeftButton, {}, p);
+  }
+
+  void tippen(QPoint p) {
+    zeiger(QEvent::MouseButtonPress, p);
+    zeiger(QEvent::MouseButtonRelease, p);
+  }
+
+  // A disabled key ignores the click, as on the panel.
+  void klicken(Taste& t, const char* name) {
+    if (!t.enabled()) {
+      fehler_ << "note: " << name << " is disabled; the click does nothing" << std::endl;
+      return;
+    }
+    if (t.Click) t.Click();
+  }
+
+  void beruhigen() {
+    const Zeitgeber& timer = *o().TimerBewegung;
+    for (std::uint32_t ms = 0; timer.enabled(); ++ms) {
+      if (ms >= kSettleGrenzeMs) throw Abbruch{"still moving after 10 s"};
+      zeit_.vergehen(1);
+    }
+  }
+
+  Sitzung& s_;
+  VirtuelleZeit& zeit_;
+  std::ostream& aus_;
+  std::ostream& fehler_;
+};
+
+}  // namespace
+
+int skriptAusfuehren(const std::vector<Befehl>& befehle, Sitzung& sitzung, VirtuelleZeit& zeit,
+                     std::ostream& aus, std::ostream& fehler) {
+  Lauf lauf(sitzung, zeit, aus, fehler);
+  for (const Befehl& b : befehle) {
+    try {
+      lauf.ausfuehren(b);
+    } catch (const Abbruch& a) {
+      fehler << "script line " << b.zeile << ": " << a.meldung << std::endl;
+      return 1;
+    }
+    QCoreApplication::processEvents();
+  }
+  return 0;
+}
+
+}  // namespace pym::panel

@@ -1,0 +1,54 @@
+#include "app/Vorgaben.h"
+
+#include <QStandardPaths>
+#include <stdexcept>
+#include <system_error>
+
+#include "tools/musterarchiv/Musterarchiv.h"
+
+namespace pym::panel {
+
+namespace fs = std::filesystem;
+
+fs::path programmOrdner() {
+  std::error_code f;
+  const fs::path selbst = fs::read_symlink("/proc/self/exe", f);
+  return f ? fs::current_path() : selbst.parent_path();
+}
+
+fs::path datenOrdner() {
+  const fs::path ordner =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  std::error_code f;
+  fs::create_directories(ordner, f);
+  return ordner;
+}
+
+Konfiguration vorgaben(const fs::path& programm, const fs::path& daten) {
+  Konfiguration k;
+  k.bilder = programm / "pictures";
+  k.texte = programm / "texts";
+  k.fehlerprotokoll = daten / "errors.log";
+  return k;
+}
+
+Konfiguration eingebauterStandard(Konfiguration k, const fs::path& daten, const Datum& heute) {
+  const fs::path wurzel = daten / "sample-archive";
+  if (!fs::exists(wurzel)) {
+    // Written beside and renamed into place, so an interrupted first run leaves no half archive
+    // that later runs would take as made.
+    const fs::path neu = daten / "sample-archive.new";
+    fs::remove_all(neu);
+    muster::MusterarchivSchreiben(neu, heute);
+    fs::rename(neu, wurzel);
+  }
+  k.laufwerke['C'] = wurzel;
+  k.steuerung.MaschinenBezeichnung = "X7";
+  k.steuerung.ArchivAppendix = "S";
+  k.steuerung.ArchivDir = "C:\\Archiv\\";
+  k.steuerung.DatumFormat = 1;
+  k.steuerung.AktuelleMaschine = 1;
+  return k;
+}
+
+}  // namespace pym::panel
