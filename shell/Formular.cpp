@@ -3,6 +3,7 @@
 #include "platform/Dienste.h"
 #include "platform/qt/QtBildfeld.h"
 #include "platform/qt/QtTaste.h"
+#include "platform/qt/QtBeschriftung.h"
 #include "platform/qt/QtTextfeld.h"
 #include "platform/qt/QtVWSIndex.h"
 

@@ -11,7 +11,7 @@ namespace pym {
 namespace {
 
 // Every placement scales from the 1280-pixel design at 15 twips per pixel, never below 8 points.
-void platzieren(Objekt& o, bool schrift, float breite = 0) {
+void skalieren(Objekt& o, bool schrift, float breite = 0) {
   PosObjekt(o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
 }
 
@@ -67,11 +67,11 @@ void PYMShiftSelect::InitSequenz() {
     r.SchriftSchicht = Int16::gerundet(20 * g.KorrY);
   });
   p([&] { setPicture(bitmap("ZelvoPYMShiftSelect_")); });
-  p([&] { platzieren(o.KalenderPic(0), false); });
+  p([&] { skalieren(o.KalenderPic(0), false); });
   p([&] { o.KalenderPic(0).setPicture(bitmap("ZelvoPYMShiftSelectDetail_")); });
-  p([&] { platzieren(o.TasteZurueck(0), true); });
-  p([&] { platzieren(o.TextMonat(0), true); });
-  p([&] { platzieren(o.TasteVor(0), true); });
+  p([&] { skalieren(o.TasteZurueck(0), true); });
+  p([&] { skalieren(o.TextMonat(0), true); });
+  p([&] { skalieren(o.TasteVor(0), true); });
   p([&] {
     Taste& zurueck = o.TasteZurueck(0);
     VWSIndex& monat = o.TextMonat(0);
@@ -82,20 +82,20 @@ void PYMShiftSelect::InitSequenz() {
   });
   p([&] { tastenbild(o.TasteZurueck(0), "Left_"); });
   p([&] { tastenbild(o.TasteVor(0), "Right_"); });
-  for (int i = 0; i < 7; ++i) p([&] { platzieren(o.WoTage(i), true); });
-  p([&] { platzieren(*o.FensterPic, false); });
-  p([&] { platzieren(*o.HauptPic, false); });
+  for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
+  p([&] { skalieren(*o.FensterPic, false); });
+  p([&] { skalieren(*o.HauptPic, false); });
   p([&] { o.HauptPic->setWidth(6 * b.SeitenBreite + 5 * b.SeitenAbstand + 2 * b.Vorlauf); });
-  p([&] { platzieren(*o.TasteEsc, false); });
-  p([&] { platzieren(*o.TasteOK, false); });
+  p([&] { skalieren(*o.TasteEsc, false); });
+  p([&] { skalieren(*o.TasteOK, false); });
   p([&] { o.TasteEsc->setPicture(LadeBild("Standard\\ESC_Small_" + g.AufloesungStr + ".gif")); });
   p([&] { o.TasteOK->setPicture(LadeBild("Standard\\OK_Small_" + g.AufloesungStr + ".gif")); });
   p([&] { o.TasteEsc->setBildAktiv(true); });
   p([&] { o.TasteOK->setBildAktiv(true); });
   // On the small panel the shift list keeps a fixed width of 2625 twips.
   const float listenBreite = ist800() ? 2625.0F : 0.0F;
-  p([&] { platzieren(*o.DatumInd, true, listenBreite); });
-  for (int i = 1; i <= 9; ++i) p([&] { platzieren(o.ZeitInd(i), true, listenBreite); });
+  p([&] { skalieren(*o.DatumInd, true, listenBreite); });
+  for (int i = 1; i <= 9; ++i) p([&] { skalieren(o.ZeitInd(i), true, listenBreite); });
   Datum heute;
   p([&] {
     heute = dienste().zeit->heute();

@@ -116,6 +116,12 @@ QPoint Panel::tastenMitte(int seite, int taste) const {
           static_cast<int>(std::lround(y / dienste().twipsProPixelY))};
 }
 
+QPoint Panel::schichtMitte(int n) const {
+  const VWSIndex& z = steuerelement_->oberflaeche().ZeitInd(n);
+  return {static_cast<int>(std::lround((z.left() + z.width() / 2) / dienste().twipsProPixelX)),
+          static_cast<int>(std::lround((z.top() + z.height() / 2) / dienste().twipsProPixelY))};
+}
+
 bool Panel::zentriert(int seite) const {
   const Oberflaeche& o = steuerelement_->oberflaeche();
   const Bildfeld& page = o.KalenderPic(seite * 100);

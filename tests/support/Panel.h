@@ -37,6 +37,7 @@ class Panel {
                                 const std::string& zeile8 = "Schicht;06:00:00;14:00:00;");
 
   PYMShiftSelect& s() { return *steuerelement_; }
+  const PYMShiftSelect& s() const { return *steuerelement_; }
   // Sets the archive properties, then Init.
   void init();
   // Sets DatumStr (when given), then Start.
@@ -48,6 +49,8 @@ class Panel {
 
   // Pixel position, relative to the control, of the centre of day key `taste` on page `seite`.
   QPoint tastenMitte(int seite, int taste) const;
+  // Pixel position, relative to the control, of the centre of shift entry ZeitInd(n).
+  QPoint schichtMitte(int n) const;
   // The window's left edge in control pixels, and whether page `seite` is centred in it.
   bool zentriert(int seite) const;
 

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "calendar/Kalender.h"
+#include "global/MGlobal.h"
+#include "motion/Bewegung.h"
+#include "support/Panel.h"
+
+namespace pym::test {
+namespace {
+
+struct Aufloesungsfall {
+  int aufloesung;
+  float breite, hoehe;  // the control in twips before the platform rounds
+  float strip;
+  int oben, tBreite, tHoehe, rahmen;
+  int normal, schicht;
+};
+
+class InitBeiAufloesung : public ::testing::TestWithParam<Aufloesungsfall> {};
+
+TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
+  const Aufloesungsfall f = GetParam();
+  Panel panel({.aufloesung = f.aufloesung});
+  panel.init();
+  const auto& s = panel.s();
+  EXPECT_FLOAT_EQ(s.width(), f.breite);
+  EXPECT_FLOAT_EQ(s.height(), f.hoehe);
+  const Oberflaeche& o = s.oberflaeche();
+  EXPECT_FLOAT_EQ(o.HauptPic->width(), f.strip);
+  const TastenRaster& r = s.kalender().raster;
+  EXPECT_EQ(r.TastenOben, f.oben);
+  EXPECT_EQ(r.TastenBreite, f.tBreite);
+  EXPECT_EQ(r.TastenHoehe, f.tHoehe);
+  EXPECT_EQ(r.TastenAbstand, 45);
+  EXPECT_EQ(r.RahmenBreite, f.rahmen);
+  EXPECT_EQ(r.SchriftNormal, f.normal);
+  EXPECT_EQ(r.SchriftSchicht, f.schicht);
+  // Every picture is named for the resolution, and each one that comes with the control loads.
+  const std::string r_ = std::to_string(f.aufloesung);
+  EXPECT_EQ(panel.dateinamen.gefragt,
+            (std::vector<std::string>{"Standard\\Left_" + r_ + ".gif", "Standard\\Right_" + r_ + ".gif",
+                                      "Standard\\ESC_Small_" + r_ + ".gif",
+                                      "Standard\\OK_Small_" + r_ + ".gif"}));
+  EXPECT_TRUE(panel.meldungen.texte.empty());
+  EXPECT_TRUE(o.TasteZurueck(0).hatBild());
+  EXPECT_TRUE(o.TasteOK->hatBild());
+  for (const Bericht& b : panel.berichte) ADD_FAILURE() << b.prozedur << ": " << b.beschreibung;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, InitBeiAufloesung,
+    ::testing::Values(Aufloesungsfall{800, 7228.125F, 4350.5859375F, 30900, 660, 585, 540, 1, 9, 12},
+                      Aufloesungsfall{1024, 9252, 5568.75F, 49440, 1140, 960, 960, 2, 12, 15},
+                      Aufloesungsfall{1280, 11565, 7425, 49440, 1140, 960, 960, 2, 16, 20}),
+    [](const auto& info) { return std::to_string(info.param.aufloesung); });
+
+TEST(Init, OnTheDesignPanelNothingMovesAndTheCaptionIsCentredBetweenTheKeys) {
+  Panel panel;
+  panel.init();
+  const Oberflaeche& o = panel.s().oberflaeche();
+  EXPECT_FLOAT_EQ(o.TasteZurueck(0).left(), 0);
+  EXPECT_FLOAT_EQ(o.TasteVor(0).left(), 5550);
+  EXPECT_FLOAT_EQ(o.TextMonat(0).width(), 4005);
+  EXPECT_FLOAT_EQ(o.TextMonat(0).left(), 1492.5F);
+  EXPECT_FLOAT_EQ(o.KalenderPic(0).width(), 6990);
+  EXPECT_EQ(o.TextMonat(0).fontClass(), "LSU18");
+  EXPECT_EQ(o.WoTage(3).fontClass(), "LSU12");
+  EXPECT_FALSE(o.KalenderPic(0).visible());
+  EXPECT_FALSE(o.TasteOK->enabled());
+}
+
+TEST(Init, ASecondRunPlacesFromTheDesignValues) {
+  Panel panel({.aufloesung = 800});
+  panel.init();
+  const Oberflaeche& o = panel.s().oberflaeche();
+  const float seite = o.KalenderPic(0).width();
+  const float zeile = o.ZeitInd(4).top();
+  const std::string schrift = o.ZeitInd(4).fontClass();
+  const float caption = o.TextMonat(0).left();
+  EXPECT_FLOAT_EQ(seite, 4365);
+  panel.s().setInit(true);
+  EXPECT_FLOAT_EQ(o.KalenderPic(0).width(), seite);
+  EXPECT_FLOAT_EQ(o.ZeitInd(4).top(), zeile);
+  EXPECT_FLOAT_EQ(o.ZeitInd(4).width(), 2625);
+  EXPECT_EQ(o.ZeitInd(4).fontClass(), schrift);
+  EXPECT_FLOAT_EQ(o.TextMonat(0).left(), caption);
+}
+
+TEST(Init, FalseRunsTheSameSequenceAndReadsBackFalse) {
+  Panel panel;
+  panel.schicht(3, "130524", "01");
+  panel.s().setMaschinenBezeichnung("X7");
+  panel.s().setArchivAppendix("S");
+  panel.s().setInit(false);
+  EXPECT_FALSE(panel.s().Init());
+  EXPECT_FALSE(panel.s().Start());
+  EXPECT_EQ(panel.s().kalender().schichten.SchichtAnzahl, 1);
+  EXPECT_FLOAT_EQ(panel.s().width(), 11565);
+}
+
+TEST(Init, AMissingKeyPictureShowsTheMessageOnceAndLeavesTheKeyWithout) {
+  Panel panel;
+  panel.dateinamen.wurzel = (panel.wurzel / "nirgends").string();
+  panel.init();
+  const std::string erwartet =
+      "Picture '" + (panel.wurzel / "nirgends").string() + "/Standard/Left_1280.gif' can not be loaded !";
+  ASSERT_EQ(panel.meldungen.texte.size(), 4u);
+  EXPECT_EQ(panel.meldungen.texte[0], erwartet);
+  const Oberflaeche& o = panel.s().oberflaeche();
+  EXPECT_FALSE(o.TasteZurueck(0).hatBild());
+  EXPECT_TRUE(o.TasteZurueck(0).bildAktiv());
+  // Key pictures are not reported; the bitmaps beside the program still loaded.
+  EXPECT_TRUE(panel.berichte.empty());
+}
+
+TEST(Init, MissingBitmapsAreReportedUnderInitLetAndTheSequenceGoesOn) {
+  Panel panel;
+  dienste().programmOrdner = (panel.wurzel / "leer").string();
+  panel.schicht(1, "130524", "01");
+  panel.init();
+  ASSERT_EQ(panel.berichte.size(), 2u);
+  EXPECT_EQ(panel.berichte[0].prozedur, "InitLet");
+  EXPECT_EQ(panel.berichte[0].nummer, 53);
+  EXPECT_TRUE(panel.berichte[0].erster);
+  EXPECT_FALSE(panel.berichte[1].erster);
+  EXPECT_EQ(panel.s().kalender().schichten.SchichtAnzahl, 1);
+}
+
+}  // namespace
+}  // namespace pym::test
