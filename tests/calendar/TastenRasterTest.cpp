@@ -3,6 +3,7 @@
 
 #include "calendar/TastenRaster.h"
 #include "global/Laufzeitfehler.h"
+#include "support/DiensteFixture.h"
 
 namespace pym {
 namespace {
@@ -109,10 +110,10 @@ TEST(WelcheTaste, GrossesRaster) {
       {480, 1140.5F, 1, "just below the top edge"},
       {480, 7125, 0, "bottom edge of row 6"},
       {480, 7000, 36, "row 6 also when the month has 35 cells"},
-      {4500, 4000, 25, "row 4, column 5"},
+      {4500, 4500, 26, "row 4, column 5"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(WelcheTaste(r, 300, f.x, f.y), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
+    EXPECT_EQ(WelcheTaste(r, 300, f.x, f.y).wert(), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
 }
 
 TEST(WelcheTaste, KleinesRaster) {
@@ -126,7 +127,20 @@ TEST(WelcheTaste, KleinesRaster) {
       {300, 660 + 6 * 585, 0, "below the grid"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(WelcheTaste(r, 100, f.x, f.y), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
+    EXPECT_EQ(WelcheTaste(r, 100, f.x, f.y).wert(), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
+}
+
+TEST(WelcheTaste, UeberlaufEinerGrenzeWirdGemeldet) {
+  test::DiensteFixture dienste;
+  TastenRaster r = Raster1280();
+  r.TastenBreite = 20000;  // the bound of column 2 leaves 16 bits
+  EXPECT_EQ(WelcheTaste(r, 100, 30000, 1600).wert(), 0);
+  ASSERT_EQ(dienste.berichte.size(), 1u);
+  EXPECT_EQ(dienste.berichte[0].nummer, 6);
+  EXPECT_EQ(dienste.berichte[0].prozedur, "WelcheTaste");
+  // Column 1 is found before any bound overflows.
+  EXPECT_EQ(WelcheTaste(r, 100, 480, 1600).wert(), 1);
+  EXPECT_EQ(dienste.berichte.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+// The day list, the marking of the chosen shift and the OK key, from a day tap to what OK reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "Seitenpixel.h"
+#include "calendar/Kalender.h"
+#include "support/Panel.h"
+
+namespace pym::test {
+namespace {
+
+// The panel's date is 20 May 2024; May starts on a Wednesday, so day d is key d + 3 on page 1.
+int maiTaste(int tag) { return tag + 3; }
+
+class KalenderTasteGedruecktTest : public ::testing::Test {
+ protected:
+  void SetUp() override { panel = std::make_unique<Panel>(); }
+  Kalender& k() { return kalenderVon(panel->s()); }
+  const Oberflaeche& o() { return k().o; }
+
+  void waehleTag(int seite, int taste) {
+    k().raster.GewaehlteSeite = seite;
+    k().raster.GewaehlteTaste = taste;
+    KalenderTasteGedrückt(k());
+  }
+  int sichtbar() {
+    int n = 0;
+    for (int t = 1; t <= 9; ++t) n += o().ZeitInd(t).visible() ? 1 : 0;
+    return n;
+  }
+  bool markiert(int t) { return o().ZeitInd(t).backColor() == kHellblau; }
+  bool okAn() { return o().TasteOK->enabled(); }
+  QString ok() {
+    panel->s().TasteOK_Click();
+    return panel->ergebnisse.empty() ? QString("<none>") : panel->ergebnisse.back();
+  }
+
+  std::unique_ptr<Panel> panel;
+};
+
+TEST_F(KalenderTasteGedruecktTest, TagOhneSchichten) {
+  panel->schicht(0, "100524", "01");
+  panel->initUndStart();
+  waehleTag(1, maiTaste(5));
+  EXPECT_EQ(o().DatumInd->text(), "05.05.2024");
+  EXPECT_EQ(k().TagesAnzahl, 0);
+  EXPECT_EQ(sichtbar(), 0);
+  EXPECT_FALSE(okAn());
+}
+
+TEST_F(KalenderTasteGedruecktTest, DatumInDenDreiFormaten) {
+  panel->initUndStart();
+  struct Fall {
+    int format;
+    const char* text;
+  } const faelle[] = {{1, "05.03.2024"}, {2, "2024/03/05"}, {0, "03-05-2024"}, {3, "03-05-2024"}};
+  // March 2024 is page 3 and starts on a Friday: the 5th is key 10.
+  for (const auto& f : faelle) {
+    panel->s().setDatumFormat(static_cast<qint16>(f.format));
+    waehleTag(3, 10);
+    EXPECT_EQ(o().DatumInd->text(), f.text) << "format " << f.format;
+  }
+}
+
+TEST_F(KalenderTasteGedruecktTest, OrdnerVorgabeMarkiertAlleEintraegeDesOrdners) {
+  panel->schicht(3, "150524", "01", "S;06:00:00;14:00:00;");
+  panel->schicht(3, "150524", "02", "S;14:00:00;22:00:00;");
+  panel->schicht(0, "150524", "03", "S;22:00:00;06:00:00;");
+  panel->initUndStart("3");
+  EXPECT_EQ(k().raster.GewaehlteSeite, 1);
+  EXPECT_EQ(k().raster.GewaehlteTaste, maiTaste(15));
+  ASSERT_EQ(k().TagesAnzahl, 3);
+  EXPECT_EQ(o().ZeitInd(1).text(), "06:00:00-14:00:00");
+  EXPECT_EQ(o().ZeitInd(2).text(), "14:00:00-22:00:00");
+  EXPECT_EQ(o().ZeitInd(3).text(), "22:00:00-06:00:00");
+  EXPECT_TRUE(markiert(1));
+  EXPECT_TRUE(markiert(2));
+  EXPECT_FALSE(markiert(3));
+  EXPECT_EQ(o().ZeitInd(3).backColor(), kHellgrau);
+  EXPECT_EQ(sichtbar(), 3);
+  EXPECT_TRUE(okAn());
+  EXPECT_TRUE(o().TasteOK->bildAktiv());
+  EXPECT_EQ(ok(), "3");
+}
+
+TEST_F(KalenderTasteGedruecktTest, DieselbeSchichtInZweiOrdnern) {
+  panel->schicht(2, "100524", "01", "S;06:00:00;14:00:00;");
+  panel->schicht(0, "100524", "01", "S;06:00:00;14:00:00;");
+  panel->initUndStart();
+  waehleTag(1, maiTaste(10));
+  ASSERT_EQ(k().TagesAnzahl, 2);
+  EXPECT_EQ(o().ZeitInd(1).text(), o().ZeitInd(2).text());
+  EXPECT_FALSE(okAn());
+
+  // Table order keeps the scan order: the numbered folder comes first.
+  ZeitInd_MouseUp(k(), 1);
+  EXPECT_TRUE(markiert(1) && markiert(2));
+  EXPECT_TRUE(okAn());
+  EXPECT_EQ(ok(), "2");
+
+  ZeitInd_MouseUp(k(), 2);
+  EXPECT_TRUE(markiert(1) && markiert(2));
+  EXPECT_EQ(panel->s().DatumStr(), "24051001");
+  EXPECT_EQ(ok(), "24051001");
+}
+
+TEST_F(KalenderTasteGedruecktTest, HoechstensNeunSchichtenEinesTages) {
+  for (int n : {12, 3, 7, 1, 10, 5, 9, 2, 11, 4, 8, 6}) {
+    const std::string nn = (n < 10 ? "0" : "") + std::to_string(n);
+    panel->schicht(0, "070524", nn, "S;" + nn + ":00:00;" + nn + ":30:00;");
+  }
+  panel->initUndStart();
+  waehleTag(1, maiTaste(7));
+  ASSERT_EQ(k().TagesAnzahl, 9);
+  EXPECT_EQ(sichtbar(), 9);
+  for (int t = 1; t <= 9; ++t) {
+    const std::string nn = "0" + std::to_string(t);
+    EXPECT_EQ(o().ZeitInd(t).text(), nn + ":00:00-" + nn + ":30:00") << "entry " << t;
+    EXPECT_EQ(k().TagesSchichten[t - 1].Nummer, nn);
+  }
+  ZeitInd_MouseUp(k(), 9);
+  EXPECT_EQ(panel->s().DatumStr(), "24050709");
+}
+
+TEST_F(KalenderTasteGedruecktTest, AndererTagNachEinerWahl) {
+  panel->schicht(0, "100524", "01");
+  panel->schicht(0, "110524", "01");
+  panel->schicht(0, "110524", "02");
+  panel->initUndStart();
+  waehleTag(1, maiTaste(10));
+  ZeitInd_MouseUp(k(), 1);
+  ASSERT_TRUE(okAn());
+
+  waehleTag(1, maiTaste(11));
+  EXPECT_EQ(sichtbar(), 2);
+  EXPECT_FALSE(markiert(1));
+  EXPECT_FALSE(markiert(2));
+  EXPECT_FALSE(okAn());
+  EXPECT_FALSE(o().TasteOK->bildAktiv());
+
+  waehleTag(1, maiTaste(10));
+  EXPECT_EQ(sichtbar(), 1);
+  EXPECT_TRUE(markiert(1));
+  EXPECT_EQ(o().ZeitInd(2).backColor(), kHellgrau) << "a hidden entry is left grey";
+  EXPECT_TRUE(okAn());
+  EXPECT_EQ(ok(), "24051001");
+}
+
+TEST_F(KalenderTasteGedruecktTest, UnlesbareDateiWirdGemeldetUndTrotzdemGelistet) {
+  const auto pfad = panel->schicht(0, "100524", "01");
+  panel->schicht(0, "100524", "02", "S;07:00:00;15:00:00;");
+  panel->initUndStart();
+  std::filesystem::remove(pfad);
+  panel->berichte.clear();
+  waehleTag(1, maiTaste(10));
+  ASSERT_EQ(k().TagesAnzahl, 2);
+  EXPECT_TRUE(o().ZeitInd(1).visible());
+  EXPECT_EQ(o().ZeitInd(1).text(), "");
+  EXPECT_EQ(o().ZeitInd(2).text(), "07:00:00-15:00:00");
+  ASSERT_FALSE(panel->berichte.empty());
+  EXPECT_EQ(panel->berichte.front().prozedur, "KalenderTasteGedrückt");
+}
+
+TEST_F(KalenderTasteGedruecktTest, NurGelisteteEintraegeSindWaehlbar) {
+  panel->schicht(0, "100524", "01");
+  panel->schicht(0, "100524", "02");
+  panel->schicht(0, "110524", "01");
+  panel->initUndStart();
+  waehleTag(1, maiTaste(10));
+  waehleTag(1, maiTaste(11));
+  panel->berichte.clear();
+  // Slot 2 still holds the second shift of the 10th; it is not on the list of the 11th.
+  ZeitInd_MouseUp(k(), 2);
+  EXPECT_EQ(panel->s().DatumStr(), "");
+  EXPECT_FALSE(okAn());
+  ASSERT_FALSE(panel->berichte.empty());
+  EXPECT_EQ(panel->berichte.front().nummer, 9);
+  EXPECT_EQ(panel->berichte.front().prozedur, "ZeitInd_MouseUp");
+}
+
+}  // namespace
+}  // namespace pym::test

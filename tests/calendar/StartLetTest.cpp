@@ -1,0 +1,161 @@
+// Opening the calendar: the preselection of the preset shift (by month and year), the page that is
+// centred, the pages on the strip and the separator lines between them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Seitenpixel.h"
+#include "calendar/Kalender.h"
+#include "motion/Bewegung.h"
+#include "support/Panel.h"
+
+namespace pym::test {
+namespace {
+
+// The panel's date is 20 May 2024: pages 1..6 show May back to December 2023.
+class StartLetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { panel = std::make_unique<Panel>(); }
+  Kalender& k() { return kalenderVon(panel->s()); }
+  const Oberflaeche& o() { return k().o; }
+  int seite() { return k().raster.GewaehlteSeite.wert(); }
+  int taste() { return k().raster.GewaehlteTaste.wert(); }
+  bool markiert(int p, int t) {
+    const PixelRechteck r = tastePixel(k(), t);
+    return o().KalenderPic(100 * p).punkt(r.x1 + 3, r.y1 + 3) == kHellblau;
+  }
+  int zentrierteSeite() {
+    int z = 0;
+    for (int p = 1; p <= 6; ++p)
+      if (panel->zentriert(p)) z = p;
+    return z;
+  }
+  bool okAn() { return o().TasteOK->enabled(); }
+
+  std::unique_ptr<Panel> panel;
+};
+
+TEST_F(StartLetTest, OhneVorgabe) {
+  panel->schicht(0, "100524", "01");
+  panel->initUndStart();
+  EXPECT_EQ(seite(), 0);
+  EXPECT_EQ(taste(), 0);
+  EXPECT_EQ(panel->s().DatumStr(), "");
+  EXPECT_EQ(zentrierteSeite(), 1);
+  EXPECT_TRUE(panel->s().Start());
+}
+
+TEST_F(StartLetTest, UnbekannteVorgabeWirdGeleert) {
+  panel->schicht(0, "100524", "01");
+  panel->initUndStart("24051099");
+  EXPECT_EQ(seite(), 0);
+  EXPECT_EQ(taste(), 0);
+  EXPECT_EQ(panel->s().DatumStr(), "");
+  EXPECT_EQ(zentrierteSeite(), 1);
+}
+
+TEST_F(StartLetTest, SchichtVonVorDreiMonaten) {
+  panel->schicht(0, "140224", "02");
+  panel->initUndStart("24021402");
+  // February 2024 starts on a Thursday: the 14th is key 18 of page 4.
+  EXPECT_EQ(seite(), 4);
+  EXPECT_EQ(taste(), 18);
+  EXPECT_EQ(zentrierteSeite(), 4);
+  EXPECT_TRUE(markiert(4, 18));
+  EXPECT_FALSE(markiert(1, 18));
+  ASSERT_EQ(k().TagesAnzahl, 1);
+  EXPECT_EQ(o().ZeitInd(1).backColor(), kHellblau);
+  EXPECT_EQ(o().DatumInd->text(), "14.02.2024");
+  EXPECT_TRUE(okAn());
+  panel->s().TasteOK_Click();
+  ASSERT_EQ(panel->ergebnisse.size(), 1u);
+  EXPECT_EQ(panel->ergebnisse.back(), "24021402");
+}
+
+TEST_F(StartLetTest, OrdnerVorgabeNimmtDieAeltesteSchichtDesOrdners) {
+  panel->schicht(5, "120524", "01");
+  panel->schicht(5, "100424", "03");
+  panel->schicht(5, "100424", "01");
+  panel->schicht(0, "100424", "02");
+  panel->initUndStart("5");
+  // April 2024 starts on a Monday: the 10th is key 11 of page 2.
+  EXPECT_EQ(seite(), 2);
+  EXPECT_EQ(taste(), 11);
+  EXPECT_EQ(zentrierteSeite(), 2);
+  ASSERT_EQ(k().TagesAnzahl, 3);
+  EXPECT_EQ(o().ZeitInd(1).backColor(), kHellblau);
+  EXPECT_EQ(o().ZeitInd(2).backColor(), kHellgrau) << "the archive folder's shift of that day";
+  EXPECT_EQ(o().ZeitInd(3).backColor(), kHellblau);
+  EXPECT_TRUE(okAn());
+}
+
+TEST_F(StartLetTest, GleicherMonatEinesFrueherenJahres) {
+  // May 2023 and February 2023 share their month numbers with pages 1 and 4, not their years.
+  for (const std::string preset : {"23051501", "23021401"}) {
+    Panel p;
+    p.schicht(0, preset.substr(4, 2) + preset.substr(2, 2) + preset.substr(0, 2), "01");
+    p.initUndStart(preset);
+    const Kalender& kal = p.s().kalender();
+    EXPECT_EQ(kal.raster.GewaehlteSeite, 0) << preset;
+    EXPECT_EQ(kal.raster.GewaehlteTaste, 0) << preset;
+    EXPECT_EQ(p.s().DatumStr(), QString::fromStdString(preset));
+    EXPECT_TRUE(p.zentriert(1)) << preset;
+    EXPECT_FALSE(kal.o.TasteOK->enabled()) << preset;
+    EXPECT_EQ(kal.TagesAnzahl, 0) << preset;
+  }
+}
+
+TEST_F(StartLetTest, MonatNichtAufDenSeiten) {
+  panel->schicht(0, "150923", "01");
+  panel->initUndStart("23091501");
+  EXPECT_EQ(seite(), 0);
+  EXPECT_EQ(taste(), 0);
+  EXPECT_EQ(panel->s().DatumStr(), "23091501");
+  EXPECT_EQ(zentrierteSeite(), 1) << "the current month, not the strip's lead-in";
+  const Bewegung& b = panel->s().bewegung();
+  for (int p = 1; p <= 6; ++p) {
+    EXPECT_TRUE(k().monate.Monate[p - 1].Erstellt) << "page " << p;
+    EXPECT_FLOAT_EQ(o().KalenderPic(100 * p).left(),
+                    (b.SeitenBreite + b.SeitenAbstand) * static_cast<float>(6 - p) + b.Vorlauf)
+        << "page " << p;
+  }
+}
+
+TEST_F(StartLetTest, ZweiterStartBautKeineSeiteNeu) {
+  panel->schicht(0, "140224", "02");
+  panel->initUndStart();
+  panel->s().setDatumStr("24021402");
+  panel->s().setStart(true);
+  EXPECT_EQ(seite(), 4);
+  EXPECT_EQ(taste(), 18);
+  EXPECT_EQ(zentrierteSeite(), 4);
+  EXPECT_FALSE(markiert(4, 18)) << "page 4 was built by the first Start";
+  EXPECT_EQ(k().TagesAnzahl, 0);
+}
+
+TEST_F(StartLetTest, FalschSpeichertNur) {
+  panel->init();
+  panel->s().setStart(false);
+  EXPECT_FALSE(panel->s().Start());
+  EXPECT_FALSE(o().KalenderPic.existiert(100));
+}
+
+TEST_F(StartLetTest, TrennlinienInDenLueckenZwischenDenSeiten) {
+  panel->initUndStart();
+  const Bildfeld& streifen = *o().HauptPic;
+  const float px = dienste().twipsProPixelX;
+  const int y = static_cast<int>(streifen.height() / dienste().twipsProPixelY) / 2;
+  for (int p = 1; p <= 5; ++p) {
+    const Bildfeld& links = o().KalenderPic(100 * (p + 1));
+    const Bildfeld& rechts = o().KalenderPic(100 * p);
+    const float mitte = (links.left() + links.width() + rechts.left()) / 2;
+    const int x = static_cast<int>(std::lround(mitte / px));
+    EXPECT_EQ(streifen.punkt(x, y), kTrennlinie) << "gap left of page " << p;
+    EXPECT_EQ(streifen.punkt(x, 0), kTrennlinie) << "gap left of page " << p;
+    EXPECT_NE(streifen.punkt(x + 3, y), kTrennlinie) << "gap left of page " << p;
+  }
+}
+
+}  // namespace
+}  // namespace pym::test
