@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -53,6 +54,23 @@ std::size_t neuesteBehalten(std::vector<SchichtInfo>& funde, std::size_t platz) 
   return ausgelassen;
 }
 
+// An entry's sort keys and its place in the scan. Datum and Nummer are digits of fixed length (the
+// name check ensures it), so their numbers order exactly as the strings do by character code.
+struct Rang {
+  std::uint32_t datum;
+  std::uint32_t nummer;
+  std::size_t platz;
+};
+
+std::vector<Rang> raenge(const std::vector<SchichtInfo>& funde) {
+  std::vector<Rang> r;
+  r.reserve(funde.size());
+  for (std::size_t k = 0; k < funde.size(); ++k)
+    r.push_back({static_cast<std::uint32_t>(std::stoul(funde[k].Datum)),
+                 static_cast<std::uint32_t>(std::stoul(funde[k].Nummer)), k});
+  return r;
+}
+
 // "Up to eight characters" from the character after the first semicolon (from the start when
 // there is none), a hyphen, then the same from after the next semicolon. Counted in the file's
 // 8-bit characters, so before the conversion to UTF-8.
@@ -92,13 +110,7 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   p([&] { ordnerLesen(quelle.ArchivDir + "\\", ""); });
 
   std::size_t ausgelassen = 0;
-  p([&] {
-    ausgelassen = neuesteBehalten(funde, kGroesse);
-    for (SchichtInfo& f : funde) {
-      Schichten[SchichtAnzahl] = std::move(f);
-      ++SchichtAnzahl;
-    }
-  });
+  p([&] { ausgelassen = neuesteBehalten(funde, kGroesse); });
   if (ausgelassen > 0) {
     ErrMessage(9,
                "Subscript out of range: the shift table holds " + std::to_string(kGroesse) +
@@ -107,18 +119,27 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   }
 
   // Two exchange passes, first by Datum, then by Nummer within a day. Later steps take the first
-  // of two equal shifts in table order, so the order these passes give equal keys must stay.
-  const int c = SchichtAnzahl.wert();
+  // of two equal shifts in table order, so the order these passes give equal keys must stay. They
+  // run on the keys with the entries' places; exchanging those makes the same decisions as
+  // exchanging whole entries, and each entry is then moved once.
+  std::vector<Rang> r;
+  p([&] { r = raenge(funde); });
+  const std::size_t c = r.size();
   p([&] {
-    for (int i = 0; i < c; ++i)
-      for (int j = i; j < c; ++j)
-        if (Schichten[i].Datum > Schichten[j].Datum) std::swap(Schichten[i], Schichten[j]);
+    for (std::size_t i = 0; i < c; ++i)
+      for (std::size_t j = i; j < c; ++j)
+        if (r[i].datum > r[j].datum) std::swap(r[i], r[j]);
   });
   p([&] {
-    for (int i = 0; i < c; ++i)
-      for (int j = i; j < c; ++j)
-        if (Schichten[i].Datum == Schichten[j].Datum && Schichten[i].Nummer > Schichten[j].Nummer)
-          std::swap(Schichten[i], Schichten[j]);
+    for (std::size_t i = 0; i < c; ++i)
+      for (std::size_t j = i; j < c; ++j)
+        if (r[i].datum == r[j].datum && r[i].nummer > r[j].nummer) std::swap(r[i], r[j]);
+  });
+  p([&] {
+    for (const Rang& e : r) {
+      Schichten[SchichtAnzahl] = std::move(funde[e.platz]);
+      ++SchichtAnzahl;
+    }
   });
 }
 
