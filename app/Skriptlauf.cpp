@@ -99,6 +99,10 @@ class Lauf {
     const float tppX = dienste().twipsProPixelX, tppY = dienste().twipsProPixelY;
     const QPoint mitte(static_cast<int>(std::lround((r.x1.wert() + r.x2.wert()) / 2.0 / tppX)),
                        static_cast<int>(std::lround((r.y1.wert() + r.y2.wert()) / 2.0 / tppY)));
+    const auto& fenster = dynamic_cast<const QWidget&>(*o().FensterPic);
+    if (!fenster.rect().contains(w.mapTo(&fenster, mitte)))
+      fehler_ << "note: day key " << taste << " of page " << seite
+              << " is outside the window; the tap lands where it is" << std::endl;
     return w.mapTo(&s_.fenster(), mitte);
   }
 

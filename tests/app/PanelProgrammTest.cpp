@@ -1,0 +1,202 @@
+// The built panel program run as an integrator runs it: headless, a script on standard input, the
+// printed Ergebnis and state lines read back.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "platform/Zeit.h"
+#include "tools/musterarchiv/Musterarchiv.h"
+
+namespace pym::panel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ausgang {
+  int status = -1;
+  QStringList zeilen;  // standard output
+  QString fehler;      // standard error
+};
+
+class PanelProgramm : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
+
+  Ausgang starten(const QStringList& argumente, const QByteArray& skript) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // No screen, and a data folder of the test's own, so the user's is never touched.
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("XDG_DATA_HOME", tmp.filePath("daten"));
+    env.insert("XDG_RUNTIME_DIR", tmp.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SHIFTSELECT_PANEL), argumente);
+    EXPECT_TRUE(p.waitForStarted());
+    p.write(skript);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(120000));
+    Ausgang a;
+    a.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    a.zeilen = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    a.fehler = QString::fromUtf8(p.readAllStandardError());
+    return a;
+  }
+
+  Ausgang skript(const QByteArray& text, QStringList mehr = {}) {
+    return starten(QStringList{"--headless", "--script", "-"} + mehr, text);
+  }
+
+  static QJsonObject zustand(const QString& zeile) {
+    EXPECT_TRUE(zeile.startsWith("state {")) << zeile.toStdString();
+    const auto doc = QJsonDocument::fromJson(zeile.mid(6).toUtf8());
+    EXPECT_TRUE(doc.isObject()) << zeile.toStdString();
+    return doc.object();
+  }
+
+  QTemporaryDir tmp;
+};
+
+TEST_F(PanelProgramm, EscUndStateAufDemEingebautenStandard) {
+  const Ausgang a = skript("click esc\nstate\n");
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  ASSERT_EQ(a.zeilen.size(), 2) << a.zeilen.join('\n').toStdString();
+  EXPECT_EQ(a.zeilen[0], "Ergebnis \"\"");
+  const QJsonObject z = zustand(a.zeilen[1]);
+  for (const char* feld : {"stripLeft", "centredPage", "selectedPage", "selectedKey", "DatumStr",
+                           "ErgebnisOrdner", "date", "shifts", "ok", "moving", "errors",
+                           "captions", "months"})
+    EXPECT_TRUE(z.contains(feld)) << feld;
+  EXPECT_FALSE(z["ok"].toBool());
+  EXPECT_EQ(z["captions"].toArray().size(), 6);
+  // The default made its sample archive in the data folder.
+  EXPECT_TRUE(fs::is_directory(fs::path(tmp.filePath("daten").toStdString()) / "shiftselect" /
+                               "sample-archive" / "ZelvoPYM" / "Shift.1"));
+}
+
+TEST_F(PanelProgramm, EineSchlechteZeileHaltDasSkriptVorJedemBefehlAn) {
+  const Ausgang a = skript("click esc\nstate\nclick nowhere\n");
+  EXPECT_EQ(a.status, 2);
+  EXPECT_TRUE(a.zeilen.isEmpty()) << a.zeilen.join('\n').toStdString();
+  EXPECT_TRUE(a.fehler.contains("script:3: ")) << a.fehler.toStdString();
+}
+
+TEST_F(PanelProgramm, EineSchlechteEinstellungWirdMitZeileGenannt) {
+  const QString ini = tmp.filePath("panel.ini");
+  std::ofstream(ini.toStdString()) << "[host]\naufloesung = 1280\narabisch = vielleicht\n";
+  const Ausgang a = skript("click esc\n", {"--config", ini});
+  EXPECT_EQ(a.status, 2);
+  EXPECT_TRUE(a.zeilen.isEmpty());
+  EXPECT_TRUE(a.fehler.contains("panel.ini:3: [host] arabisch")) << a.fehler.toStdString();
+}
+
+TEST_F(PanelProgramm, EinBefehlDerNichtGehtBeendetMitStatusEins) {
+  // Before Start no page exists, so there is no day key to tap; what ran before still counts.
+  const Ausgang a = skript("click esc\nday 1 10\nstate\n");
+  EXPECT_EQ(a.status, 1);
+  EXPECT_EQ(a.zeilen, QStringList{"Ergebnis \"\""});
+  EXPECT_TRUE(a.fehler.contains("script line 2: page 1 has not been built")) << a.fehler.toStdString();
+}
+
+// A known archive: the sample for 15 May 2024, pointed at by a configuration file.
+class PanelMitArchiv : public PanelProgramm {
+ protected:
+  void SetUp() override {
+    PanelProgramm::SetUp();
+    const fs::path wurzel = fs::path(tmp.path().toStdString()) / "c";
+    archiv = muster::MusterarchivSchreiben(wurzel, heute);
+    ini = tmp.filePath("panel.ini");
+    std::ofstream(ini.toStdString()) << "[control]\nMaschinenBezeichnung = X7\n"
+                                        "ArchivAppendix = S\nArchivDir = C:\\Archiv\\\n"
+                                        "DatumFormat = 1\n[host]\ndrive.C = c\nerrorlog = err.log\n";
+  }
+
+  // The day key of a date on its page: weeks start on Sunday with the previous month's days.
+  static int taste(const std::string& datum) {
+    const int j = 2000 + std::stoi(datum.substr(0, 2)), m = std::stoi(datum.substr(2, 2));
+    return Wochentag(j, m, 1) - 1 + std::stoi(datum.substr(4, 2));
+  }
+
+  const Datum heute{2024, 5, 15};
+  muster::MusterArchiv archiv;
+  QString ini;
+};
+
+TEST_F(PanelMitArchiv, VorwahlTagUndSchichtGebenDasErgebnisDerWahl) {
+  // The preset: a shift of April (page 2) that lies only in the archive folder.
+  const auto vorwahl = std::find_if(archiv.schichten.begin(), archiv.schichten.end(), [](auto& s) {
+    return s.Datum.rfind("2404", 0) == 0 && s.ordner == std::vector<int>{0};
+  });
+  ASSERT_NE(vorwahl, archiv.schichten.end());
+  const std::string preset = vorwahl->Datum + vorwahl->Nummer;
+  // The newest shift lies alone in Shift.1 and is the last of its day; its page (1) is brought into
+  // the window first, as the operator would.
+  const muster::MusterSchicht& neueste = archiv.schichten.back();
+  ASSERT_EQ(neueste.ordner, std::vector<int>{1});
+  ASSERT_EQ(neueste.Datum.substr(0, 4), "2405");
+  int eintrag = 0;
+  for (const auto& s : archiv.schichten)
+    if (s.Datum == neueste.Datum) eintrag += static_cast<int>(s.dateien.size());
+
+  const std::string text = "set DatumStr " + preset +
+                           "\nset Init true\nset Start true\nstate\nclick ok\nclick vor 200\n"
+                           "day 1 " + std::to_string(taste(neueste.Datum)) + "\nshift " +
+                           std::to_string(eintrag) + "\nstate\nclick ok\n";
+  const Ausgang a = skript(QByteArray::fromStdString(text), {"--config", ini, "--today", "2024-05-15"});
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  ASSERT_EQ(a.zeilen.size(), 4) << a.zeilen.join('\n').toStdString();
+
+  const QJsonObject vorher = zustand(a.zeilen[0]);
+  EXPECT_EQ(vorher["centredPage"].toInt(), 2);
+  EXPECT_EQ(vorher["selectedPage"].toInt(), 2);
+  EXPECT_EQ(vorher["selectedKey"].toInt(), taste(vorwahl->Datum));
+  EXPECT_TRUE(vorher["ok"].toBool());
+  const QString tag = QString::fromStdString(vorwahl->Datum);
+  EXPECT_EQ(vorher["date"].toString(), tag.mid(4, 2) + "." + tag.mid(2, 2) + ".20" + tag.left(2));
+  int markiert = 0;
+  for (const auto& e : vorher["shifts"].toArray()) markiert += e.toObject()["marked"].toBool();
+  EXPECT_EQ(markiert, 1);
+  EXPECT_EQ(vorher["captions"].toArray()[1].toString(), "April");
+  EXPECT_EQ(a.zeilen[1], QString::fromStdString("Ergebnis \"" + preset + "\""));
+
+  const QJsonObject nachher = zustand(a.zeilen[2]);
+  EXPECT_EQ(nachher["DatumStr"].toString().toStdString(), neueste.Datum + neueste.Nummer);
+  EXPECT_EQ(nachher["ErgebnisOrdner"].toString(), "1");
+  const QJsonArray liste = nachher["shifts"].toArray();
+  ASSERT_EQ(liste.size(), eintrag);
+  EXPECT_TRUE(liste.last().toObject()["marked"].toBool());
+  EXPECT_EQ(liste.last().toObject()["text"].toString().toStdString(), neueste.Zeit);
+  EXPECT_EQ(nachher["errors"].toInt(), 0);
+  EXPECT_EQ(a.zeilen[3], "Ergebnis \"1\"");
+}
+
+TEST_F(PanelMitArchiv, SeitenwechselSprachwechselUndBildDesSteuerelements) {
+  const QString bild = tmp.filePath("kalender.png");
+  const Ausgang a = skript(
+      "set Init true\nset Start true\nclick zurueck 100\nclick zurueck 200\nstate\n"
+      "click vor 100\nlang de\nstate\nshot " + bild.toUtf8() + "\nterminate\nlang en\n",
+      {"--config", ini, "--today", "2024-05-15"});
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  ASSERT_EQ(a.zeilen.size(), 2);
+  const QJsonObject z = zustand(a.zeilen[0]);
+  EXPECT_EQ(z["centredPage"].toInt(), 3);
+  EXPECT_FALSE(z["moving"].toBool());
+  // The forward key of page 1 is switched off: the click changes nothing.
+  const QJsonObject de = zustand(a.zeilen[1]);
+  EXPECT_EQ(de["centredPage"].toInt(), 3);
+  EXPECT_EQ(de["stripLeft"], z["stripLeft"]);
+  EXPECT_EQ(de["captions"].toArray()[0].toString(), "Mai");
+  EXPECT_TRUE(a.fehler.contains("TasteVor is disabled"));
+  QImage gelesen(bild);
+  EXPECT_EQ(gelesen.width(), 771);
+  EXPECT_EQ(gelesen.height(), 495);
+}
+
+}  // namespace
+}  // namespace pym::panel
