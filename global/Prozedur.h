@@ -24,6 +24,8 @@ class Prozedur {
       melde(Laufzeitfehler(7, "Out of memory"));
     } catch (const std::exception& f) {
       melde(Laufzeitfehler(5, std::string("Invalid procedure call or argument: ") + f.what()));
+    } catch (...) {
+      melde(Laufzeitfehler::UngueltigerAufruf());
     }
     return false;
   }

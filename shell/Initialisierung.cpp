@@ -15,6 +15,13 @@ void skalieren(Objekt& o, bool schrift, float breite = 0) {
   PosObjekt(o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
 }
 
+// The design grid fitted to the panel like a placed object: int(value × factor ÷ raster) whole
+// pixels. On the design panel the values stay as they are.
+Int16 rasterwert(double twips, float faktor, float twipsProPixel) {
+  const double raster = static_cast<double>(twipsProPixel) * twipsProPixel / 15;
+  return Int16::abgerundet(twips * faktor / raster) * Int16::gerundet(twipsProPixel);
+}
+
 BildPtr bitmap(const std::string& name) {
   return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + MGlobal().AufloesungStr +
                                     ".bmp");
@@ -45,10 +52,19 @@ void PYMShiftSelect::InitSequenz() {
     setWidth(11565 * g.KorrX);
   });
   p([&] {
-    r.TastenOben = ist800() ? 660 : 1140;
-    r.TastenBreite = ist800() ? 585 : 960;
-    r.TastenHoehe = ist800() ? 540 : 960;
-    r.TastenAbstand = 45;
+    if (ist800()) {
+      r.TastenOben = 660;
+      r.TastenBreite = 585;
+      r.TastenHoehe = 540;
+      r.TastenAbstand = 45;
+    } else {
+      // Unscaled, the 1280 grid would run past the right and bottom edges of the scaled page on a
+      // 1024 panel and hide two weekday columns and two weeks.
+      r.TastenOben = rasterwert(1140, g.KorrY, g.TwipsProPixelY);
+      r.TastenBreite = rasterwert(960, g.KorrX, g.TwipsProPixelX);
+      r.TastenHoehe = rasterwert(960, g.KorrY, g.TwipsProPixelY);
+      r.TastenAbstand = rasterwert(45, g.KorrX, g.TwipsProPixelX);
+    }
     const float faktor = ist800() ? g.KorrX : 1.0F;
     b.SeitenBreite = 6990 * faktor;
     b.SeitenAbstand = 300 * faktor;

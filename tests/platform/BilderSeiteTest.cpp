@@ -26,10 +26,11 @@ struct Seite {
 
 void PrintTo(const Seite& s, std::ostream* os) { *os << s.aufloesung << " pixels"; }
 
-// Page sizes: 6990 × 7125 twips cut down to whole pixels by each panel's scale factors.
+// Page sizes: 6990 × 7125 twips cut down to whole pixels by each panel's scale factors; the 1024
+// grid is the design grid cut down the same way.
 const Seite kSeiten[] = {
     {800, 291, 278, 660, 585, 540, 45, 1},
-    {1024, 372, 356, 1140, 960, 960, 45, 2},
+    {1024, 372, 356, 855, 765, 720, 30, 2},
     {1280, 466, 475, 1140, 960, 960, 45, 2},
 };
 
@@ -168,8 +169,8 @@ TEST_P(SeitenBild, KeyFacesAreRaisedLightGreyWithTheBevelInPlace) {
     EXPECT_EQ(bild.pixel(x2 - s.rahmen, y2 - s.rahmen), kHellgrau);
     EXPECT_EQ(bild.pixel((x1 + x2) / 2, (y1 + y2) / 2), kHellgrau);
   }
-  // All keys fit on the 800 and 1280 pages; the unscaled grid of the 1024 page overruns it.
-  EXPECT_EQ(geprueft, s.aufloesung == 1024 ? 20 : 42);
+  // All 42 keys lie on the page at every resolution.
+  EXPECT_EQ(geprueft, 42);
 }
 
 TEST_P(SeitenBild, UnmarkingAnEmptyKeyChangesNoPixel) {

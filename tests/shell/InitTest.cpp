@@ -31,7 +31,12 @@ TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
   EXPECT_EQ(r.TastenOben, f.oben);
   EXPECT_EQ(r.TastenBreite, f.tBreite);
   EXPECT_EQ(r.TastenHoehe, f.tHoehe);
-  EXPECT_EQ(r.TastenAbstand, 45);
+  EXPECT_EQ(r.TastenAbstand, f.aufloesung == 1024 ? 30 : 45);
+  // All six weeks of seven days lie on the page.
+  const Bildfeld& seite = o.KalenderPic(0);
+  EXPECT_LE(7 * r.TastenBreite.wert() + 6 * r.TastenAbstand.wert(), seite.width());
+  EXPECT_LE(r.TastenOben.wert() + 6 * r.TastenHoehe.wert() + 5 * r.TastenAbstand.wert(),
+            seite.height());
   EXPECT_EQ(r.RahmenBreite, f.rahmen);
   EXPECT_EQ(r.SchriftNormal, f.normal);
   EXPECT_EQ(r.SchriftSchicht, f.schicht);
@@ -50,7 +55,7 @@ TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, InitBeiAufloesung,
     ::testing::Values(Aufloesungsfall{800, 7228.125F, 4350.5859375F, 30900, 660, 585, 540, 1, 9, 12},
-                      Aufloesungsfall{1024, 9252, 5568.75F, 49440, 1140, 960, 960, 2, 12, 15},
+                      Aufloesungsfall{1024, 9252, 5568.75F, 49440, 855, 765, 720, 2, 12, 15},
                       Aufloesungsfall{1280, 11565, 7425, 49440, 1140, 960, 960, 2, 16, 20}),
     [](const auto& info) { return std::to_string(info.param.aufloesung); });
 

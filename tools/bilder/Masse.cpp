@@ -39,7 +39,10 @@ QSize kleineTaste(const Skala& s) { return {pixelX(s, 960), pixelY(s, 960)}; }
 
 Raster raster(int aufloesung) {
   if (aufloesung == 800) return {660, 585, 540, 45, 1};
-  return {1140, 960, 960, 45, 2};
+  const Skala s = skala(aufloesung);
+  const auto twips = [](int pixel) { return pixel * static_cast<int>(kTwipsProPixel); };
+  return {twips(pixelY(s, 1140)), twips(pixelX(s, 960)), twips(pixelY(s, 960)),
+          twips(pixelX(s, 45)), 2};
 }
 
 QRect taste(const Raster& r, int n) {

@@ -32,8 +32,8 @@ QSize seite(const Skala& s);          // one month page (KalenderPic)
 QSize pfeilTaste(const Skala& s);     // back and forward keys of a page
 QSize kleineTaste(const Skala& s);    // OK and Esc
 
-// The day-key grid of a page. It is not scaled: one set of twip values for 800-pixel panels and one
-// for all others.
+// The day-key grid of a page: one set of twip values for 800-pixel panels; on every other panel the
+// design grid cut down to whole pixels like any placed object, so that it fits the scaled page.
 struct Raster {
   int oben;     // twips from the page top to key row 1
   int breite;   // twips
