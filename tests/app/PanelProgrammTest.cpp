@@ -104,6 +104,15 @@ TEST_F(PanelProgramm, EinBefehlDerNichtGehtBeendetMitStatusEins) {
   EXPECT_TRUE(a.fehler.contains("script line 2: page 1 has not been built")) << a.fehler.toStdString();
 }
 
+TEST_F(PanelProgramm, OhneBildschirmLaeuftDieDemoUndSagtWoDasBildLiegt) {
+  const Ausgang a = starten({"--today", "2024-05-15"}, {});
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  EXPECT_TRUE(a.fehler.contains("no display")) << a.fehler.toStdString();
+  const QString bild = tmp.filePath("daten") + "/shiftselect/shiftselect-demo.png";
+  ASSERT_EQ(a.zeilen, QStringList{"Wrote a picture of the calendar to " + bild});
+  EXPECT_EQ(QImage(bild).size(), QSize(771, 495));
+}
+
 // A known archive: the sample for 15 May 2024, pointed at by a configuration file.
 class PanelMitArchiv : public PanelProgramm {
  protected:
