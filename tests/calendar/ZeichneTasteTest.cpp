@@ -136,7 +136,7 @@ TEST_P(ZeichneTasteTest, TasteNullZeichnetNichts) {
   EXPECT_EQ(kopie(s, 0, 0, b, h).farben, vorher.farben);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, ZeichneTasteTest, ::testing::Values(800, 1280));
+INSTANTIATE_TEST_SUITE_P(Panels, ZeichneTasteTest, ::testing::Values(800, 1024, 1280));
 
 }  // namespace
 }  // namespace pym::test
