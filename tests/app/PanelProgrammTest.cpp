@@ -207,5 +207,22 @@ TEST_F(PanelMitArchiv, SeitenwechselSprachwechselUndBildDesSteuerelements) {
   EXPECT_EQ(gelesen.height(), 495);
 }
 
+TEST_F(PanelMitArchiv, EinZugDerDieSeiteVerlaesstBleibtBeiIhrUndGleitetAufEineAeltereSeite) {
+  // Pressed on page 1, then dragged right past the window's edge: the page keeps the pointer.
+  QByteArray text = "set Init true\nset Start true\nstate\npress 200 300\n";
+  for (int x = 250; x <= 700; x += 50) text += "wait 20\nmove " + QByteArray::number(x) + " 300\n";
+  text += "state\nwait 20\nrelease 700 300\nsettle\nstate\n";
+  const Ausgang a = skript(text, {"--config", ini, "--today", "2024-05-15"});
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  ASSERT_EQ(a.zeilen.size(), 3);
+  const QJsonObject start = zustand(a.zeilen[0]), zug = zustand(a.zeilen[1]),
+                    ende = zustand(a.zeilen[2]);
+  EXPECT_EQ(start["centredPage"].toInt(), 1);
+  EXPECT_GT(zug["stripLeft"].toDouble(), start["stripLeft"].toDouble());
+  EXPECT_EQ(zug["selectedPage"].toInt(), 0);  // a drag is no tap
+  EXPECT_FALSE(ende["moving"].toBool());
+  EXPECT_GT(ende["centredPage"].toInt(), 1);
+}
+
 }  // namespace
 }  // namespace pym::panel
