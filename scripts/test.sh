@@ -13,5 +13,7 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The package as another project sees it: installed, found with find_package, linked, run.
+scripts/example-host.sh build/release
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSHIFTSELECT_SANITIZE=ON
