@@ -1,0 +1,93 @@
+#pragma once
+// The whole control offscreen, driven through its window by real pointer events in virtual time,
+// with what the gesture tests read back: the centred page, the selected day, a key's pixels.
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <vector>
+
+#include "calendar/Kalender.h"
+#include "motion/Bewegung.h"
+#include "support/Panel.h"
+
+namespace pym::test {
+
+class Gesten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    panel.schicht(0, "130524", "01");  // 13 May 2024: page 1
+    panel.schicht(0, "200424", "01");  // 20 April 2024: page 2
+    panel.initUndStart();
+  }
+
+  const Oberflaeche& o() const { return panel.s().oberflaeche(); }
+  const Bewegung& b() const { return panel.s().bewegung(); }
+  const TastenRaster& raster() const { return panel.s().kalender().raster; }
+  const MonatInfo& monat(int seite) const { return panel.s().kalender().monate.Monate[seite - 1]; }
+
+  // The page whose left edge lies exactly one margin inside the window, 0 when none does.
+  int zentrierteSeite() const {
+    for (int s = 1; s <= 6; ++s) {
+      const Bildfeld& seite = o().KalenderPic(100 * s);
+      if (o().HauptPic->left() + seite.left() == (o().FensterPic->width() - seite.width()) / 2)
+        return s;
+    }
+    return 0;
+  }
+  int gewaehlt() const { return 100 * raster().GewaehlteSeite.wert() + raster().GewaehlteTaste.wert(); }
+
+  // A control pixel on the window's key area at window pixel x.
+  QPoint imFenster(int x) const {
+    return {static_cast<int>(o().FensterPic->left() / 15) + x,
+            static_cast<int>((o().FensterPic->top() + 4500) / 15)};
+  }
+  // Centre of a key control on its page, in control pixels.
+  QPoint mitte(const Objekt& taste, int seite) const {
+    const float x = o().FensterPic->left() + o().HauptPic->left() +
+                    o().KalenderPic(100 * seite).left() + taste.left() + taste.width() / 2;
+    const float y = o().FensterPic->top() + o().HauptPic->top() +
+                    o().KalenderPic(100 * seite).top() + taste.top() + taste.height() / 2;
+    return {static_cast<int>(x / 15), static_cast<int>(y / 15)};
+  }
+  void zurueck(int seite) { panel.tippen(mitte(o().TasteZurueck(100 * seite), seite)); }
+  void vor(int seite) { panel.tippen(mitte(o().TasteVor(100 * seite), seite)); }
+  // Centres a page with the paging keys of the pages on the way.
+  void zeige(int seite) {
+    for (int c = zentrierteSeite(); c != 0 && c != seite; c = zentrierteSeite())
+      c < seite ? zurueck(c) : vor(c);
+    ASSERT_EQ(zentrierteSeite(), seite);
+  }
+
+  // Press, then `schritte` moves of dx ÷ schritte pixels each `ms` apart, then `pause` ms still,
+  // then release where the pointer is.
+  QPoint wischen(QPoint von, int dx, int schritte, int ms, int pause) {
+    panel.druecken(von);
+    return wischenAb(von, dx, schritte, ms, pause);
+  }
+  // The same with the pointer already down at `von`.
+  QPoint wischenAb(QPoint von, int dx, int schritte, int ms, int pause) {
+    QPoint p = von;
+    for (int i = 1; i <= schritte; ++i) {
+      panel.warten(ms);
+      p = von + QPoint(dx * i / schritte, 0);
+      panel.bewegen(p);
+    }
+    panel.warten(pause);
+    panel.loslassen(p);
+    return p;
+  }
+
+  // The pixels of one key's rectangle on a page (to see press feedback come and go).
+  std::vector<Farbe> tastenPixel(int seite, int taste) const {
+    const TastenRechteck r = raster().rechteck(taste);
+    std::vector<Farbe> px;
+    const Bildfeld& s = o().KalenderPic(100 * seite);
+    for (int y = r.y1.wert() / 15; y < r.y2.wert() / 15; ++y)
+      for (int x = r.x1.wert() / 15; x < r.x2.wert() / 15; ++x) px.push_back(s.punkt(x, y));
+    return px;
+  }
+
+  Panel panel;
+};
+
+}  // namespace pym::test
