@@ -134,6 +134,13 @@ TEST_F(SchichtenErfassen, MachineNameAndAppendixMatchOnlyThemselves) {
   EXPECT_THAT(u.fixture.berichte, IsEmpty());
 }
 
+TEST_F(SchichtenErfassen, FieldsFollowAnAppendixOfAnyLength) {
+  ArchivUmgebung::schicht(u.archiv / "HX7130524_04.CSV");
+  ArchivUmgebung::schicht(u.archiv / "HX7SS140524_05.CSV");
+  EXPECT_THAT(erfassen({"X7", "", u.archiv.string()}), ElementsAre("240513 04 - HX7130524_04.CSV"));
+  EXPECT_THAT(erfassen({"X7", "SS", u.archiv.string()}), ElementsAre("240514 05 - HX7SS140524_05.CSV"));
+}
+
 TEST_F(SchichtenErfassen, ArchiveFolderThatIsMissingOrAFileAddsNothing) {
   ArchivUmgebung::schicht(u.nummeriert(8) / "HX7S130524_01.CSV");
   ArchivUmgebung::schreiben(u.wurzel / "eineDatei", "kein Ordner\r\n");
