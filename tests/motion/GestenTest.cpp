@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <QWindow>
+#include <memory>
 
 namespace pym::test {
 namespace {
@@ -262,7 +263,9 @@ TEST_F(Gesten, AufDemStreifenNebenDenSeitenZiehtEsOhneTaste) {
 }
 
 TEST_F(Gesten, BeruehrungWischtUndTipptWieDieMaus) {
-  QPointingDevice* geraet = QTest::createTouchDevice();
+  // The test owns the device; deleting it takes it off the window system's list again.
+  const std::unique_ptr<QPointingDevice> besitz(QTest::createTouchDevice());
+  QPointingDevice* geraet = besitz.get();
   QWindow* fenster = panel.s().windowHandle();
   auto ort = [&](QPoint p) { return panel.s().mapTo(panel.s().window(), p); };
   zeige(4);
