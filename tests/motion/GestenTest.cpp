@@ -140,6 +140,51 @@ TEST_F(Gesten, TippenAufTageDerNachbarmonate) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
+TEST_F(Gesten, TippenAufDenGewaehltenTagAendertNichts) {
+  panel.tippen(panel.tastenMitte(1, 16));
+  ASSERT_EQ(gewaehlt(), 116);
+  const auto markiert = tastenPixel(1, 16);
+  panel.druecken(panel.tastenMitte(1, 16));
+  EXPECT_EQ(tastenPixel(1, 16), markiert);  // the selected key gets no press feedback
+  panel.loslassen(panel.tastenMitte(1, 16));
+  EXPECT_EQ(gewaehlt(), 116);
+  EXPECT_EQ(tastenPixel(1, 16), markiert);
+}
+
+TEST_F(Gesten, BlaetterntasteWaehrendDesGleitensZentriertIhrZiel) {
+  zeige(4);
+  wischen(imFenster(420), -20, 2, 2, 0);  // speed 150 towards newer months
+  panel.warten(20);
+  ASSERT_TRUE(o().TimerBewegung->enabled());
+  // The forward key of a page that is inside the window at this moment.
+  int seite = 0;
+  for (int s = 2; s <= 6 && seite == 0; ++s) {
+    const QPoint p = mitte(o().TasteVor(100 * s), s);
+    const float x = static_cast<float>(p.x()) * 15 - o().FensterPic->left();
+    if (x > 300 && x < o().FensterPic->width() - 300) seite = s;
+  }
+  ASSERT_NE(seite, 0);
+  vor(seite);
+  EXPECT_FALSE(o().TimerBewegung->enabled());
+  EXPECT_FALSE(b().Verschoben);
+  EXPECT_EQ(zentrierteSeite(), seite - 1);
+  panel.warten(500);
+  EXPECT_EQ(zentrierteSeite(), seite - 1);
+}
+
+TEST_F(Gesten, NachDemWischenBlaetternDieTastenVonIhrerSeiteAus) {
+  zeige(2);  // the keys have centred page 2 last
+  ASSERT_EQ(b().AktSeite.wert(), 2);
+  for (int ziel : {3, 4}) {
+    wischen(imFenster(40), 260, 10, 10, 500);
+    ASSERT_TRUE(panel.ruhe());
+    ASSERT_EQ(zentrierteSeite(), ziel);
+  }
+  EXPECT_EQ(b().AktSeite.wert(), 2);
+  vor(4);
+  EXPECT_EQ(zentrierteSeite(), 3);
+}
+
 TEST_F(Gesten, TippenHinterAnzahlBleibtOhneWirkung) {
   ASSERT_EQ(monat(1).Anzahl.wert(), 35);
   const auto vorher = tastenPixel(1, 36);
