@@ -1,6 +1,7 @@
 #include "app/Vorgaben.h"
 
 #include <QStandardPaths>
+#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 
@@ -33,11 +34,16 @@ Konfiguration vorgaben(const fs::path& programm, const fs::path& daten) {
 }
 
 Konfiguration eingebauterStandard(Konfiguration k, const fs::path& daten, const Datum& heute) {
-  const fs::path wurzel = daten / "sample-archive";
+  // One sample per date, so the calendar always shows shifts up to today; a sample once made is
+  // never written again.
+  char tag[16];
+  std::snprintf(tag, sizeof tag, "%04d-%02d-%02d", heute.jahr % 10000, heute.monat % 100,
+                heute.tag % 100);
+  const fs::path wurzel = daten / ("sample-archive-" + std::string(tag));
   if (!fs::exists(wurzel)) {
     // Written beside and renamed into place, so an interrupted first run leaves no half archive
     // that later runs would take as made.
-    const fs::path neu = daten / "sample-archive.new";
+    const fs::path neu = daten / ("sample-archive-" + std::string(tag) + ".new");
     fs::remove_all(neu);
     muster::MusterarchivSchreiben(neu, heute);
     fs::rename(neu, wurzel);

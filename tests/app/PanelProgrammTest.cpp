@@ -1,5 +1,6 @@
 // The built panel program run as an integrator runs it: headless, a script on standard input, the
 // printed Ergebnis and state lines read back.
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -75,9 +76,10 @@ TEST_F(PanelProgramm, EscUndStateAufDemEingebautenStandard) {
     EXPECT_TRUE(z.contains(feld)) << feld;
   EXPECT_FALSE(z["ok"].toBool());
   EXPECT_EQ(z["captions"].toArray().size(), 6);
-  // The default made its sample archive in the data folder.
+  // The default made its sample archive for today in the data folder.
+  const QString heute = QDate::currentDate().toString(Qt::ISODate);
   EXPECT_TRUE(fs::is_directory(fs::path(tmp.filePath("daten").toStdString()) / "shiftselect" /
-                               "sample-archive" / "ZelvoPYM" / "Shift.1"));
+                               ("sample-archive-" + heute.toStdString()) / "ZelvoPYM" / "Shift.1"));
 }
 
 TEST_F(PanelProgramm, EineSchlechteZeileHaltDasSkriptVorJedemBefehlAn) {
