@@ -36,6 +36,9 @@ PanelFenster::PanelFenster(const std::string& sprache)
   seite->addStretch();
 
   auto* zeile = new QHBoxLayout(this);
+  // The control sits in the window's top-left corner, as on the panel's screen, so a point of the
+  // control is the same point of the window.
+  zeile->setContentsMargins(0, 0, 12, 12);
   zeile->addWidget(halter_, 0, Qt::AlignTop | Qt::AlignLeft);
   zeile->addLayout(seite);
 
