@@ -20,7 +20,7 @@ constexpr Spanne kDreiSchichten[] = {
     {"06:00:00", "14:00:00"}, {"14:00:00", "22:00:00"}, {"22:00:00", "06:00:00"}};
 constexpr Spanne kZweiSchichten[] = {{"06:00:00", "14:30:00"}, {"14:30:00", "23:00:00"}};
 // The names are written in the panel's code page, Windows-1252, as the machine's software does.
-constexpr const char* kBediener[] = {"Becker", "M\xFC" "ller", "Schmidt", "Wei\xDF", "Kaya"};
+constexpr const char* kBediener[] = {"Becker", ("M\xFC" "ller"), "Schmidt", "Wei\xDF", "Kaya"};
 
 // A small deterministic generator, so that one date always gives the same archive.
 class Zufall {

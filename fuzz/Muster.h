@@ -1,0 +1,47 @@
+#pragma once
+// The reference for which names are shift files, built the other way round from the code under
+// test: a name is one exactly when filling the pattern "H" + machine + appendix + DDMMYY + "_" + NN
+// + ".CSV" with the digits found at the field positions gives the name again, ignoring ASCII case.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace pym::fuzz {
+
+inline char kleinAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+inline bool gleichOhneFall(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (kleinAscii(a[i]) != kleinAscii(b[i])) return false;
+  return true;
+}
+
+inline bool nurZiffern(const std::string& s) {
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The name the pattern gives for a key Datum YYMMDD, Nummer NN.
+inline std::string musterName(const std::string& m, const std::string& a, const std::string& datum,
+                              const std::string& nummer) {
+  return "H" + m + a + datum.substr(4, 2) + datum.substr(2, 2) + datum.substr(0, 2) + "_" + nummer +
+         ".CSV";
+}
+
+// Datum and Nummer of a name of the pattern, or none.
+inline std::optional<std::pair<std::string, std::string>> musterSchluessel(const std::string& name,
+                                                                           const std::string& m,
+                                                                           const std::string& a) {
+  const std::size_t t = 1 + m.size() + a.size();
+  if (name.size() != t + 13) return std::nullopt;
+  std::string datum = name.substr(t + 4, 2) + name.substr(t + 2, 2) + name.substr(t, 2);
+  std::string nummer = name.substr(t + 7, 2);
+  if (!nurZiffern(datum) || !nurZiffern(nummer) || !gleichOhneFall(musterName(m, a, datum, nummer), name))
+    return std::nullopt;
+  return std::make_pair(std::move(datum), std::move(nummer));
+}
+
+}  // namespace pym::fuzz

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), starting from the
+# seed corpus in fuzz/corpus/<target>. New inputs go to a working corpus in the build folder, so the
+# committed seeds stay small; a failing input is kept there as crash-*, leak-* or timeout-*.
+# Prints one line per target: executions, seconds, and whether it found something. Exit status 1
+# when any target found a fault.
+#   FUZZ_BUILD_DIR  build folder (default build-fuzz-clang)
+#   FUZZ_TARGETS    targets to run (default: all that were built)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+sekunden=${1:-60}
+dir=${FUZZ_BUILD_DIR:-build-fuzz-clang}
+alle="schicht_dateiname schicht_scan schicht_zeit fuehrende_zahl skript konfiguration"
+targets=${FUZZ_TARGETS:-$alle}
+
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSHIFTSELECT_FUZZ=ON -DSHIFTSELECT_TESTS=OFF >/dev/null || exit 1
+cmake --build "$dir" -j "$(nproc)" $(for t in $targets; do echo "--target fuzz_$t"; done) >/dev/null ||
+  { cmake --build "$dir" $(for t in $targets; do echo "--target fuzz_$t"; done) 2>&1 | tail -30; exit 1; }
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+status=0
+printf '%-18s %12s %8s  %s\n' target executions seconds result
+for t in $targets; do
+  work="$dir/fuzz/work/$t"
+  mkdir -p "$work/corpus" "$work/artefakte"
+  log="$work/log.txt"
+  "$dir/fuzz/fuzz_$t" -max_total_time="$sekunden" -timeout=20 -rss_limit_mb=2560 \
+    -print_final_stats=1 -artifact_prefix="$work/artefakte/" "$work/corpus" "fuzz/corpus/$t" \
+    >"$log" 2>&1
+  rc=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
+  if [ $rc -eq 0 ]; then
+    result="no finding"
+  else
+    status=1
+    result="FOUND (exit $rc): $(ls "$work/artefakte" | tr '\n' ' ') see $log"
+  fi
+  printf '%-18s %12s %8s  %s\n' "$t" "${runs:-?}" "${secs:-$sekunden}" "$result"
+done
+exit $status

@@ -1,0 +1,30 @@
+// The fields of a shift file's name. Input: one byte for the length of the machine name, one for the
+// appendix, then the machine name, the appendix, and the file name (the rest).
+//
+// The code under test must accept exactly the names of the reference (Muster.h) and give their key:
+// so no machine name or appendix can widen the match, and Datum/Nummer are the name's own digits.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "archive/SchichtDateiname.h"
+#include "fuzz/Muster.h"
+#include "fuzz/Umgebung.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  using namespace pym::fuzz;
+  if (groesse < 2) return 0;
+  const std::string eingabe(reinterpret_cast<const char*>(daten) + 2, groesse - 2);
+  const std::size_t lm = std::min<std::size_t>(daten[0] % 32, eingabe.size());
+  const std::size_t la = std::min<std::size_t>(daten[1] % 4, eingabe.size() - lm);
+  const std::string m = eingabe.substr(0, lm), a = eingabe.substr(lm, la), name = eingabe.substr(lm + la);
+
+  const auto schluessel = pym::SchichtDateiname(name, m, a);
+  const auto erwartet = musterSchluessel(name, m, a);
+  if (schluessel.has_value() != erwartet.has_value())
+    verletzt(schluessel ? "a name outside the pattern was accepted" : "a name of the pattern was refused");
+  if (schluessel && (schluessel->Datum != erwartet->first || schluessel->Nummer != erwartet->second))
+    verletzt("Datum or Nummer not taken from the name's fields");
+  return 0;
+}
