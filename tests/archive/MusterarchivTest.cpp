@@ -84,7 +84,7 @@ TEST_P(Musterarchiv, SpreadsShiftsOverTheSixMonthsLikeAMachineDoes) {
   int werktage = 0, mitZweiOderDrei = 0, leereWerktage = 0, volleTage = 0;
   for (Datum d{ersterMonat / 12, ersterMonat % 12 + 1, 1};
        d.jahr * 10000 + d.monat * 100 + d.tag <= heute.jahr * 10000 + heute.monat * 100 + heute.tag;) {
-    char k[8];
+    char k[16];
     std::snprintf(k, sizeof k, "%02d%02d%02d", d.jahr % 100, d.monat, d.tag);
     const int n = proTag.count(k) ? proTag[k] : 0;
     proTag.erase(k);
