@@ -17,3 +17,4 @@ run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 scripts/example-host.sh build/release
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSHIFTSELECT_SANITIZE=ON
+fuzz/ci.sh
