@@ -70,6 +70,24 @@ TEST_F(ErrMessageTest, AFailingResultStepGivesTheEmptyValue) {
   EXPECT_EQ(f.berichte[0].nummer, 6);
 }
 
+// A step whose call fails must leave its target as it was; an optimiser that drops the target's
+// initial store (seen with GCC 12 at -O2) would leave garbage instead.
+[[gnu::noinline]] Int16 ueberlaeuft(Int16 a) { return a * 300; }
+
+[[gnu::noinline]] Int16 zweiSchritte(Int16 faktor) {
+  Prozedur p("Rechne");
+  Int16 ziel, summe;
+  p([&] { ziel = ueberlaeuft(faktor); });
+  p([&] { summe = ziel + 1; });
+  return summe;
+}
+
+TEST_F(ErrMessageTest, AFailedStepLeavesItsTargetUnchanged) {
+  EXPECT_EQ(zweiSchritte(20000), 1);
+  EXPECT_EQ(f.berichte.size(), 1u);
+  EXPECT_EQ(zweiSchritte(2), 601);
+}
+
 TEST_F(ErrMessageTest, ALibraryExceptionIsReportedAsAnInvalidCall) {
   Prozedur p("Lesen");
   p([] { throw std::out_of_range("vector"); });
