@@ -3,6 +3,7 @@
 // listing costs anyway, and that the scan grows linearly with the number of directory entries.
 //
 //   scan_bench [--benchmark_filter=...]    (folders are made under $TMPDIR and removed afterwards)
+// The figure held to the goal is the one for 40,000 entries.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Sammler.h"
 #include "archive/SchichtTabelle.h"
 #include "platform/Dienste.h"
 #include "platform/PosixDateisystem.h"
@@ -108,38 +110,28 @@ void Listing(benchmark::State& state) {
 }
 
 constexpr int kGroessen[] = {1000, 10000, 40000, 100000};
-
-void Groessen(benchmark::internal::Benchmark* b) {
-  for (int n : kGroessen) b->Arg(n);
-  b->Unit(benchmark::kMillisecond);
-}
-BENCHMARK(Scan)->Apply(Groessen);
-BENCHMARK(Listing)->Apply(Groessen);
-
-// Keeps each run's time so that the ratios can be printed at the end.
-class Sammler : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> zeiten;  // "Scan/40000" → ms
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) zeiten[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+constexpr int kZiel = 40000;  // nine folders with 20,000 matching and 20,000 other files
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  Sammler sammler;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Scan and listing of one size one after the other, so that drift hits both alike.
+  for (int n : kGroessen) {
+    benchmark::RegisterBenchmark("Scan", Scan)->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Listing", Listing)->Arg(n)->Unit(benchmark::kMillisecond);
+  }
+  pym::bench::Sammler sammler;
   benchmark::RunSpecifiedBenchmarks(&sammler);
   std::printf("\nentries  scan ms  listing ms  scan/listing  scan us per entry\n");
   for (int n : kGroessen) {
     const std::string k = std::to_string(n);
-    const auto scan = sammler.zeiten.find("Scan/" + k), liste = sammler.zeiten.find("Listing/" + k);
-    if (scan == sammler.zeiten.end() || liste == sammler.zeiten.end()) continue;
-    const double s = scan->second, l = liste->second;
-    std::printf("%7d  %7.2f  %10.2f  %12.2f  %17.3f\n", n, s, l, s / l, s * 1000.0 / n);
+    const auto s = sammler.ms("Scan/" + k), l = sammler.ms("Listing/" + k);
+    if (!s || !l) continue;
+    std::printf("%7d  %7.2f  %10.2f  %12.2f  %17.3f", n, *s, *l, *s / *l, *s * 1000.0 / n);
+    if (n == kZiel) std::printf("   goal <= 1.50 (%s)", *s / *l <= 1.5 ? "met" : "MISSED");
+    std::printf("\n");
   }
   std::error_code f;
   fs::remove_all(basis(), f);

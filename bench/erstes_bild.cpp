@@ -1,0 +1,63 @@
+// Loaded into a Qt widget program with LD_PRELOAD, so that the program itself stays as it is: when
+// a window has painted and flushed its first frame, prints one line
+//   erstes-bild ns=<CLOCK_MONOTONIC> size=<w>x<h> vmhwm_kib=<peak resident size>
+// on standard output and ends the process at once. start_bench starts the programs with it.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWindow>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+long spitzeKiB() {
+  long kib = -1;
+  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+    char zeile[256];
+    while (std::fgets(zeile, sizeof zeile, f))
+      if (std::strncmp(zeile, "VmHWM:", 6) == 0) kib = std::atol(zeile + 6);
+    std::fclose(f);
+  }
+  return kib;
+}
+
+class Beobachter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* e) override {
+    if (e->type() == QEvent::Paint && ziel->isWidgetType()) gemalt_ = true;
+    if (!ziel->isWindowType() || (e->type() != QEvent::Expose && e->type() != QEvent::UpdateRequest))
+      return false;
+    // A widget window paints its widgets into the backing store and flushes it while it handles
+    // these two events; deliver it here so that the frame is complete when the line is written.
+    gemalt_ = false;
+    ziel->event(e);
+    if (gemalt_) melden(*static_cast<QWindow*>(ziel));
+    return true;
+  }
+
+ private:
+  static void melden(const QWindow& fenster) {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    std::printf("erstes-bild ns=%lld size=%dx%d vmhwm_kib=%ld\n",
+                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec, fenster.width(),
+                fenster.height(), spitzeKiB());
+    std::fflush(stdout);
+    _exit(0);
+  }
+  bool gemalt_ = false;
+};
+
+void installieren() {
+  QCoreApplication* app = QCoreApplication::instance();
+  app->installEventFilter(new Beobachter(app));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installieren)

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (RelWithDebInfo, in build/bench) and runs them all. Each prints its figures
+# as ratios against references measured in the same run, with the goal each is held to.
+#   scripts/bench.sh [--quick]    (--quick: fewer repetitions and starts, for a first look)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=build/bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target scan_bench panel_bench start_bench
+repetitions=5 starts=21
+if [ "${1:-}" = --quick ]; then repetitions=1 starts=5; fi
+export QT_QPA_PLATFORM=offscreen
+echo "== 1. scan against a bare listing of the same folders"
+"$build/bench/scan_bench"
+echo
+echo "== 2-4. the control in process: opening, drag step, glide tick, day taps"
+"$build/bench/panel_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
+echo
+echo "== 2, 5. the panel program's start to its first painted frame, and its peak resident size"
+"$build/bench/start_bench" "$starts"
