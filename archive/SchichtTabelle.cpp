@@ -1,6 +1,7 @@
 #include "archive/SchichtTabelle.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -33,27 +34,6 @@ std::string ordnerAbbilden(const std::string& windowsPfad) {
   return pfad;
 }
 
-// Keeps the `platz` newest shifts by Datum, then Nummer; among equal keys the earlier in scan order
-// is kept. The kept ones stay in scan order, because the exchange sort that follows gives equal keys
-// an order that depends on it. Returns how many were left out.
-std::size_t neuesteBehalten(std::vector<SchichtInfo>& funde, std::size_t platz) {
-  if (funde.size() <= platz) return 0;
-  std::vector<std::size_t> rang(funde.size());
-  std::iota(rang.begin(), rang.end(), std::size_t{0});
-  std::stable_sort(rang.begin(), rang.end(), [&](std::size_t a, std::size_t b) {
-    if (funde[a].Datum != funde[b].Datum) return funde[a].Datum > funde[b].Datum;
-    return funde[a].Nummer > funde[b].Nummer;
-  });
-  rang.resize(platz);
-  std::sort(rang.begin(), rang.end());
-  std::vector<SchichtInfo> behalten;
-  behalten.reserve(platz);
-  for (const std::size_t k : rang) behalten.push_back(std::move(funde[k]));
-  const std::size_t ausgelassen = funde.size() - platz;
-  funde = std::move(behalten);
-  return ausgelassen;
-}
-
 // An entry's sort keys and its place in the scan. Datum and Nummer are digits of fixed length (the
 // name check ensures it), so their numbers order exactly as the strings do by character code.
 struct Rang {
@@ -62,13 +42,42 @@ struct Rang {
   std::size_t platz;
 };
 
+std::uint32_t zahl(const std::string& ziffern) {
+  std::uint32_t z = 0;
+  std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), z);
+  return z;
+}
+
 std::vector<Rang> raenge(const std::vector<SchichtInfo>& funde) {
   std::vector<Rang> r;
   r.reserve(funde.size());
   for (std::size_t k = 0; k < funde.size(); ++k)
-    r.push_back({static_cast<std::uint32_t>(std::stoul(funde[k].Datum)),
-                 static_cast<std::uint32_t>(std::stoul(funde[k].Nummer)), k});
+    r.push_back({zahl(funde[k].Datum), zahl(funde[k].Nummer), k});
   return r;
+}
+
+// Keeps the `platz` newest shifts by Datum, then Nummer; among equal keys the earlier in scan order
+// is kept. The kept ones stay in scan order, because the exchange sort that follows gives equal keys
+// an order that depends on it. Returns how many were left out. The keys are compared as numbers
+// (see Rang), and with the scan place as the last key the order is total, so a partial selection
+// finds the same ones as a stable sort by date would.
+std::size_t neuesteBehalten(std::vector<SchichtInfo>& funde, std::size_t platz) {
+  if (funde.size() <= platz) return 0;
+  std::vector<Rang> r = raenge(funde);
+  const auto neuer = [](const Rang& a, const Rang& b) {
+    if (a.datum != b.datum) return a.datum > b.datum;
+    if (a.nummer != b.nummer) return a.nummer > b.nummer;
+    return a.platz < b.platz;
+  };
+  std::nth_element(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(platz), r.end(), neuer);
+  r.resize(platz);
+  std::sort(r.begin(), r.end(), [](const Rang& a, const Rang& b) { return a.platz < b.platz; });
+  std::vector<SchichtInfo> behalten;
+  behalten.reserve(platz);
+  for (const Rang& k : r) behalten.push_back(std::move(funde[k.platz]));
+  const std::size_t ausgelassen = funde.size() - platz;
+  funde = std::move(behalten);
+  return ausgelassen;
 }
 
 // "Up to eight characters" from the character after the first semicolon (from the start when
