@@ -1,5 +1,7 @@
 #include "platform/host/Laufwerke.h"
 
+#include <algorithm>
+
 #include "global/GrossKlein.h"
 #include "platform/host/Pfadsuche.h"
 
@@ -45,7 +47,13 @@ Laufwerke Laufwerke::ausKonfiguration(const Ini& ini, const std::filesystem::pat
 
 std::string Laufwerke::abbilden(const std::string& pfad) const {
   const bool mitLaufwerk = pfad.size() >= 2 && istBuchstabe(pfad[0]) && pfad[1] == ':';
-  if (!mitLaufwerk && (pfad.empty() || pfad[0] != '\\')) return pfad;
+  if (!mitLaufwerk && (pfad.empty() || pfad[0] != '\\')) {
+    // A POSIX path stands as it is, but the scan appends the panel's separator to a folder, and a
+    // backslash is a separator here too.
+    std::string posix = pfad;
+    std::replace(posix.begin(), posix.end(), '\\', '/');
+    return posix;
+  }
 
   const std::string rest = mitLaufwerk ? pfad.substr(2) : pfad;
   const bool ordnerEnde = !rest.empty() && (rest.back() == '\\' || rest.back() == '/');

@@ -60,6 +60,8 @@ TEST_F(HostLaufwerkeTest, UnmappedDrivesAndDrivelessWindowsPathsLeadNowhere) {
 TEST_F(HostLaufwerkeTest, PosixPathsAreUsedAsTheyStand) {
   for (const char* p : {"/var/lib/archiv", "/var/lib/archiv/", "archiv/2024", ""})
     EXPECT_EQ(lw.abbilden(p), p);
+  // The scan appends a backslash to a folder; it separates like a slash.
+  EXPECT_EQ(lw.abbilden("/var/lib/archiv\\"), "/var/lib/archiv/");
 }
 
 TEST(HostLaufwerke, DrivesFromTheHostSectionRelativeToTheConfigurationFolder) {
