@@ -1,11 +1,11 @@
 #include "fuzz/Umgebung.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "platform/Dienste.h"
 #include "platform/PosixDateisystem.h"
+#include "platform/host/Laufwerke.h"
 
 namespace pym::fuzz {
 
@@ -39,13 +39,9 @@ Umgebung::Umgebung() {
   static PosixDateisystem dateisystem;
   Dienste& d = dienste();
   d.dateisystem = &dateisystem;
-  const std::string c = wurzel.string();
-  d.pfadAbbilden = [c](const std::string& pfad) {
-    std::string p = pfad;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':') return c + p.substr(2);
-    return p;
-  };
+  Laufwerke laufwerke;
+  laufwerke.setzen('C', wurzel);
+  d.pfadAbbilden = [laufwerke](const std::string& pfad) { return laufwerke.abbilden(pfad); };
   d.errKomponente = [this] { return std::make_unique<SammelndeKomponente>(berichte); };
   // The folder goes when the process ends normally (the fuzzer's -max_total_time, or -runs).
   std::atexit([] {

@@ -24,11 +24,11 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
 printf '%-18s %12s %8s  %s\n' target executions seconds result
 for t in $targets; do
-  work="$dir/fuzz/work/$t"
-  mkdir -p "$work/corpus" "$work/artefakte"
-  log="$work/log.txt"
+  lauf="$dir/fuzz/laeufe/$t"
+  mkdir -p "$lauf/corpus" "$lauf/artefakte"
+  log="$lauf/log.txt"
   "$dir/fuzz/fuzz_$t" -max_total_time="$sekunden" -timeout=20 -rss_limit_mb=2560 \
-    -print_final_stats=1 -artifact_prefix="$work/artefakte/" "$work/corpus" "fuzz/corpus/$t" \
+    -print_final_stats=1 -artifact_prefix="$lauf/artefakte/" "$lauf/corpus" "fuzz/corpus/$t" \
     >"$log" 2>&1
   rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
@@ -37,7 +37,7 @@ for t in $targets; do
     result="no finding"
   else
     status=1
-    result="FOUND (exit $rc): $(ls "$work/artefakte" | tr '\n' ' ') see $log"
+    result="FOUND (exit $rc): $(ls "$lauf/artefakte" | tr '\n' ' ') see $log"
   fi
   printf '%-18s %12s %8s  %s\n' "$t" "${runs:-?}" "${secs:-$sekunden}" "$result"
 done

@@ -1,13 +1,13 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
 
 #include "ArchivUmgebung.h"
+#include "support/AlsGewoehnlicherBenutzer.h"
 #include "archive/SchichtTabelle.h"
 #include "global/Prozedur.h"
 
@@ -183,27 +183,6 @@ TEST_F(SchichtZeitLesen, FolderInPlaceOfTheFileIsRefused) {
   lesenWieDieTagesliste();
   erwarteBericht(75);
 }
-
-// Root reads any file whatever its mode; with the file-system user switched to an ordinary one
-// (this thread only), the kernel checks the mode as it would for the panel's operator account.
-class AlsGewoehnlicherBenutzer {
- public:
-  AlsGewoehnlicherBenutzer() {
-    if (::geteuid() != 0) return;
-    ::setfsgid(65534);
-    ::setfsuid(65534);
-    gewechselt_ = ::setfsuid(65534) == 65534;  // setfsuid returns the previous value
-  }
-  ~AlsGewoehnlicherBenutzer() {
-    if (::geteuid() != 0) return;
-    ::setfsuid(0);
-    ::setfsgid(0);
-  }
-  bool moeglich() const { return ::geteuid() != 0 || gewechselt_; }
-
- private:
-  bool gewechselt_ = false;
-};
 
 TEST_F(SchichtZeitLesen, FileWithoutReadPermissionIsReportedUnderTheCaller) {
   const fs::path p = einlesen(sieben() + "S;06:00:00;14:00:00\r\n");

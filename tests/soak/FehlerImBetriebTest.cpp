@@ -4,7 +4,6 @@
 // and the control leaves every byte of the archive as it was.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <map>
 
 #include "calendar/Kalender.h"
+#include "support/AlsGewoehnlicherBenutzer.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -45,27 +45,6 @@ std::map<std::string, std::string> abbild(const fs::path& wurzel) {
   }
   return a;
 }
-
-// Root reads any file whatever its mode; with the file-system user of this thread switched to an
-// ordinary one, the kernel checks the mode as it would for the panel's operator.
-class AlsGewoehnlicherBenutzer {
- public:
-  AlsGewoehnlicherBenutzer() {
-    if (::geteuid() != 0) return;
-    ::setfsgid(65534);
-    ::setfsuid(65534);
-    gewechselt_ = ::setfsuid(65534) == 65534;
-  }
-  ~AlsGewoehnlicherBenutzer() {
-    if (::geteuid() != 0) return;
-    ::setfsuid(0);
-    ::setfsgid(0);
-  }
-  bool moeglich() const { return ::geteuid() != 0 || gewechselt_; }
-
- private:
-  bool gewechselt_ = false;
-};
 
 // The visible entries of the day list, in order.
 std::vector<std::string> tagesliste(const Panel& panel) {

@@ -9,6 +9,7 @@
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "platform/PosixDateisystem.h"
+#include "platform/host/Laufwerke.h"
 #include "platform/qt/QtBildLader.h"
 
 namespace pym::test {
@@ -54,13 +55,9 @@ Panel::Panel(PanelOptionen o)
   d.twipsProPixelX = 15;
   d.twipsProPixelY = 15;
   d.programmOrdner = bilderOrdner();
-  const std::string c = wurzel.string();
-  d.pfadAbbilden = [c](const std::string& pfad) {
-    std::string p = pfad;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':') return c + p.substr(2);
-    return p;
-  };
+  Laufwerke laufwerke;
+  laufwerke.setzen('C', wurzel);
+  d.pfadAbbilden = [laufwerke](const std::string& pfad) { return laufwerke.abbilden(pfad); };
   d.errKomponente = [this] { return std::make_unique<AufzeichnendeErrKomponente>(berichte); };
   MGlobalZuruecksetzen();
   std::filesystem::create_directories(wurzel / "Archiv");
