@@ -1,7 +1,8 @@
 // The built panel program run as an integrator runs it: headless, a script on standard input, the
 // printed Ergebnis and state lines read back.
-#include <QDate>
 #include <gtest/gtest.h>
+
+#include <QDate>
 
 #include <QImage>
 #include <QJsonArray>
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "platform/Zeit.h"
 #include "tools/musterarchiv/Musterarchiv.h"
@@ -138,6 +141,38 @@ class PanelMitArchiv : public PanelProgramm {
   muster::MusterArchiv archiv;
   QString ini;
 };
+
+TEST_F(PanelMitArchiv, DieMonateDesZustandsSindDieDerGeschriebenenDateien) {
+  const Ausgang a = skript("set Init true\nstate\n", {"--config", ini, "--today", "2024-05-15"});
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  ASSERT_EQ(a.zeilen.size(), 1);
+  // The days with at least one file, by month, as the generator wrote them.
+  std::map<std::pair<int, int>, std::set<int>> geschrieben;
+  for (const auto& schicht : archiv.schichten) {
+    ASSERT_FALSE(schicht.dateien.empty());
+    const int j = 2000 + std::stoi(schicht.Datum.substr(0, 2));
+    const int m = std::stoi(schicht.Datum.substr(2, 2));
+    geschrieben[{j, m}].insert(std::stoi(schicht.Datum.substr(4, 2)));
+  }
+  const QJsonArray monate = zustand(a.zeilen[0])["months"].toArray();
+  ASSERT_EQ(monate.size(), 6);
+  int jahr = 2024, monat = 5;
+  for (const auto& eintrag : monate) {
+    const QJsonObject m = eintrag.toObject();
+    EXPECT_EQ(m["year"].toInt(), jahr);
+    EXPECT_EQ(m["month"].toInt(), monat);
+    const int tage = m["cells"].toInt();
+    EXPECT_TRUE(tage == 35 || tage == 42) << tage;
+    std::set<int> gezeigt;
+    for (const auto& t : m["shiftDays"].toArray()) gezeigt.insert(t.toInt());
+    EXPECT_EQ(gezeigt, (geschrieben[{jahr, monat}])) << jahr << "-" << monat;
+    EXPECT_FALSE(gezeigt.empty());
+    if (--monat == 0) {
+      monat = 12;
+      --jahr;
+    }
+  }
+}
 
 TEST_F(PanelMitArchiv, VorwahlTagUndSchichtGebenDasErgebnisDerWahl) {
   // The preset: a shift of April (page 2) that lies only in the archive folder.
