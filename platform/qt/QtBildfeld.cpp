@@ -19,22 +19,34 @@ QtBildfeld::QtBildfeld(QWidget* parent) : QtObjekt<Bildfeld>(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button are pointer events too.
   setMouseTracking(true);
-  bild_ = neuesBild(QSize(1, 1));
 }
 
-QImage QtBildfeld::neuesBild(QSize groesse) const {
-  QImage b(groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+QImage QtBildfeld::leeresBild(QSize groesse) {
+  QImage b(groesse, QImage::Format_RGB32);
   // Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.
   const double dpm = 1440.0 / dienste().twipsProPixelY / 0.0254;
   b.setDotsPerMeterX(static_cast<int>(std::lround(dpm)));
   b.setDotsPerMeterY(static_cast<int>(std::lround(dpm)));
+  return b;
+}
+
+QImage QtBildfeld::neuesBild(QSize groesse) const {
+  QImage b = leeresBild(groesse);
   b.fill(zuQColor(hinten_));
   if (const QImage* p = qtBildVon(picture_)) QPainter(&b).drawImage(0, 0, *p);
   return b;
 }
 
+QImage& QtBildfeld::bildAngelegt() const {
+  if (bild_.isNull()) bild_ = neuesBild(groesse_);
+  return bild_;
+}
+
+const QImage& QtBildfeld::bild() const { return bildAngelegt(); }
+
 void QtBildfeld::hintergrundNeu() {
-  bild_ = neuesBild(bild_.size());
+  // Without a picture the background is the back colour alone, which the paint event fills.
+  bild_ = picture_ ? neuesBild(groesse_) : QImage();
   update();
 }
 
@@ -52,8 +64,10 @@ void QtBildfeld::setPicture(BildPtr bild) {
 void QtBildfeld::resizeEvent(QResizeEvent* /*e*/) { wachsen(); }
 
 void QtBildfeld::wachsen() {
-  const QSize noetig = bild_.size().expandedTo(size());
-  if (noetig == bild_.size()) return;
+  const QSize noetig = groesse_.expandedTo(size());
+  if (noetig == groesse_) return;
+  groesse_ = noetig;
+  if (bild_.isNull()) return;
   // The new area shows the background; what was drawn stays where it is.
   QImage neu = neuesBild(noetig);
   QPainter(&neu).drawImage(0, 0, bild_);
@@ -62,18 +76,21 @@ void QtBildfeld::wachsen() {
 
 void QtBildfeld::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.drawImage(e->rect(), bild_, e->rect());
+  if (bild_.isNull())
+    p.fillRect(e->rect(), zuQColor(hinten_));
+  else
+    p.drawImage(e->rect(), bild_, e->rect());
 }
 
 void QtBildfeld::fillRect(float x1, float y1, float x2, float y2, Farbe f) {
   const int ax = zuPixelX(x1), ay = zuPixelY(y1), bx = zuPixelX(x2), by = zuPixelY(y2);
   const QRect r(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
-  QPainter(&bild_).fillRect(r, zuQColor(f));
+  QPainter(&bildAngelegt()).fillRect(r, zuQColor(f));
   update(r);
 }
 
-void QtBildfeld::setzePunkt(int x, int y, QRgb farbe) {
-  if (bild_.valid(x, y)) bild_.setPixel(x, y, farbe);
+void QtBildfeld::setzePunkt(QImage& bild, int x, int y, QRgb farbe) {
+  if (bild.valid(x, y)) bild.setPixel(x, y, farbe);
 }
 
 void QtBildfeld::line(float x1, float y1, float x2, float y2, Farbe f) {
@@ -85,9 +102,10 @@ void QtBildfeld::line(float x1, float y1, float x2, float y2, Farbe f) {
   const int sx = x < zx ? 1 : -1, sy = y < zy ? 1 : -1;
   const QRgb farbe = zuQColor(f).rgb();
   const QRect bereich = QRect(QPoint(x, y), QPoint(zx, zy)).normalized();
+  QImage& bild = bildAngelegt();
   int fehler = dx + dy;
   while (x != zx || y != zy) {
-    setzePunkt(x, y, farbe);
+    setzePunkt(bild, x, y, farbe);
     const int doppelt = 2 * fehler;
     if (doppelt >= dy) {
       fehler += dy;
@@ -104,7 +122,7 @@ void QtBildfeld::line(float x1, float y1, float x2, float y2, Farbe f) {
 void QtBildfeld::circle(float x, float y, float radius, Farbe f) {
   const QPoint mitte(zuPixelX(x), zuPixelY(y));
   const int r = zuPixelX(radius);
-  QPainter p(&bild_);
+  QPainter p(&bildAngelegt());
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(zuQColor(f), 0));
   p.setBrush(Qt::NoBrush);
@@ -112,23 +130,33 @@ void QtBildfeld::circle(float x, float y, float radius, Farbe f) {
   update(QRect(mitte - QPoint(r + 1, r + 1), mitte + QPoint(r + 1, r + 1)));
 }
 
+QFontMetrics QtBildfeld::masse() const {
+  // Before the image exists, a pixel of the same resolution measures alike.
+  if (bild_.isNull()) {
+    const QImage pixel = leeresBild(QSize(1, 1));
+    return QFontMetrics(font(), &pixel);
+  }
+  return QFontMetrics(font(), &bild_);
+}
+
 float QtBildfeld::textWidth(const std::string& text) const {
-  const QFontMetrics fm(font(), &bild_);
+  const QFontMetrics fm = masse();
   return static_cast<float>(fm.horizontalAdvance(QString::fromStdString(text))) *
          dienste().twipsProPixelX;
 }
 
 float QtBildfeld::textHeight(const std::string& /*text*/) const {
   // The line height of the font, whatever the characters, as the panel software measures it.
-  const QFontMetrics fm(font(), &bild_);
+  const QFontMetrics fm = masse();
   return static_cast<float>(fm.height()) * dienste().twipsProPixelY;
 }
 
 void QtBildfeld::print(const std::string& text) {
-  const QFontMetrics fm(font(), &bild_);
+  QImage& bild = bildAngelegt();
+  const QFontMetrics fm(font(), &bild);
   const QString t = QString::fromStdString(text);
   const QPoint links(zuPixelX(currentX_), zuPixelY(currentY_));
-  QPainter p(&bild_);
+  QPainter p(&bild);
   p.setFont(font());
   p.setPen(zuQColor(vorne_));
   p.drawText(links + QPoint(0, fm.ascent()), t);
@@ -137,12 +165,13 @@ void QtBildfeld::print(const std::string& text) {
 
 void QtBildfeld::bitBlt(int zielX, int zielY, int breite, int hoehe, int quelleX, int quelleY) {
   // Only the part of the source inside the image is copied, to the matching part of the target.
-  const QRect quelle = QRect(quelleX, quelleY, breite, hoehe).intersected(bild_.rect());
+  QImage& bild = bildAngelegt();
+  const QRect quelle = QRect(quelleX, quelleY, breite, hoehe).intersected(bild.rect());
   if (quelle.isEmpty()) return;
   const QPoint ziel(zielX + quelle.x() - quelleX, zielY + quelle.y() - quelleY);
   // Through a copy, so overlapping rectangles give what a plain block copy gives.
-  const QImage teil = bild_.copy(quelle);
-  QPainter p(&bild_);
+  const QImage teil = bild.copy(quelle);
+  QPainter p(&bild);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(ziel, teil);
   update(QRect(ziel, quelle.size()));
@@ -150,8 +179,9 @@ void QtBildfeld::bitBlt(int zielX, int zielY, int breite, int hoehe, int quelleX
 
 Farbe QtBildfeld::punkt(int x, int y) const {
   // Outside the image the answer is -1, as the panel software's point query gives.
-  if (!bild_.valid(x, y)) return 0xFFFFFFFFU;
-  return vonQRgb(bild_.pixel(x, y));
+  const QImage& b = bild();
+  if (!b.valid(x, y)) return 0xFFFFFFFFU;
+  return vonQRgb(b.pixel(x, y));
 }
 
 void QtBildfeld::setFontName(const QString& name) {
@@ -175,6 +205,7 @@ QtBildfeld* QtBildfeld::klonen() {
   neu->hinten_ = hinten_;
   neu->vorne_ = vorne_;
   neu->picture_ = picture_;
+  neu->groesse_ = groesse_;
   neu->bild_ = bild_;
   alsKopie(*neu);
   return neu;

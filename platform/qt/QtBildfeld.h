@@ -2,7 +2,10 @@
 // The picture box: a widget that shows its own persistent image. The image is at least as large as
 // the box (it grows with it and keeps what was drawn) and starts as the back colour with the picture
 // at the top-left corner. Drawing goes into the image, in twips rounded to the nearest pixel, without
-// antialiasing of lines, so single pixels can be checked and copied.
+// antialiasing of lines, so single pixels can be checked and copied. The image is only made when
+// something needs its pixels: a box that is never drawn into and has no picture, such as a strip
+// its pages cover, shows its back colour without one.
+#include <QFontMetrics>
 #include <QImage>
 #include <QString>
 
@@ -40,7 +43,7 @@ class QtBildfeld : public QtObjekt<Bildfeld> {
 
   void setFontName(const QString& name);
   void setFontBold(bool fett);
-  const QImage& bild() const { return bild_; }
+  const QImage& bild() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -51,12 +54,17 @@ class QtBildfeld : public QtObjekt<Bildfeld> {
   void geometrieGesetzt() override { wachsen(); }
 
  private:
+  static QImage leeresBild(QSize groesse);
   QImage neuesBild(QSize groesse) const;
+  // The image, made now if there is none yet.
+  QImage& bildAngelegt() const;
+  QFontMetrics masse() const;
   void hintergrundNeu();
   void wachsen();
-  void setzePunkt(int x, int y, QRgb farbe);
+  static void setzePunkt(QImage& bild, int x, int y, QRgb farbe);
 
-  QImage bild_;
+  QSize groesse_{1, 1};   // of the image, made or not
+  mutable QImage bild_;   // none until needed, then always groesse_
   BildPtr picture_;
   Farbe hinten_ = kHellgrau;
   Farbe vorne_ = kSchwarz;

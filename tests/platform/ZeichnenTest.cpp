@@ -205,5 +205,23 @@ TEST_F(ZeichnenTest, ScreenShowsTheImage) {
   EXPECT_EQ(QColor(schirm.pixel(10, 10)), QColor(192, 192, 192));
 }
 
+// The image is made only once something is drawn; until then, and again after a new back colour
+// clears the drawing, the screen must still show the back colour over the whole grown box.
+TEST_F(ZeichnenTest, ScreenShowsTheBackColourOfABoxNotDrawnInto) {
+  eltern.resize(100, 100);
+  feld.setWidth(60 * px);
+  feld.setHeight(50 * px);
+  feld.setBackColor(kGruen);
+  QImage schirm = feld.grab().toImage();
+  EXPECT_EQ(QColor(schirm.pixel(0, 0)), QColor(0, 255, 0));
+  EXPECT_EQ(QColor(schirm.pixel(59, 49)), QColor(0, 255, 0));
+  feld.fillRect(0, 0, 59 * px, 49 * px, kRot);
+  EXPECT_EQ(feld.punkt(59, 49), kRot);  // drawn over the size grown before the first drawing
+  feld.setBackColor(kHellgrau);
+  schirm = feld.grab().toImage();
+  EXPECT_EQ(QColor(schirm.pixel(30, 30)), QColor(192, 192, 192));
+  EXPECT_EQ(feld.punkt(30, 30), kHellgrau);
+}
+
 }  // namespace
 }  // namespace pym
