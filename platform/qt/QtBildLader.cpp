@@ -1,5 +1,6 @@
 #include "platform/qt/QtBildLader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -8,12 +9,35 @@
 
 namespace pym {
 
+namespace {
+
+// The control's own pictures are bitmaps and GIFs, told apart by their first bytes. Reading them
+// with the one reader that fits spares loading every image plugin just to ask each whether it
+// can read the file, which deciding the format from the content does.
+QImage bekanntesFormatLesen(const QString& name) {
+  QFile datei(name);
+  if (!datei.open(QIODevice::ReadOnly)) return {};
+  const QByteArray anfang = datei.peek(4);
+  const char* format = anfang.startsWith("BM") ? "bmp" : anfang.startsWith("GIF8") ? "gif" : nullptr;
+  if (!format) return {};
+  QImageReader leser(&datei, format);
+  leser.setAutoDetectImageFormat(false);
+  return leser.read();
+}
+
+}  // namespace
+
 BildPtr QtBildLader::laden(const std::string& pfad) {
   const QString name = QString::fromStdString(pfad);
   if (!QFileInfo::exists(name)) throw Laufzeitfehler::DateiNichtGefunden();
-  QImageReader leser(name);
-  leser.setDecideFormatFromContent(true);
-  QImage bild = leser.read();
+  QImage bild = bekanntesFormatLesen(name);
+  if (bild.isNull()) {
+    // Anything else, or a file whose first bytes only looked like one of the two, is read by
+    // whichever reader its content suits.
+    QImageReader leser(name);
+    leser.setDecideFormatFromContent(true);
+    bild = leser.read();
+  }
   if (bild.isNull()) throw Laufzeitfehler::UngueltigesBild();
   // One pixel layout for every picture, so masking and copying need not ask.
   bild = bild.convertToFormat(bild.hasAlphaChannel() ? QImage::Format_ARGB32
