@@ -21,7 +21,6 @@ PanelFenster::PanelFenster(const std::string& sprache)
   sprache_->addItem(QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064A\u0629"), QStringLiteral("ar"));
   if (const int i = sprache_->findData(QString::fromStdString(sprache)); i >= 0)
     sprache_->setCurrentIndex(i);
-  ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ergebnis_->setMinimumWidth(220);
   zeigeErgebnis(tr("(none yet)"));
 
