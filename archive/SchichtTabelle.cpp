@@ -42,18 +42,17 @@ struct Rang {
   std::size_t platz;
 };
 
+// A match as the listing found it: its name and which of the nine folders holds it. The full
+// entry is made only for the at most kGroesse that are kept.
+struct Fund {
+  std::string name;
+  std::size_t ordner;
+};
+
 std::uint32_t zahl(const std::string& ziffern) {
   std::uint32_t z = 0;
   std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), z);
   return z;
-}
-
-std::vector<Rang> raenge(const std::vector<SchichtInfo>& funde) {
-  std::vector<Rang> r;
-  r.reserve(funde.size());
-  for (std::size_t k = 0; k < funde.size(); ++k)
-    r.push_back({zahl(funde[k].Datum), zahl(funde[k].Nummer), k});
-  return r;
 }
 
 // Keeps the `platz` newest shifts by Datum, then Nummer; among equal keys the earlier in scan order
@@ -61,22 +60,17 @@ std::vector<Rang> raenge(const std::vector<SchichtInfo>& funde) {
 // an order that depends on it. Returns how many were left out. The keys are compared as numbers
 // (see Rang), and with the scan place as the last key the order is total, so a partial selection
 // finds the same ones as a stable sort by date would.
-std::size_t neuesteBehalten(std::vector<SchichtInfo>& funde, std::size_t platz) {
-  if (funde.size() <= platz) return 0;
-  std::vector<Rang> r = raenge(funde);
+std::size_t neuesteBehalten(std::vector<Rang>& r, std::size_t platz) {
+  if (r.size() <= platz) return 0;
   const auto neuer = [](const Rang& a, const Rang& b) {
     if (a.datum != b.datum) return a.datum > b.datum;
     if (a.nummer != b.nummer) return a.nummer > b.nummer;
     return a.platz < b.platz;
   };
   std::nth_element(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(platz), r.end(), neuer);
+  const std::size_t ausgelassen = r.size() - platz;
   r.resize(platz);
   std::sort(r.begin(), r.end(), [](const Rang& a, const Rang& b) { return a.platz < b.platz; });
-  std::vector<SchichtInfo> behalten;
-  behalten.reserve(platz);
-  for (const Rang& k : r) behalten.push_back(std::move(funde[k.platz]));
-  const std::size_t ausgelassen = funde.size() - platz;
-  funde = std::move(behalten);
   return ausgelassen;
 }
 
@@ -104,22 +98,40 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
     if (!fs) throw Laufzeitfehler::ObjektFehlt();
   });
 
-  std::vector<SchichtInfo> funde;
-  const auto ordnerLesen = [&](const std::string& windowsPfad, const std::string& ordnerNr) {
+  // Shift.1 .. Shift.8, then the archive folder: each one's mapped path, OrdnerNr and listing.
+  constexpr std::size_t kOrdner = 9;
+  std::string pfade[kOrdner], nummern[kOrdner];
+  std::vector<std::string> namen[kOrdner];
+  const auto ordnerLesen = [&](std::size_t k, const std::string& windowsPfad) {
     if (!fs) return;
-    const std::string ordner = ordnerAbbilden(windowsPfad);
-    for (const std::string& name : fs->regulaereDateien(ordner)) {
-      if (auto s = SchichtDateiname(name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix))
-        funde.push_back({ordner + name, std::move(s->Datum), std::move(s->Nummer), {}, ordnerNr});
-    }
+    pfade[k] = ordnerAbbilden(windowsPfad);
+    namen[k] = fs->regulaereDateien(pfade[k]);
   };
-  for (int n = 1; n <= 8; ++n) {
-    p([&] { ordnerLesen("C:\\ZelvoPYM\\Shift." + std::to_string(n) + "\\", std::to_string(n)); });
+  for (std::size_t k = 0; k < 8; ++k) {
+    nummern[k] = std::to_string(k + 1);
+    p([&] { ordnerLesen(k, "C:\\ZelvoPYM\\Shift." + nummern[k] + "\\"); });
   }
-  p([&] { ordnerLesen(quelle.ArchivDir + "\\", ""); });
+  p([&] { ordnerLesen(8, quelle.ArchivDir + "\\"); });
+
+  std::vector<Fund> funde;
+  std::vector<Rang> r;  // one per match, in scan order
+  p([&] {
+    std::size_t alle = 0;
+    for (const auto& n : namen) alle += n.size();
+    funde.reserve(alle);
+    r.reserve(alle);
+    for (std::size_t k = 0; k < kOrdner; ++k) {
+      for (std::string& name : namen[k]) {
+        if (auto s = SchichtDateiname(name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix)) {
+          r.push_back({zahl(s->Datum), zahl(s->Nummer), funde.size()});
+          funde.push_back({std::move(name), k});
+        }
+      }
+    }
+  });
 
   std::size_t ausgelassen = 0;
-  p([&] { ausgelassen = neuesteBehalten(funde, kGroesse); });
+  p([&] { ausgelassen = neuesteBehalten(r, kGroesse); });
   if (ausgelassen > 0) {
     ErrMessage(9,
                "Subscript out of range: the shift table holds " + std::to_string(kGroesse) +
@@ -130,9 +142,7 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   // Two exchange passes, first by Datum, then by Nummer within a day. Later steps take the first
   // of two equal shifts in table order, so the order these passes give equal keys must stay. They
   // run on the keys with the entries' places; exchanging those makes the same decisions as
-  // exchanging whole entries, and each entry is then moved once.
-  std::vector<Rang> r;
-  p([&] { r = raenge(funde); });
+  // exchanging whole entries, and each entry is then made once.
   const std::size_t c = r.size();
   p([&] {
     for (std::size_t i = 0; i < c; ++i)
@@ -146,7 +156,12 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   });
   p([&] {
     for (const Rang& e : r) {
-      Schichten[SchichtAnzahl] = std::move(funde[e.platz]);
+      Fund& f = funde[e.platz];
+      // The key's strings come from the name again, as the listing kept only their numbers.
+      SchichtSchluessel s =
+          *SchichtDateiname(f.name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
+      Schichten[SchichtAnzahl] = {pfade[f.ordner] + f.name, std::move(s.Datum), std::move(s.Nummer),
+                                  {}, nummern[f.ordner]};
       ++SchichtAnzahl;
     }
   });
