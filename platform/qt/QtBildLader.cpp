@@ -6,6 +6,7 @@
 
 #include "global/Laufzeitfehler.h"
 #include "platform/qt/QtBild.h"
+#include "platform/qt/QtBmp24.h"
 
 namespace pym {
 
@@ -18,8 +19,14 @@ QImage bekanntesFormatLesen(const QString& name) {
   QFile datei(name);
   if (!datei.open(QIODevice::ReadOnly)) return {};
   const QByteArray anfang = datei.peek(4);
-  const char* format = anfang.startsWith("BM") ? "bmp" : anfang.startsWith("GIF8") ? "gif" : nullptr;
+  const char* format = anfang.startsWith("BM")     ? "bmp"
+                       : anfang.startsWith("GIF8") ? "gif"
+                                                   : nullptr;
   if (!format) return {};
+  if (anfang.startsWith("BM")) {
+    if (QImage bild = bmp24Lesen(datei.readAll()); !bild.isNull()) return bild;
+    if (!datei.seek(0)) return {};
+  }
   QImageReader leser(&datei, format);
   leser.setAutoDetectImageFormat(false);
   return leser.read();

@@ -1,0 +1,48 @@
+#include "platform/qt/QtBmp24.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace pym {
+
+namespace {
+
+std::uint32_t u32(const uchar* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+std::int32_t i32(const uchar* p) { return static_cast<std::int32_t>(u32(p)); }
+std::uint16_t u16(const uchar* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+}  // namespace
+
+QImage bmp24Lesen(const QByteArray& datei) {
+  constexpr qsizetype kKopf = 14 + 40;
+  if (datei.size() < kKopf || !datei.startsWith("BM")) return {};
+  const auto* d = reinterpret_cast<const uchar*>(datei.constData());
+  const std::uint32_t daten = u32(d + 10);
+  const std::int32_t breite = i32(d + 18), hoehe = i32(d + 22);
+  if (u32(d + 14) != 40 || u16(d + 26) != 1 || u16(d + 28) != 24 || u32(d + 30) != 0) return {};
+  // Bounds that keep every size below in range; the control's pictures are far smaller.
+  constexpr std::int32_t kGrenze = 1 << 15;
+  if (breite <= 0 || breite > kGrenze || hoehe == 0 || hoehe > kGrenze || hoehe < -kGrenze)
+    return {};
+  const qsizetype zeilen = std::abs(hoehe);
+  const qsizetype zeile = (static_cast<qsizetype>(breite) * 3 + 3) / 4 * 4;  // rows pad to 4 bytes
+  if (daten < kKopf || static_cast<qsizetype>(daten) + zeile * zeilen > datei.size()) return {};
+
+  QImage bild(breite, static_cast<int>(zeilen), QImage::Format_RGB32);
+  if (bild.isNull()) return {};
+  // A positive height stores the bottom row first.
+  const bool untenZuerst = hoehe > 0;
+  for (qsizetype y = 0; y < zeilen; ++y) {
+    const uchar* q = d + daten + (untenZuerst ? zeilen - 1 - y : y) * zeile;
+    auto* z = reinterpret_cast<QRgb*>(bild.scanLine(static_cast<int>(y)));
+    for (std::int32_t x = 0; x < breite; ++x, q += 3) z[x] = qRgb(q[2], q[1], q[0]);
+  }
+  bild.setDotsPerMeterX(i32(d + 38));
+  bild.setDotsPerMeterY(i32(d + 42));
+  return bild;
+}
+
+}  // namespace pym
