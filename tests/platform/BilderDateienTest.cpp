@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "BilderFrisch.h"
 #include "tools/bilder/Bilder.h"
 
 namespace {
@@ -71,23 +72,12 @@ const Groessen kGroessen[] = {
     {1280, {771, 495}, {466, 475}, {96, 44}, {64, 64}},
 };
 
-class BilderJeAufloesung : public ::testing::TestWithParam<Groessen> {
+class BilderJeAufloesung : public BilderFrisch<Groessen> {
  protected:
-  static void SetUpTestSuite() {
-    ordner_ = new QTemporaryDir;
-    ASSERT_TRUE(ordner_->isValid());
-    pym::bilder::bilderSchreiben(ordner_->path());
-  }
-  static void TearDownTestSuite() {
-    delete ordner_;
-    ordner_ = nullptr;
-  }
   static QImage bild(const QString& name, int aufloesung) {
-    return lesen(ordner_->filePath(name.arg(aufloesung)));
+    return lesen(frisch(name.arg(aufloesung)));
   }
-  static QTemporaryDir* ordner_;
 };
-QTemporaryDir* BilderJeAufloesung::ordner_ = nullptr;
 
 TEST_P(BilderJeAufloesung, EachPictureHasTheSizeOfItsObject) {
   const Groessen& g = GetParam();

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "BilderFrisch.h"
 #include "tools/bilder/Bilder.h"
 
 namespace {
@@ -122,27 +123,16 @@ bool aufTaste(const Seite& s, int x, int y) {
   return false;
 }
 
-class SeitenBild : public ::testing::TestWithParam<Seite> {
+class SeitenBild : public BilderFrisch<Seite> {
  protected:
-  static void SetUpTestSuite() {
-    ordner_ = new QTemporaryDir;
-    ASSERT_TRUE(ordner_->isValid());
-    pym::bilder::bilderSchreiben(ordner_->path());
-  }
-  static void TearDownTestSuite() {
-    delete ordner_;
-    ordner_ = nullptr;
-  }
   QImage seite() const {
-    QImageReader leser(ordner_->filePath(
-        QString("ZelvoPYMShiftSelectDetail_%1.bmp").arg(GetParam().aufloesung)));
+    QImageReader leser(
+        frisch(QString("ZelvoPYMShiftSelectDetail_%1.bmp").arg(GetParam().aufloesung)));
     QImage bild = leser.read().convertToFormat(QImage::Format_RGB32);
     EXPECT_FALSE(bild.isNull()) << leser.errorString().toStdString();
     return bild;
   }
-  static QTemporaryDir* ordner_;
 };
-QTemporaryDir* SeitenBild::ordner_ = nullptr;
 
 TEST_P(SeitenBild, HasThePageSize) {
   const Seite& s = GetParam();
