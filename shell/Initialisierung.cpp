@@ -16,10 +16,12 @@ void skalieren(Objekt& o, bool schrift, float breite = 0) {
 }
 
 // The design grid fitted to the panel like a placed object: int(value × factor ÷ raster) whole
-// pixels. On the design panel the values stay as they are.
-Int16 rasterwert(double twips, float faktor, float twipsProPixel) {
+// pixels. On the design panel objects are not scaled, whatever the screen's twips per pixel, so the
+// grid keeps its design values there and still fills the unscaled page exactly.
+Int16 rasterwert(Int16 twips, float faktor, float twipsProPixel) {
+  if (MGlobal().Aufloesung == 1280) return twips;
   const double raster = static_cast<double>(twipsProPixel) * twipsProPixel / 15;
-  return Int16::abgerundet(twips * faktor / raster) * Int16::gerundet(twipsProPixel);
+  return Int16::abgerundet(twips.wert() * faktor / raster) * Int16::gerundet(twipsProPixel);
 }
 
 BildPtr bitmap(const std::string& name) {

@@ -74,6 +74,24 @@ TEST(Init, OnTheDesignPanelNothingMovesAndTheCaptionIsCentredBetweenTheKeys) {
   EXPECT_FALSE(o.TasteOK->enabled());
 }
 
+// On the design panel nothing is scaled, whatever the screen's twips per pixel: the page keeps its
+// 6990 twips, so the grid must keep the design values that fill it exactly.
+TEST(Init, OnTheDesignPanelTheGridKeepsItsDesignValuesOnAnyScreen) {
+  for (const float tpp : {12.0F, 10.0F}) {
+    SCOPED_TRACE(tpp);
+    Panel panel;
+    dienste().twipsProPixelX = tpp;
+    dienste().twipsProPixelY = tpp;
+    panel.init();
+    const TastenRaster& r = panel.s().kalender().raster;
+    EXPECT_EQ(r.TastenOben, 1140);
+    EXPECT_EQ(r.TastenBreite, 960);
+    EXPECT_EQ(r.TastenHoehe, 960);
+    EXPECT_EQ(r.TastenAbstand, 45);
+    EXPECT_FLOAT_EQ(panel.s().oberflaeche().KalenderPic(0).width(), 6990);
+  }
+}
+
 TEST(Init, ASecondRunPlacesFromTheDesignValues) {
   Panel panel({.aufloesung = 800});
   panel.init();
