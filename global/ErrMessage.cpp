@@ -72,7 +72,7 @@ void ErrMessage(double nummer, const std::string& beschreibung, const std::strin
 void Prozedur::melde(const Laufzeitfehler& f) noexcept {
   try {
     ErrMessage(f.nummer(), f.beschreibung(), f.quelle(),
-               fortschritt_.empty() ? name_ : name_ + " # " + fortschritt_);
+               fortschritt_ ? name_ + " # " + *fortschritt_ : name_);
   } catch (...) {
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The error convention in one place: a procedure runs its steps through this helper; a step that
 // fails is reported under the procedure's name and the next step runs. Nothing escapes to the host.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,14 +32,14 @@ class Prozedur {
   }
 
   // Text appended to the procedure's name in reports (" # " + text), for a procedure that says how
-  // far it got.
+  // far it got. Once set, even to an empty text, every later report carries the " # ".
   void setFortschritt(std::string text) { fortschritt_ = std::move(text); }
   const std::string& name() const { return name_; }
 
  private:
   void melde(const Laufzeitfehler& f) noexcept;
   std::string name_;
-  std::string fortschritt_;
+  std::optional<std::string> fortschritt_;
 };
 
 // Runs a function whose result step may fail: the failure is reported and the result is `leer`.

@@ -74,6 +74,8 @@ void Bewegung::MausBewegen(Int16 Index, float X) {
 
 void Bewegung::MausRauf(Int16 /*Index*/, float X) {
   Prozedur p("MausRauf");
+  // Reports of the release always carry its progress text, empty until the first mark.
+  p.setFortschritt("");
   p([&] { MausUnten = false; });
   if (Verschoben) {
     std::int32_t iTime = 0;

@@ -162,6 +162,16 @@ TEST_F(Ziehen, ZeitdifferenzAusserhalb32BitWirdGemeldetUndDieSeiteRastetEin) {
   EXPECT_EQ(zentrierteSeite(), 4);
 }
 
+TEST_F(Ziehen, FehlerVorDemErstenFortschrittMeldetMausRaufMitLeeremAblauf) {
+  stelle(2.2);
+  b.Verschoben = true;
+  o.HauptPic = nullptr;  // the release fails before it has recorded how far it got
+  b.MausRauf(0, 20000);
+  ASSERT_FALSE(berichte.empty());
+  EXPECT_EQ(berichte[0].nummer, 91);
+  EXPECT_EQ(berichte[0].prozedur, "MausRauf # ");
+}
+
 TEST_F(Ziehen, OhneSeiteEinsWirdDerRandGemeldet) {
   Oberflaeche leer;
   leer.FensterPic = &fenster;
