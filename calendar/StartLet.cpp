@@ -33,11 +33,12 @@ std::optional<Int16> Vorauswahl(const Kalender& k) {
   return std::nullopt;
 }
 
-// What the previous opening left on screen goes, so that this one starts as a fresh control does:
-// the marked key unmarked (on a page that is not built again), nothing selected, no date, no day
-// list, OK disabled.
+// What the previous opening left goes, so that this one starts as a fresh control does: the folder
+// of an earlier choice, the marked key unmarked (on a page that is not built again), nothing
+// selected, no date, no day list, OK disabled.
 void Zuruecknehmen(Prozedur& p, Kalender& k) {
   TastenRaster& r = k.raster;
+  p([&] { k.e.ErgebnisOrdner.clear(); });
   p([&] {
     if (r.GewaehlteSeite > 0 && r.GewaehlteTaste > 0 && k.monate.Monate[r.GewaehlteSeite - 1].Erstellt)
       ZeichneTaste(k, r.GewaehlteSeite * 100, r.GewaehlteTaste, false, kHellgrau, true);
@@ -105,10 +106,7 @@ void StartLet(Kalender& k, bool v, const StartHelfer& helfer) {
   // never stays on its blank lead-in.
   Int16 S;
   p([&] {
-    if (!R) {
-      k.e.DatumStr.clear();
-      k.e.ErgebnisOrdner.clear();
-    }
+    if (!R) k.e.DatumStr.clear();
     S = seiteGefunden ? m : k.raster.HeuteMonat;
   });
 

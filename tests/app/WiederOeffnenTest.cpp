@@ -169,6 +169,9 @@ const Fall kFaelle[] = {
        p.schicht(0, "170524", "01");
        p.init();
      }},
+    // The choice's folder belongs to that opening: a fresh control with the same preset reports
+    // the shift's identifier.
+    {"OkAufOrdnerschichtDannNurStart", 1280, k20Mai, ordnerschichtMitOk},
     {"OrdnerschichtInsArchivVerschoben", 1280, k20Mai,
      [](Panel& p) {
        ordnerschichtMitOk(p);
