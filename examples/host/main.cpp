@@ -17,7 +17,7 @@
 #include "platform/host/Laufwerke.h"
 #include "platform/host/ProtokollErrKomponente.h"
 #include "platform/host/VerzeichnisDateinamen.h"
-#include "shell/PYMShiftSelect.h"
+#include <ShiftSelect/PYMShiftSelect.h>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

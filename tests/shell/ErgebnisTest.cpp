@@ -24,7 +24,7 @@ TEST_F(Ergebnis, OkReportsTheFolderOfANumberedFolderShiftAndTheIdOfAnArchiveShif
   panel.initUndStart();
   panel.tippen(panel.tastenMitte(1, kTag13));
   tippeSchicht(2);
-  ASSERT_TRUE(panel.s().oberflaeche().TasteOK->enabled());
+  ASSERT_TRUE(Innen::oberflaeche(panel.s()).TasteOK->enabled());
   panel.s().TasteOK_Click();
   tippeSchicht(3);
   panel.s().TasteOK_Click();
@@ -83,13 +83,13 @@ TEST_F(Ergebnis, OkAndEscStopAGlideAndTheStripStaysWhereItIs) {
   panel.druecken(mitte);
   for (int dx = 10; dx <= 150; dx += 10) panel.bewegen(mitte + QPoint(dx, 0));
   panel.loslassen(mitte + QPoint(150, 0));
-  ASSERT_TRUE(panel.s().oberflaeche().TimerBewegung->enabled());
+  ASSERT_TRUE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
   panel.warten(40);
-  const float links = panel.s().oberflaeche().HauptPic->left();
+  const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
   panel.s().TasteEsc_Click();
-  EXPECT_FALSE(panel.s().oberflaeche().TimerBewegung->enabled());
+  EXPECT_FALSE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
   panel.warten(200);
-  EXPECT_FLOAT_EQ(panel.s().oberflaeche().HauptPic->left(), links);
+  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
   EXPECT_EQ(panel.ergebnisse.size(), 1u);
 }
 
@@ -99,10 +99,10 @@ TEST(Lebenszyklus, StartReadsFalseBeforeAnyAssignmentAndTerminateStopsLanguageCh
   panel.texte.texte["de"]["@Standard.205"] = "Mai";
   panel.initUndStart();
   EXPECT_TRUE(panel.s().Start());
-  panel.s().UserControl_Terminate();
-  EXPECT_TRUE(panel.s().Beendet());
+  Innen::beenden(panel.s());
+  EXPECT_TRUE(Innen::beendet(panel.s()));
   panel.texte.setSprache("de");
-  EXPECT_EQ(panel.s().oberflaeche().TextMonat(100).text(), "May");
+  EXPECT_EQ(Innen::oberflaeche(panel.s()).TextMonat(100).text(), "May");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
@@ -23,11 +25,20 @@ TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
   Panel panel({.aufloesung = f.aufloesung});
   panel.init();
   const auto& s = panel.s();
-  EXPECT_FLOAT_EQ(s.width(), f.breite);
-  EXPECT_FLOAT_EQ(s.height(), f.hoehe);
-  const Oberflaeche& o = s.oberflaeche();
+  const QtBildfeld& flaeche = Innen::flaeche(s);
+  EXPECT_FLOAT_EQ(flaeche.width(), f.breite);
+  EXPECT_FLOAT_EQ(flaeche.height(), f.hoehe);
+  // The control is as large as its surface, in pixels, and says so to layouts.
+  const QSize pixel(static_cast<int>(std::lround(f.breite / 15)),
+                    static_cast<int>(std::lround(f.hoehe / 15)));
+  EXPECT_EQ(s.size(), pixel);
+  EXPECT_EQ(s.sizeHint(), pixel);
+  EXPECT_EQ(s.minimumSizeHint(), pixel);
+  EXPECT_EQ(s.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+  EXPECT_EQ(s.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+  const Oberflaeche& o = Innen::oberflaeche(s);
   EXPECT_FLOAT_EQ(o.HauptPic->width(), f.strip);
-  const TastenRaster& r = s.kalender().raster;
+  const TastenRaster& r = Innen::kalender(s).raster;
   EXPECT_EQ(r.TastenOben, f.oben);
   EXPECT_EQ(r.TastenBreite, f.tBreite);
   EXPECT_EQ(r.TastenHoehe, f.tHoehe);
@@ -62,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Init, OnTheDesignPanelNothingMovesAndTheCaptionIsCentredBetweenTheKeys) {
   Panel panel;
   panel.init();
-  const Oberflaeche& o = panel.s().oberflaeche();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
   EXPECT_FLOAT_EQ(o.TasteZurueck(0).left(), 0);
   EXPECT_FLOAT_EQ(o.TasteVor(0).left(), 5550);
   EXPECT_FLOAT_EQ(o.TextMonat(0).width(), 4005);
@@ -83,19 +94,19 @@ TEST(Init, OnTheDesignPanelTheGridKeepsItsDesignValuesOnAnyScreen) {
     dienste().twipsProPixelX = tpp;
     dienste().twipsProPixelY = tpp;
     panel.init();
-    const TastenRaster& r = panel.s().kalender().raster;
+    const TastenRaster& r = Innen::kalender(panel.s()).raster;
     EXPECT_EQ(r.TastenOben, 1140);
     EXPECT_EQ(r.TastenBreite, 960);
     EXPECT_EQ(r.TastenHoehe, 960);
     EXPECT_EQ(r.TastenAbstand, 45);
-    EXPECT_FLOAT_EQ(panel.s().oberflaeche().KalenderPic(0).width(), 6990);
+    EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).KalenderPic(0).width(), 6990);
   }
 }
 
 TEST(Init, ASecondRunPlacesFromTheDesignValues) {
   Panel panel({.aufloesung = 800});
   panel.init();
-  const Oberflaeche& o = panel.s().oberflaeche();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
   const float seite = o.KalenderPic(0).width();
   const float zeile = o.ZeitInd(4).top();
   const std::string schrift = o.ZeitInd(4).fontClass();
@@ -117,8 +128,8 @@ TEST(Init, FalseRunsTheSameSequenceAndReadsBackFalse) {
   panel.s().setInit(false);
   EXPECT_FALSE(panel.s().Init());
   EXPECT_FALSE(panel.s().Start());
-  EXPECT_EQ(panel.s().kalender().schichten.SchichtAnzahl, 1);
-  EXPECT_FLOAT_EQ(panel.s().width(), 11565);
+  EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 1);
+  EXPECT_FLOAT_EQ(Innen::flaeche(panel.s()).width(), 11565);
 }
 
 TEST(Init, AMissingKeyPictureShowsTheMessageOnceAndLeavesTheKeyWithout) {
@@ -129,7 +140,7 @@ TEST(Init, AMissingKeyPictureShowsTheMessageOnceAndLeavesTheKeyWithout) {
       "Picture '" + (panel.wurzel / "nirgends").string() + "/Standard/Left_1280.gif' can not be loaded !";
   ASSERT_EQ(panel.meldungen.texte.size(), 4u);
   EXPECT_EQ(panel.meldungen.texte[0], erwartet);
-  const Oberflaeche& o = panel.s().oberflaeche();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
   EXPECT_FALSE(o.TasteZurueck(0).hatBild());
   EXPECT_TRUE(o.TasteZurueck(0).bildAktiv());
   // Key pictures are not reported; the bitmaps beside the program still loaded.
@@ -146,7 +157,7 @@ TEST(Init, MissingBitmapsAreReportedUnderInitLetAndTheSequenceGoesOn) {
   EXPECT_EQ(panel.berichte[0].nummer, 53);
   EXPECT_TRUE(panel.berichte[0].erster);
   EXPECT_FALSE(panel.berichte[1].erster);
-  EXPECT_EQ(panel.s().kalender().schichten.SchichtAnzahl, 1);
+  EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 1);
 }
 
 }  // namespace
