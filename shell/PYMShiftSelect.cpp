@@ -149,7 +149,8 @@ void PYMShiftSelect::TasteEsc_Click() {
     const QPointer<PYMShiftSelect> da(this);
     QString leer;
     emit Ergebnis(leer);
-    if (da) emit ErgebnisGemeldet(leer);
+    // What a handler assigns to the temporary is dropped: Esc always stands as "".
+    if (da) emit ErgebnisGemeldet(QString());
   });
 }
 

@@ -65,8 +65,9 @@ class SHIFTSELECT_EXPORT PYMShiftSelect : public QWidget {
   // Raised by OK (the choice) and Esc (""). Connect directly: what the slot assigns to the string
   // replaces the control's member, so a second OK raises it.
   void Ergebnis(QString& DatumStr);
-  // Right after Ergebnis, with the value the control then holds ("" after Esc); safe to observe
-  // with any connection type and with QSignalSpy.
+  // Right after Ergebnis, with the value that stands once its handlers have run: after OK what the
+  // control then holds (a handler's assignment included), after Esc "". Safe to observe with any
+  // connection type and with QSignalSpy.
   void ErgebnisGemeldet(const QString& DatumStr);
 
  private:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QSignalSpy>
+
 #include "calendar/Kalender.h"
 #include "support/Panel.h"
 
@@ -66,6 +69,37 @@ TEST_F(Ergebnis, WhatTheHostAssignsOnOkReplacesTheMemberAndASecondOkRaisesIt) {
   EXPECT_EQ(panel.s().ErgebnisOrdner(), "7");
   panel.s().TasteOK_Click();
   EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"3", "7"}));
+}
+
+// The second signal carries what stands after the handlers of Ergebnis: a spy, a queued receiver
+// and a direct one all see the value the host's handler assigned on OK, and "" on Esc.
+TEST_F(Ergebnis, ErgebnisGemeldetFollowsEachEventWithTheValueThatStands) {
+  panel.initUndStart();
+  panel.tippen(panel.tastenMitte(1, kTag13));
+  tippeSchicht(1);
+  std::vector<QString> folge;
+  QObject::connect(&panel.s(), &PYMShiftSelect::Ergebnis, &panel.s(),
+                   [&folge](QString& s) {
+                     folge.push_back("Ergebnis " + s);
+                     s = s.isEmpty() ? "vom Host" : "7";
+                   },
+                   Qt::DirectConnection);
+  QObject::connect(&panel.s(), &PYMShiftSelect::ErgebnisGemeldet, &panel.s(),
+                   [&folge](const QString& s) { folge.push_back("gemeldet " + s); });
+  QObject empfaenger;
+  std::vector<QString> spaeter;
+  QObject::connect(&panel.s(), &PYMShiftSelect::ErgebnisGemeldet, &empfaenger,
+                   [&spaeter](const QString& s) { spaeter.push_back(s); }, Qt::QueuedConnection);
+  QSignalSpy spion(&panel.s(), &PYMShiftSelect::ErgebnisGemeldet);
+  panel.s().TasteOK_Click();
+  panel.s().TasteEsc_Click();
+  EXPECT_EQ(folge, (std::vector<QString>{"Ergebnis 3", "gemeldet 7", "Ergebnis ", "gemeldet "}));
+  ASSERT_EQ(spion.count(), 2);
+  EXPECT_EQ(spion[0][0].toString(), "7");
+  EXPECT_EQ(spion[1][0].toString(), "");
+  EXPECT_TRUE(spaeter.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spaeter, (std::vector<QString>{"7", ""}));
 }
 
 TEST_F(Ergebnis, ANewPresetForgetsTheFolderOfAnEarlierChoice) {
