@@ -53,7 +53,7 @@ struct Umgebung {
     panel.initUndStart();
     QCoreApplication::processEvents();
   }
-  const Oberflaeche& o() const { return panel.s().oberflaeche(); }
+  const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
   bool bereit(benchmark::State& state) {
     if (!offenAufTausend(panel)) {
       state.SkipWithError("the control did not open on 1000 shifts without reports");
@@ -97,7 +97,7 @@ std::unique_ptr<test::Panel> neuesPanel() {
 }
 
 bool offenAufTausend(const test::Panel& panel) {
-  return panel.s().kalender().schichten.SchichtAnzahl == 1000 && panel.berichte.empty();
+  return Innen::kalender(panel.s()).schichten.SchichtAnzahl == 1000 && panel.berichte.empty();
 }
 
 void Fensterkopie(benchmark::State& state) {
@@ -180,12 +180,12 @@ void Ziehschritt(benchmark::State& state) {
     }
     p.warten(16);
     hier += QPoint(3 * richtung, 0);
-    const float letztesX = u.panel.s().bewegung().LetztesX;
+    const float letztesX = Innen::bewegung(u.panel.s()).LetztesX;
     gemessen(state, [&] {
       p.bewegen(hier);
       u.neuZeichnen();
     });
-    if (u.panel.s().bewegung().LetztesX == letztesX) {
+    if (Innen::bewegung(u.panel.s()).LetztesX == letztesX) {
       state.SkipWithError("a pointer move was not a drag step");
       break;
     }
@@ -258,7 +258,7 @@ void ErsterTipp(benchmark::State& state) {
       p.tippen(wo);
       u.neuZeichnen();
     });
-    if (u.zaehler->gelesen - vorher != 9 || p.s().kalender().TagesAnzahl != 9) {
+    if (u.zaehler->gelesen - vorher != 9 || Innen::kalender(p.s()).TagesAnzahl != 9) {
       state.SkipWithError("a first tap did not read nine time spans");
       break;
     }
@@ -284,7 +284,7 @@ void WiederholterTipp(benchmark::State& state) {
       p.tippen(wo);
       u.neuZeichnen();
     });
-    if (u.zaehler->gelesen != vorher || p.s().kalender().TagesAnzahl != 9) {
+    if (u.zaehler->gelesen != vorher || Innen::kalender(p.s()).TagesAnzahl != 9) {
       state.SkipWithError("a repeated tap read a file or listed other than nine shifts");
       break;
     }

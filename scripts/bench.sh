@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSHIFTSELECT_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target scan_bench panel_bench start_bench
 repetitions=5 starts=21
 if [ "${1:-}" = --quick ]; then repetitions=1 starts=5; fi
