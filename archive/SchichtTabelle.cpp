@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 #include "archive/SchichtDateiname.h"
@@ -83,6 +84,15 @@ std::string zeitAusZeile(const std::string& s) {
   const std::size_t q = r.find(';');
   return r.substr(0, 8) + "-" + r.substr(q == std::string::npos ? 0 : q + 1, 8);
 }
+
+// Orders entries by the day of their Datum (its first six characters, as a day's key has six).
+// Cutting keys to a prefix keeps them in the order of the whole keys, so a search by day is valid
+// on the table's order by Datum.
+struct NachTag {
+  static std::string_view tag(const SchichtInfo& e) { return std::string_view(e.Datum).substr(0, 6); }
+  bool operator()(const SchichtInfo& e, std::string_view k) const { return tag(e) < k; }
+  bool operator()(std::string_view k, const SchichtInfo& e) const { return k < tag(e); }
+};
 
 }  // namespace
 
@@ -165,6 +175,13 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
       ++SchichtAnzahl;
     }
   });
+}
+
+SchichtTabelle::Bereich SchichtTabelle::TagesBereich(const std::string& K) const {
+  const auto anfang = Schichten.begin();
+  const auto [von, bis] =
+      std::equal_range(anfang, anfang + SchichtAnzahl.wert(), std::string_view(K), NachTag{});
+  return {Int16(von - anfang), Int16(bis - anfang)};
 }
 
 void SchichtTabelle::SchichtZeitLesen(Int16 i) {
