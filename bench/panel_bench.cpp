@@ -30,8 +30,8 @@ namespace {
 class ZaehlendesDateisystem : public Dateisystem {
  public:
   explicit ZaehlendesDateisystem(Dateisystem& echt) : echt_(echt) {}
-  std::vector<std::string> regulaereDateien(const std::string& ordner) override {
-    return echt_.regulaereDateien(ordner);
+  void regulaereDateien(const std::string& ordner, const JeDatei& je) override {
+    echt_.regulaereDateien(ordner, je);
   }
   std::optional<std::string> zeile(const std::string& pfad, int nummer, std::size_t max) override {
     ++gelesen;
