@@ -9,12 +9,13 @@
 #include "platform/qt/QtBild.h"
 #include "platform/qt/QtFarbe.h"
 #include "platform/qt/QtMaus.h"
+#include "platform/qt/QtSchrift.h"
 
 namespace pym {
 
 QtBildfeld::QtBildfeld(QWidget* parent) : QtObjekt<Bildfeld>(parent) {
   QFont f = font();
-  f.setFamily(QStringLiteral("Lucida Sans Unicode"));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift));
   setFont(f);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button are pointer events too.
@@ -232,7 +233,7 @@ Farbe QtBildfeld::punkt(int x, int y) const {
 
 void QtBildfeld::setFontName(const QString& name) {
   QFont f = font();
-  f.setFamily(name);
+  f.setFamily(vorhandeneSchrift(name));
   setFont(f);
 }
 
