@@ -1,6 +1,6 @@
 // What the window shows after each step of a session (glides, drags, taps), painted bit by bit as
 // the toolkit does it, against the reference of a full repaint of the control from scratch. The
-// pictures boxes paint each rectangle of the region on its own and keep lines without an image;
+// picture boxes paint each rectangle of the region on its own and keep lines without an image;
 // either going wrong leaves the screen differing from a fresh painting somewhere.
 #include <gtest/gtest.h>
 
