@@ -45,6 +45,25 @@ TEST_F(GleitenAblauf, EndseiteNachStartpunktUndTempo) {
   }
 }
 
+TEST_F(GleitenAblauf, SehrSchnellesLoslassenBleibtImBandUndEndetAufDerEndseite) {
+  // 60 and 300 pixels in a millisecond; towards newer months from every page but the oldest
+  // (there the glide is not free and the zone factors brake it page by page), towards older
+  // months from every page.
+  const float baender = 1500;  // half a lead-in past an end page
+  for (float V : {1800.0F, 9000.0F, -1800.0F, -9000.0F}) {
+    for (int n = 0; n <= 5; ++n) {
+      if (V > 0 && n == 0) continue;
+      SCOPED_TRACE("Strecke " + std::to_string(n) + ", V " + std::to_string(V));
+      spur.clear();
+      EXPECT_EQ(loslassen(n, V), V > 0 ? 1 : 6);
+      pruefeRuhe();
+      ASSERT_FALSE(spur.empty());
+      EXPECT_GE(*std::min_element(spur.begin(), spur.end()), linksBei(5) - baender);
+      EXPECT_LE(*std::max_element(spur.begin(), spur.end()), linksBei(0) + baender);
+    }
+  }
+}
+
 TEST_F(GleitenAblauf, LoslassenInRuheAufEinerSeiteFedertNachRechtsUndZurueck) {
   EXPECT_EQ(loslassen(2.0, 0), 4);
   ASSERT_FALSE(spur.empty());

@@ -53,6 +53,28 @@ TEST_F(Ziehen, HinterDenEndseitenZiehtDerStreifenSteifOderGarNicht) {
   }
 }
 
+TEST_F(Ziehen, EinGrosserZeigerschrittZiehtNichtUeberDasBandHinaus) {
+  // 80 pixels in one step from a centred end page outwards would move the strip 3120 twips at the
+  // page's factor 1.3; it stops half a lead-in past the page.
+  const struct {
+    double strecke;
+    int richtung;
+    float von, nach, links;
+  } faelle[] = {
+      {0.0, 1, 1000, 2200, linksBei(-1500 / kPeriode)},
+      {5.0, -1, 2200, 1000, linksBei(5 + 1500 / kPeriode)},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.strecke);
+    stelle(f.strecke);
+    b.Richtung = f.richtung;
+    b.LetztesX = f.von;
+    const float links = b.BeschleunigungUndPosition(f.nach, true);
+    EXPECT_NEAR(b.HauptPicLinks, f.links, 0.01);
+    EXPECT_EQ(links, std::floor(b.HauptPicLinks / kTpp) * kTpp);
+  }
+}
+
 TEST_F(Ziehen, OhneZeigerschrittAendertSichNichts) {
   stelle(2.2);
   streifen.links = -17000;  // the strip's Left is what comes back, not recomputed
