@@ -119,7 +119,9 @@ void Bewegung::MausRauf(Int16 /*Index*/, float X) {
     p([&] { Richtung = Geschwindigkeit < 0.0F ? -1 : 1; });
     p([&] { TimerBewegung_Timer(); });
   }
-  p([&] { MausUnten = false; });
+  // The pointer went up in the first step. A press handled while the release let events through
+  // (the zone factor, the first glide tick) has put it down again and owns the strip now; it must
+  // keep dragging, so nothing here clears MausUnten a second time.
 }
 
 void Bewegung::HauptPic_MouseDown(float X) {

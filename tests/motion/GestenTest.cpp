@@ -2,6 +2,7 @@
 #include "Gesten.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -238,6 +239,34 @@ TEST_F(Gesten, EinTippenWaehrendDesGleitensWaehltDenTagUnterDemFinger) {
   ASSERT_NE(monat(seite).Status[taste - 1].wert(), 0);  // a day of that page's own month
   EXPECT_EQ(gewaehlt(), 100 * seite + taste);
   EXPECT_NE(zentrierteSeite(), 0);
+}
+
+TEST_F(Gesten, EinDruckImLoslassenSelbstZiehtWeiter) {
+  zeige(4);
+  const QPoint finger = imFenster(200);
+  const QPoint von = imFenster(400);
+  panel.druecken(von);
+  for (int i = 1; i <= 3; ++i) {
+    panel.warten(5);
+    panel.bewegen(von + QPoint(-20 * i, 0));
+  }
+  // The next press waits in the queue and is handled while the release of the flick lets pending
+  // events through.
+  QTimer::singleShot(0, &panel.s(), [&] { panel.druecken(finger); });
+  panel.loslassen(von + QPoint(-60, 0));
+  EXPECT_TRUE(b().MausUnten);
+  EXPECT_FALSE(o().TimerBewegung->enabled());
+  const float stand = o().HauptPic->left();
+  panel.warten(200);
+  EXPECT_EQ(o().HauptPic->left(), stand);
+  panel.bewegen(finger + QPoint(30, 0));
+  panel.bewegen(finger + QPoint(60, 0));
+  EXPECT_GT(o().HauptPic->left(), stand);  // the strip follows the finger
+  panel.warten(500);
+  panel.loslassen(finger + QPoint(60, 0));
+  ASSERT_TRUE(panel.ruhe());
+  EXPECT_NE(zentrierteSeite(), 0);
+  EXPECT_TRUE(panel.berichte.empty());
 }
 
 TEST_F(Gesten, OkUndEscHaltenDasGleitenAn) {
