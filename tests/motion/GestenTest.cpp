@@ -309,6 +309,42 @@ TEST_F(Gesten, LoslassenImSelbenMillisekundeWieDieRichtungswahl) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
+TEST_F(Gesten, WischenUeberDenZaehlerueberlaufGleitetWieSonst) {
+  // The drag's direction begins 10 ms before the tick counter passes 2^31 or 2^32 and the release
+  // comes 5 ms after it. Oracle: the same swipe far from either boundary.
+  auto wisch = [&](std::uint32_t grenze) {
+    zeige(4);
+    const QPoint von = imFenster(400);
+    panel.druecken(von);
+    panel.warten(10);
+    panel.zeit.setTickCount(grenze - 10);
+    QPoint p = von + QPoint(-20, 0);
+    panel.bewegen(p);  // the direction starts here
+    for (int i = 0; i < 3; ++i) {
+      panel.warten(5);
+      p += QPoint(-20, 0);
+      panel.bewegen(p);
+    }
+    panel.loslassen(p);
+    std::vector<float> bahn{o().HauptPic->left()};
+    for (int t = 0; t < 10000 && o().TimerBewegung->enabled(); ++t) {
+      panel.warten(1);
+      bahn.push_back(o().HauptPic->left());
+    }
+    return bahn;
+  };
+  const std::vector<float> sonst = wisch(1000000);
+  const int seite = zentrierteSeite();
+  EXPECT_LT(seite, 4);  // a fast swipe towards newer months
+  EXPECT_NE(seite, 0);
+  for (std::uint64_t grenze : {std::uint64_t{1} << 31, std::uint64_t{1} << 32}) {
+    SCOPED_TRACE(grenze);
+    EXPECT_EQ(wisch(static_cast<std::uint32_t>(grenze)), sonst);
+    EXPECT_EQ(zentrierteSeite(), seite);
+  }
+  EXPECT_TRUE(panel.berichte.empty());
+}
+
 TEST_F(Gesten, LoslassenGenauAmGrenzwertIstLangsam) {
   // After the direction starts, 10 ms and n pixels: V = n × 15 × 2 ÷ 10; 10 pixels give 30.
   for (int n : {10, 11}) {
