@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calendar/Kalender.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
