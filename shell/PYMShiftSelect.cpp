@@ -3,6 +3,7 @@
 #include "global/Prozedur.h"
 #include "shell/Standarddienste.h"
 #include "shell/Teile.h"
+#include "shell/Zugaenglichkeit.h"
 
 namespace pym {
 
@@ -17,7 +18,10 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
     : QtBildfeld((StandarddiensteErgaenzen(), parent)), t_(std::make_unique<Teile>(*this)) {
   setBackColor(kHellgrau);
   verdrahten();
+  ZugangEinrichten(*this, t_->f.o);
   t_->f.eintragen();
+  // Click and Tab give the focus; the selected key is the cursor, so nothing else shows it.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 PYMShiftSelect::~PYMShiftSelect() {
@@ -79,6 +83,7 @@ void PYMShiftSelect::setInit(bool v) {
   Prozedur p("InitLet");
   p([&] { t_->e.Init = v; });
   InitSequenz();
+  ZugangMelden(*this);
 }
 
 void PYMShiftSelect::setStart(bool v) {
@@ -89,6 +94,7 @@ void PYMShiftSelect::setStart(bool v) {
   helfer.SeitenAbstand = t_->b.SeitenAbstand;
   helfer.Vorlauf = t_->b.Vorlauf;
   StartLet(t_->k, v, helfer);
+  ZugangMelden(*this);
 }
 
 qint16 PYMShiftSelect::AktuelleMaschine() const {

@@ -66,6 +66,10 @@ class PYMShiftSelect : public QtBildfeld {
  signals:
   void Ergebnis(QString& DatumStr);
 
+ protected:
+  // Arrows, Page Up/Down, Alt+Left/Right, 1..9, Return and Escape (shell/Tastatur.cpp).
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void InitSequenz();
   void verdrahten();
