@@ -25,6 +25,7 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
 }
 
 PYMShiftSelect::~PYMShiftSelect() {
+  ZugangBeenden(*this);
   if (!t_->e.Beendet) UserControl_Terminate();
 }
 

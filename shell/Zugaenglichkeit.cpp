@@ -471,6 +471,12 @@ void ZugangMarkieren(QObject* objekt, Zugangsart art, int index) {
   if (objekt == nullptr) return;
   objekt->setProperty(kArt, static_cast<int>(art));
   objekt->setProperty(kIndex, index);
+  // An interface Qt made before the mark (a key disabled at creation announces its state) is the
+  // plain one; dropped, the next query comes to the factory.
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(objekt);
+  if (i != nullptr && dynamic_cast<Seite*>(i) == nullptr && dynamic_cast<Eintrag*>(i) == nullptr &&
+      dynamic_cast<Knopf*>(i) == nullptr)
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {

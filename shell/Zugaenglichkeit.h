@@ -16,4 +16,8 @@ void ZugangEinrichten(PYMShiftSelect& s, Oberflaeche& o);
 // (name, selection, focus, states, children). Does nothing while no tool listens.
 void ZugangMelden(PYMShiftSelect& s);
 
+// Stops the reports; the control calls it first thing in its destructor, before Qt takes the focus
+// from the half-destroyed control.
+void ZugangBeenden(PYMShiftSelect& s);
+
 }  // namespace pym

@@ -79,16 +79,12 @@ class Melder : public QObject {
   }
 
   void melden() {
-    if (!QAccessible::isActive()) {
-      gesehen_ = false;
-      return;
-    }
+    // The view is kept also while no tool listens, so the first change a new listener sees is
+    // reported against what was there before it.
     const Anblick jetzt = ansehen(s_);
     const Anblick vorher = letzter_;
-    const bool vergleichbar = gesehen_;
     letzter_ = jetzt;
-    gesehen_ = true;
-    if (!vergleichbar || jetzt == vorher) return;
+    if (jetzt == vorher || !QAccessible::isActive()) return;
 
     QAccessibleInterface* st = SteuerelementZugang(s_);
     if (jetzt.tastenseite != vorher.tastenseite || jetzt.vorAktiv != vorher.vorAktiv ||
@@ -123,7 +119,6 @@ class Melder : public QObject {
  private:
   PYMShiftSelect& s_;
   Anblick letzter_;
-  bool gesehen_ = false;
 };
 
 // Runs the handler, then the comparison, unless the handler's work ended the control (a host's
@@ -170,9 +165,18 @@ void ZugangEinrichten(PYMShiftSelect& s, Oberflaeche& o) {
     o.LangSelect->LanguageChange = gefolgt(s, o.LangSelect->LanguageChange);
 }
 
-void ZugangMelden(PYMShiftSelect& s) {
-  if (auto* m = dynamic_cast<Melder*>(s.findChild<QObject*>(kMelderName, Qt::FindDirectChildrenOnly)))
-    m->melden();
+namespace {
+
+Melder* melderVon(PYMShiftSelect& s) {
+  return dynamic_cast<Melder*>(s.findChild<QObject*>(kMelderName, Qt::FindDirectChildrenOnly));
 }
+
+}  // namespace
+
+void ZugangMelden(PYMShiftSelect& s) {
+  if (Melder* m = melderVon(s)) m->melden();
+}
+
+void ZugangBeenden(PYMShiftSelect& s) { delete melderVon(s); }
 
 }  // namespace pym
