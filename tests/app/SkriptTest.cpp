@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GuteZeile{"lang de", A::Lang, 0, 0, "de"},
                       GuteZeile{"state\r", A::State, 0, 0, ""},
                       GuteZeile{"shot out dir/cal.PNG", A::Shot, 0, 0, "out dir/cal.PNG"},
-                      GuteZeile{"terminate", A::Terminate, 0, 0, ""}));
+                      GuteZeile{"terminate", A::Terminate, 0, 0, ""},
+                      GuteZeile{"key PageDown", A::Key, 0, 0, "PageDown"},
+                      GuteZeile{"key 9", A::Key, 0, 0, "9"},
+                      GuteZeile{"accessible", A::Accessible, 0, 0, ""}));
 
 struct Setzen {
   const char* zeile;
@@ -104,6 +107,10 @@ TEST_P(SchlechteZeilen, WerdenMitZeileUndGrundAbgelehnt) {
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, SchlechteZeilen,
     ::testing::Values(SchlechteZeile{"jump 1 2", "unknown command `jump`"},
+                      SchlechteZeile{"key 0", "expected `key NAME`"},
+                      SchlechteZeile{"key left", "expected `key NAME`"},
+                      SchlechteZeile{"key Left Right", "expected `key NAME`"},
+                      SchlechteZeile{"accessible tree", "`accessible` takes nothing more"},
                       SchlechteZeile{"press 1", "press X Y"},
                       SchlechteZeile{"press 1 2 3", "press X Y"},
                       SchlechteZeile{"tap 1 y", "`y` is not a whole number"},
