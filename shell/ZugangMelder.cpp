@@ -128,8 +128,11 @@ std::function<void(A...)> gefolgt(PYMShiftSelect& s, std::function<void(A...)> h
   if (!handler) return handler;
   QPointer<PYMShiftSelect> g(&s);
   return [g, handler](A... a) {
-    handler(a...);
-    if (g) ZugangMelden(*g);
+    // Copies on the stack: the handler may delete the element that holds this very function.
+    const QPointer<PYMShiftSelect> wache = g;
+    const std::function<void(A...)> h = handler;
+    h(a...);
+    if (wache) ZugangMelden(*wache);
   };
 }
 

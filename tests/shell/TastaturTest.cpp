@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <chrono>
 #include <map>
@@ -313,6 +315,25 @@ TEST_F(Tastatur, DasSteuerelementNimmtDenFokusMitTabUndKlick) {
   panel.tippen(panel.tastenMitte(1, tasteDes({2024y, May, 13d})));
   EXPECT_TRUE(panel.s().hasFocus() || QApplication::focusWidget() == &panel.s())
       << "a tap on a day key gives the control the focus";
+}
+
+}  // namespace
+}  // namespace pym::test
+
+namespace pym::test {
+namespace {
+
+TEST_F(Tastatur, ReturnWennDerSlotDasSteuerelementLoescht) {
+  waehle({2024y, May, 1d});
+  taste(Qt::Key_1);
+  PYMShiftSelect* s = &panel.s();
+  QPointer<PYMShiftSelect> wache(s);
+  QObject::connect(s, &PYMShiftSelect::Ergebnis, s, [s](QString&) { delete s; },
+                   Qt::DirectConnection);
+  QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(s, &druck);
+  EXPECT_TRUE(wache.isNull());
+  EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24050101"}));
 }
 
 }  // namespace
