@@ -146,9 +146,9 @@ void ZugangEinrichten(PYMShiftSelect& s, Oberflaeche& o) {
   (void)eingerichtet;
   new Melder(s);
 
-  auto weiter = [&s](auto& feld, Zugangsart art, auto wickeln) {
+  auto weiter = [](auto& feld, Zugangsart art, auto wickeln) {
     auto vorher = feld.beimLaden;
-    feld.beimLaden = [&s, vorher, art, wickeln](Int16 i, auto& element) {
+    feld.beimLaden = [vorher, art, wickeln](Int16 i, auto& element) {
       if (vorher) vorher(i, element);
       ZugangMarkieren(dynamic_cast<QObject*>(&element), art, i.wert());
       wickeln(element);
