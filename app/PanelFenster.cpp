@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <ShiftSelect/PYMShiftSelect.h>
 #include "platform/Host.h"
-#include "shell/PYMShiftSelect.h"
 
 namespace pym::panel {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "shell/PYMShiftSelect.h"
+#include <ShiftSelect/PYMShiftSelect.h>
 
 namespace pym {
 
@@ -19,7 +19,7 @@ QString ShiftSelectDesigner::whatsThis() const {
   return QStringLiteral("Set the archive properties, then Init, then Start; connect Ergebnis "
                         "directly to receive the choice.");
 }
-QString ShiftSelectDesigner::includeFile() const { return QStringLiteral("shell/PYMShiftSelect.h"); }
+QString ShiftSelectDesigner::includeFile() const { return QStringLiteral("ShiftSelect/PYMShiftSelect.h"); }
 
 // A small day-key grid with one key marked, in the control's own colours.
 QIcon ShiftSelectDesigner::icon() const {

@@ -38,7 +38,7 @@ void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
   const bool ok = (taste == Qt::Key_Return || taste == Qt::Key_Enter) && umschalt == Qt::NoModifier;
   const bool esc = taste == Qt::Key_Escape && umschalt == Qt::NoModifier;
   if (!befehl && !eintrag && !ok && !esc) {
-    QtBildfeld::keyPressEvent(e);
+    QWidget::keyPressEvent(e);
     return;
   }
   e->accept();

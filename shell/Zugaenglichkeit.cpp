@@ -13,7 +13,7 @@
 #include "platform/Dienste.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
-#include "shell/PYMShiftSelect.h"
+#include "shell/Innen.h"
 #include "shell/Zugaenglichkeit.h"
 #include "shell/ZugangTeile.h"
 #include "shell/ZugangTexte.h"
@@ -42,7 +42,7 @@ QAccessibleInterface* zugang(QObject* o) {
 }
 
 bool seitenGebaut(const PYMShiftSelect& s) {
-  const Kalender& k = s.kalender();
+  const Kalender& k = Innen::kalender(s);
   if (!k.e.Init || !k.e.Start || k.e.Beendet) return false;
   for (int i = 0; i < kSeiten; ++i)
     if (!k.monate.Monate[i].Erstellt) return false;
@@ -72,7 +72,7 @@ class Zelle : public QAccessibleInterface,
   Zelle(PYMShiftSelect* s, QWidget* seitenWidget, int seite, int taste)
       : s_(s), seitenWidget_(seitenWidget), seite_(seite), taste_(taste) {}
 
-  bool isValid() const override { return s_ && seitenWidget_ && !s_->Beendet(); }
+  bool isValid() const override { return s_ && seitenWidget_ && !Innen::beendet(*s_); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override {
     return s_ ? s_->window()->windowHandle() : nullptr;
@@ -102,7 +102,7 @@ class Zelle : public QAccessibleInterface,
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const TastenRechteck r = s_->kalender().raster.rechteck(taste_);
+    const TastenRechteck r = Innen::kalender(*s_).raster.rechteck(taste_);
     const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
     const QPoint a(qRound(r.x1.wert() / px), qRound(r.y1.wert() / py));
     const QPoint b(qRound(r.x2.wert() / px), qRound(r.y2.wert() / py));
@@ -138,7 +138,7 @@ class Zelle : public QAccessibleInterface,
   int rowIndex() const override { return (taste_ - 1) / kSpalten; }
   bool isSelected() const override {
     if (!isValid()) return false;
-    const TastenRaster& r = s_->kalender().raster;
+    const TastenRaster& r = Innen::kalender(*s_).raster;
     return r.GewaehlteSeite == seite_ && r.GewaehlteTaste == taste_;
   }
   QAccessibleInterface* table() const override { return parent(); }
@@ -150,7 +150,7 @@ class Zelle : public QAccessibleInterface,
   void doAction(const QString& name) override {
     if (name != pressAction() || !isValid() || !verfuegbar()) return;
     QPointer<PYMShiftSelect> s = s_;
-    TagAntippen(s->kalender(), seite_, taste_);
+    TagAntippen(Innen::kalender(*s), seite_, taste_);
     if (s) ZugangMelden(*s);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -158,7 +158,7 @@ class Zelle : public QAccessibleInterface,
  private:
   // The day the key shows: its own month's, or the neighbouring month's in the first and last rows.
   Tagesdatum datum() const {
-    const MonatInfo& m = s_->kalender().monate.Monate[seite_ - 1];
+    const MonatInfo& m = Innen::kalender(*s_).monate.Monate[seite_ - 1];
     if (taste_ > m.Anzahl) return {};
     Tagesdatum d{m.Tag[taste_ - 1].wert(), m.Monat.wert(), m.Jahr.wert()};
     if (m.Status[taste_ - 1] == 0) {
@@ -170,7 +170,7 @@ class Zelle : public QAccessibleInterface,
     return d;
   }
   int schichten(const Tagesdatum& d) const {
-    const SchichtTabelle& t = s_->kalender().schichten;
+    const SchichtTabelle& t = Innen::kalender(*s_).schichten;
     const std::string schluessel = TagesSchluessel(d.jahr - 2000, d.monat, d.tag);
     int n = 0;
     for (int i = 0; i < t.SchichtAnzahl; ++i)
@@ -180,7 +180,7 @@ class Zelle : public QAccessibleInterface,
   // A key does something when tapped: its own month's days, and the neighbouring month's days
   // except beyond the oldest and newest page, where the paging keys are greyed too.
   bool verfuegbar() const {
-    const MonatInfo& m = s_->kalender().monate.Monate[seite_ - 1];
+    const MonatInfo& m = Innen::kalender(*s_).monate.Monate[seite_ - 1];
     if (taste_ > m.Anzahl) return false;
     if (m.Status[taste_ - 1] != 0) return true;
     return taste_ <= kSpalten ? seite_ < kSeiten : seite_ > 1;
@@ -224,7 +224,7 @@ class Seite : public QAccessibleWidget, public QAccessibleTableInterface {
   }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !s_ || !seitenGebaut(*s_)) return QAccessibleWidget::text(t);
-    const MonatInfo& m = s_->kalender().monate.Monate[seite_ - 1];
+    const MonatInfo& m = Innen::kalender(*s_).monate.Monate[seite_ - 1];
     return Zugangstext(Zugangswort::Seite).arg(Monatsname(m.Monat.wert()), QString::number(m.Jahr.wert()));
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -242,7 +242,7 @@ class Seite : public QAccessibleWidget, public QAccessibleTableInterface {
   int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
     if (!s_) return {};
-    const TastenRaster& r = s_->kalender().raster;
+    const TastenRaster& r = Innen::kalender(*s_).raster;
     if (r.GewaehlteSeite != seite_ || r.GewaehlteTaste < 1 || r.GewaehlteTaste > kTasten) return {};
     return {child(r.GewaehlteTaste.wert() - 1)};
   }
@@ -274,7 +274,7 @@ class Liste : public QAccessibleInterface {
  public:
   explicit Liste(PYMShiftSelect* s) : s_(s) {}
 
-  bool isValid() const override { return s_ && !s_->Beendet(); }
+  bool isValid() const override { return s_ && !Innen::beendet(*s_); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return s_ ? s_->window()->windowHandle() : nullptr; }
   QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
@@ -318,7 +318,7 @@ class Liste : public QAccessibleInterface {
   QList<QAccessibleInterface*> kinder() const {
     QList<QAccessibleInterface*> k;
     if (!isValid()) return k;
-    const Oberflaeche& o = s_->oberflaeche();
+    const Oberflaeche& o = Innen::oberflaeche(*s_);
     for (int i = 1; i <= kEintraege; ++i) {
       if (!o.ZeitInd.existiert(i)) continue;
       VWSIndex& e = o.ZeitInd(i);
@@ -352,12 +352,12 @@ class Eintrag : public QAccessibleWidget {
   void doAction(const QString& name) override {
     if (name != pressAction() || !s_) return;
     QPointer<PYMShiftSelect> s = s_;
-    EintragAntippen(s->kalender(), index_);
+    EintragAntippen(Innen::kalender(*s), index_);
     if (s) ZugangMelden(*s);
   }
 
  private:
-  VWSIndex& eintrag() const { return s_->oberflaeche().ZeitInd(index_); }
+  VWSIndex& eintrag() const { return Innen::oberflaeche(*s_).ZeitInd(index_); }
   QPointer<PYMShiftSelect> s_;
   int index_;
 };
@@ -418,7 +418,7 @@ class Steuerelement : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !s_) return QAccessibleWidget::text(t);
-    const VWSIndex* d = s_->oberflaeche().DatumInd;
+    const VWSIndex* d = Innen::oberflaeche(*s_).DatumInd;
     const std::string datum = d != nullptr ? d->angezeigt() : std::string();
     return datum.empty() ? Zugangstext(Zugangswort::Kalender) : QString::fromStdString(datum);
   }
@@ -437,7 +437,7 @@ class Steuerelement : public QAccessibleWidget {
   }
   QAccessibleInterface* focusChild() const override {
     if (!s_ || !s_->hasFocus()) return nullptr;
-    const TastenRaster& r = s_->kalender().raster;
+    const TastenRaster& r = Innen::kalender(*s_).raster;
     if (r.GewaehlteSeite < 1 || r.GewaehlteTaste < 1) return nullptr;
     return ZelleZugang(*s_, r.GewaehlteSeite.wert(), r.GewaehlteTaste.wert());
   }
@@ -445,9 +445,9 @@ class Steuerelement : public QAccessibleWidget {
  private:
   QList<QAccessibleInterface*> kinder() const {
     QList<QAccessibleInterface*> k;
-    if (!s_ || s_->Beendet()) return k;
-    const Oberflaeche& o = s_->oberflaeche();
-    const Int16 seite = seitenGebaut(*s_) ? Tastenseite(s_->bewegung()) : Int16(0);
+    if (!s_ || Innen::beendet(*s_)) return k;
+    const Oberflaeche& o = Innen::oberflaeche(*s_);
+    const Int16 seite = seitenGebaut(*s_) ? Tastenseite(Innen::bewegung(*s_)) : Int16(0);
     if (seite >= 1) {
       const Int16 index = seite * Int16(100);
       for (QObject* teil : {static_cast<QObject*>(alsWidget(&o.TasteZurueck(index))),
@@ -501,7 +501,7 @@ QAccessibleInterface* SteuerelementZugang(PYMShiftSelect& s) { return zugang(&s)
 
 QAccessibleInterface* ZelleZugang(PYMShiftSelect& s, int seite, int taste) {
   if (seite < 1 || seite > kSeiten || taste < 1 || taste > kTasten) return nullptr;
-  const Oberflaeche& o = s.oberflaeche();
+  const Oberflaeche& o = Innen::oberflaeche(s);
   if (!o.KalenderPic.existiert(seite * 100)) return nullptr;
   QAccessibleInterface* t = zugang(alsWidget(&o.KalenderPic(seite * 100)));
   return t != nullptr ? t->child(taste - 1) : nullptr;

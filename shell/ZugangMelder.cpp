@@ -10,7 +10,7 @@
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
-#include "shell/PYMShiftSelect.h"
+#include "shell/Innen.h"
 #include "shell/Zugaenglichkeit.h"
 #include "shell/ZugangTeile.h"
 
@@ -34,8 +34,8 @@ struct Anblick {
 
 Anblick ansehen(const PYMShiftSelect& s) {
   Anblick a;
-  const Oberflaeche& o = s.oberflaeche();
-  const Kalender& k = s.kalender();
+  const Oberflaeche& o = Innen::oberflaeche(s);
+  const Kalender& k = Innen::kalender(s);
   if (o.DatumInd != nullptr) a.datum = QString::fromStdString(o.DatumInd->angezeigt());
   a.seite = k.raster.GewaehlteSeite.wert();
   a.taste = k.raster.GewaehlteTaste.wert();
@@ -49,7 +49,7 @@ Anblick ansehen(const PYMShiftSelect& s) {
   bool gebaut = k.e.Init && k.e.Start && !k.e.Beendet;
   for (int i = 0; i < 6; ++i) gebaut = gebaut && k.monate.Monate[i].Erstellt;
   if (gebaut) {
-    a.tastenseite = Tastenseite(s.bewegung()).wert();
+    a.tastenseite = Tastenseite(Innen::bewegung(s)).wert();
     const Int16 index = Int16(a.tastenseite) * Int16(100);
     if (a.tastenseite >= 1) {
       a.vorAktiv = o.TasteVor(index).enabled();
@@ -99,10 +99,10 @@ class Melder : public QObject {
     }
     if (jetzt.fokus && (!vorher.fokus || jetzt.seite != vorher.seite || jetzt.taste != vorher.taste))
       senden(zelle != nullptr ? zelle : st, QAccessible::Focus);
-    if (jetzt.ok != vorher.ok && s_.oberflaeche().TasteOK != nullptr) {
+    if (jetzt.ok != vorher.ok && Innen::oberflaeche(s_).TasteOK != nullptr) {
       QAccessible::State disabled;
       disabled.disabled = true;
-      zustandSenden(ObjektZugang(dynamic_cast<QWidget*>(s_.oberflaeche().TasteOK)), disabled);
+      zustandSenden(ObjektZugang(dynamic_cast<QWidget*>(Innen::oberflaeche(s_).TasteOK)), disabled);
     }
     QAccessibleInterface* liste = ListeZugang(s_);
     if (jetzt.eintraege != vorher.eintraege) senden(liste, QAccessible::ObjectReorder);

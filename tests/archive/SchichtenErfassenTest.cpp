@@ -195,3 +195,38 @@ TEST_F(SchichtenErfassen, WithoutAFileSystemReportsOnceAndLeavesTheTableEmpty) {
 
 }  // namespace
 }  // namespace pym::test
+
+namespace pym::test {
+namespace {
+
+// The day query against the rule it replaces: every entry whose Datum begins with the day's key,
+// in table order, on a table the scan sorted (days with one shift, with several, the same shift in
+// several folders, and days before, between and after those in the table).
+TEST_F(SchichtenErfassen, DayRangeHoldsExactlyTheDaysEntriesInTableOrder) {
+  unsigned zufall = 7;
+  const auto naechste = [&] { return (zufall = zufall * 1103515245U + 12345U) >> 16; };
+  for (int i = 0; i < 60; ++i) {
+    const int tag = 3 + static_cast<int>(naechste() % 12) * 2;  // odd days only: even ones are gaps
+    const int nummer = 1 + static_cast<int>(naechste() % 4);
+    const int ordner = static_cast<int>(naechste() % 10);
+    char name[32];
+    std::snprintf(name, sizeof name, "HX7S%02d0524_%02d.CSV", tag, nummer);
+    ArchivUmgebung::schicht((ordner == 0 ? u.archiv : u.nummeriert(ordner > 8 ? 8 : ordner)) / name);
+  }
+  erfassen();
+  ASSERT_GT(t->SchichtAnzahl, 20);
+  for (int tag = 1; tag <= 31; ++tag) {
+    char k[8];
+    std::snprintf(k, sizeof k, "2405%02d", tag);
+    std::vector<const SchichtInfo*> erwartet, gefunden;
+    for (int i = 0; i < t->SchichtAnzahl.wert(); ++i)
+      if (t->Schichten[i].Datum.substr(0, 6) == k) erwartet.push_back(&t->Schichten[i]);
+    const SchichtTabelle::Bereich b = t->TagesBereich(k);
+    for (int i = b.erster.wert(); i < b.ende.wert(); ++i) gefunden.push_back(&t->Schichten[i]);
+    EXPECT_EQ(gefunden, erwartet) << k;
+  }
+  EXPECT_EQ(t->TagesBereich("2405").erster, t->TagesBereich("2405").ende) << "a shorter key is no day";
+}
+
+}  // namespace
+}  // namespace pym::test

@@ -18,7 +18,7 @@ int maiTaste(int tag) { return tag + 3; }
 class KalenderTasteGedruecktTest : public ::testing::Test {
  protected:
   void SetUp() override { panel = std::make_unique<Panel>(); }
-  Kalender& k() { return kalenderVon(panel->s()); }
+  Kalender& k() { return Innen::kalender(panel->s()); }
   const Oberflaeche& o() { return k().o; }
 
   void waehleTag(int seite, int taste) {

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-#include "shell/PYMShiftSelect.h"
+#include <ShiftSelect/PYMShiftSelect.h>
 #endif
 
 namespace pym::test {
@@ -25,7 +25,7 @@ TEST(Designer, DasPluginLiefertDasSteuerelement) {
   ASSERT_NE(plugin, nullptr);
   EXPECT_EQ(plugin->name(), "pym::PYMShiftSelect");
   EXPECT_EQ(plugin->group(), "Shift selection");
-  EXPECT_EQ(plugin->includeFile(), "shell/PYMShiftSelect.h");
+  EXPECT_EQ(plugin->includeFile(), "ShiftSelect/PYMShiftSelect.h");
   EXPECT_FALSE(plugin->icon().isNull());
   EXPECT_FALSE(plugin->isContainer());
   EXPECT_TRUE(plugin->domXml().contains("class=\"pym::PYMShiftSelect\""));
@@ -50,7 +50,7 @@ TEST(Designer, EinFormularMitDemSteuerelementLaedtMitQUiLoader) {
       "<property name=\"DatumFormat\"><number>2</number></property>"
       "</widget></item></layout></widget>"
       "<customwidgets><customwidget><class>pym::PYMShiftSelect</class><extends>QWidget</extends>"
-      "<header>shell/PYMShiftSelect.h</header></customwidget></customwidgets></ui>");
+      "<header>ShiftSelect/PYMShiftSelect.h</header></customwidget></customwidgets></ui>");
   QBuffer puffer(&ui);
   std::unique_ptr<QWidget> form(lader.load(&puffer));
   ASSERT_NE(form, nullptr) << lader.errorString().toStdString();

@@ -12,6 +12,7 @@
 
 #include "calendar/Kalender.h"
 #include "platform/host/DateiTextSpeicher.h"
+#include "shell/Innen.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -134,8 +135,8 @@ TEST_F(Zugaenglichkeit, DieSeiteIstEineTabelleDerTageMitVollemDatumInDerAnzeiges
 TEST_F(Zugaenglichkeit, DruckenWaehltWieEinTippenUndOkFolgt) {
   QAccessibleInterface* t = tabelle();
   druecken(t->tableInterface()->cellAt(1, 2));  // 4 March
-  EXPECT_EQ(panel.s().kalender().raster.GewaehlteTaste, 10);
-  EXPECT_EQ(panel.s().oberflaeche().DatumInd->text(), "04.03.2025");
+  EXPECT_EQ(Innen::kalender(panel.s()).raster.GewaehlteTaste, 10);
+  EXPECT_EQ(Innen::oberflaeche(panel.s()).DatumInd->text(), "04.03.2025");
   EXPECT_TRUE(t->tableInterface()->cellAt(1, 2)->state().selected);
   EXPECT_EQ(t->tableInterface()->selectedCellCount(), 1);
   EXPECT_EQ(name(wurzel()), "04.03.2025");
@@ -157,7 +158,7 @@ TEST_F(Zugaenglichkeit, DruckenWaehltWieEinTippenUndOkFolgt) {
   druecken(tabelle()->tableInterface()->cellAt(0, 5));  // 28 February
   EXPECT_TRUE(panel.zentriert(2));
   EXPECT_EQ(name(tabelle()), "February 2025");
-  EXPECT_EQ(panel.s().oberflaeche().DatumInd->text(), "28.02.2025");
+  EXPECT_EQ(Innen::oberflaeche(panel.s()).DatumInd->text(), "28.02.2025");
   EXPECT_TRUE(okKnopf()->state().disabled);
   EXPECT_TRUE(panel.berichte.empty());
 }

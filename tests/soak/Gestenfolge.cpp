@@ -81,7 +81,7 @@ class Lauf {
   }
 
  private:
-  const Oberflaeche& o() const { return panel_.s().oberflaeche(); }
+  const Oberflaeche& o() const { return Innen::oberflaeche(panel_.s()); }
   bool bewegt() const { return o().TimerBewegung->enabled(); }
 
   QPoint promille(int a, int b) const {
@@ -134,7 +134,7 @@ class Lauf {
   }
 
   void ausfuehren(const Ereignis& e) {
-    const Kalender& k = panel_.s().kalender();
+    const Kalender& k = Innen::kalender(panel_.s());
     const int seite = k.raster.GewaehlteSeite.wert(), gewaehlt = k.raster.GewaehlteTaste.wert();
     const bool eintrag = e.art == Art::TippenSchicht && o().ZeitInd(e.a).visible();
     const std::size_t ergebnisse = panel_.ergebnisse.size();
@@ -193,7 +193,7 @@ class Lauf {
   // once an end page's edge has passed the window's, after at most one tick at the fastest release
   // the pointer can give, and the zone factors beyond brake it to a seventeenth per tick.
   void streifenPruefen() {
-    const Bewegung& b = panel_.s().bewegung();
+    const Bewegung& b = Innen::bewegung(panel_.s());
     const float links = o().HauptPic->left();
     const float periode = b.SeitenBreite + b.SeitenAbstand;
     const float rand = (o().FensterPic->width() - o().KalenderPic(100).width()) / 2;
@@ -222,7 +222,7 @@ class Lauf {
   // The list of the selected day shows that day's shifts (the first nine by number) with their own
   // time spans, marks exactly the chosen ones, and OK is enabled exactly when one is listed.
   void tageslistePruefen() {
-    const Kalender& k = panel_.s().kalender();
+    const Kalender& k = Innen::kalender(panel_.s());
     const int seite = k.raster.GewaehlteSeite.wert(), t = k.raster.GewaehlteTaste.wert();
     if (seite == 0 || t == 0 || listeVeraltet_) return;
     const MonatInfo& m = k.monate.Monate[seite - 1];
