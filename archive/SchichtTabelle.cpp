@@ -35,8 +35,9 @@ std::string ordnerAbbilden(const std::string& windowsPfad) {
   return pfad;
 }
 
-// An entry's sort keys and its place in the scan. Datum and Nummer are digits of fixed length (the
-// name check ensures it), so their numbers order exactly as the strings do by character code.
+// An entry's sort keys and its place in the scan. Datum is six digits (the name check ensures it),
+// so its number orders exactly as the string does; Nummer is any two characters, kept as their two
+// character codes, high one first, which order as the string does by character code.
 struct Rang {
   std::uint32_t datum;
   std::uint32_t nummer;
@@ -54,6 +55,12 @@ struct Fund {
 std::uint32_t zahl(const std::string& ziffern) {
   std::uint32_t z = 0;
   std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), z);
+  return z;
+}
+
+std::uint32_t zeichencodes(const std::string& nummer) {
+  std::uint32_t z = 0;
+  for (const char c : nummer) z = z << 8 | static_cast<unsigned char>(c);
   return z;
 }
 
@@ -124,7 +131,7 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
     try {
       fs->regulaereDateien(pfade[k], [&](const std::string& name) {
         if (auto s = SchichtDateiname(name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix)) {
-          r.push_back({zahl(s->Datum), zahl(s->Nummer), funde.size()});
+          r.push_back({zahl(s->Datum), zeichencodes(s->Nummer), funde.size()});
           funde.push_back({namen.size(), name.size(), k});
           namen += name;
         }

@@ -193,9 +193,12 @@ TEST(FehlerImBetriebVoll, HundredThousandMatchingFilesKeepTheThousandNewestAndRe
   EXPECT_EQ(t.Schichten[999].Nummer, "99");
   panel.tippen(panel.tastenMitte(1, taste(11)));
   EXPECT_EQ(tagesliste(panel).size(), 9U);
+  ASSERT_EQ(panel.berichte.size(), 2U);  // the day's 91 other shifts, once for this listing
+  EXPECT_EQ(panel.berichte[1].beschreibung,
+            "Subscript out of range: the day list holds 9 shifts, 91 more shifts of 240511 were left out");
   panel.tippen(panel.tastenMitte(1, taste(10)));
   EXPECT_TRUE(tagesliste(panel).empty());
-  EXPECT_EQ(panel.berichte.size(), 1U);
+  EXPECT_EQ(panel.berichte.size(), 2U);
   EXPECT_EQ(abbild(panel.wurzel), vorher);
 }
 

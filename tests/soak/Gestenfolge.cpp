@@ -68,6 +68,12 @@ class Lauf {
       panel_.schicht(d.ordner, d.ddmmyy, d.nn, d.zeile8());
       erlaubt_.insert(d.yymmdd() + d.nn);
     }
+    std::map<std::string, int> jeTag;
+    for (const Datei& d : dateien_) ++jeTag[d.yymmdd()];
+    for (const auto& [tag, n] : jeTag)
+      if (n > 9)
+        ausgelassen_.insert("Subscript out of range: the day list holds 9 shifts, " + std::to_string(n - 9) +
+                            " more shifts of " + tag + " were left out");
     for (const char* v : kVorgaben) erlaubt_.insert(v);
     for (int n = 1; n <= 8; ++n) erlaubt_.insert(std::to_string(n));
     panel_.initUndStart();
@@ -208,6 +214,10 @@ class Lauf {
 
   void pruefen() {
     streifenPruefen();
+    // Listing a day of more than nine shifts reports how many were left out; nothing else reports.
+    std::erase_if(panel_.berichte, [&](const Bericht& b) {
+      return b.nummer == 9 && b.prozedur == "KalenderTasteGedrückt" && ausgelassen_.count(b.beschreibung);
+    });
     if (!panel_.berichte.empty())
       verletzt("report in normal operation: " + panel_.berichte[0].prozedur + " " +
                panel_.berichte[0].beschreibung);
@@ -260,6 +270,7 @@ class Lauf {
   const std::vector<Datei> dateien_ = archiv();
   Panel panel_;
   std::set<std::string> erlaubt_;
+  std::set<std::string> ausgelassen_;  // the report of each day with more than nine shifts
   std::size_t gesehen_ = 0;
   QPoint zeiger_;
   bool unten_ = false, angehalten_ = false, listeVeraltet_ = false;
