@@ -58,8 +58,7 @@ void PYMShiftSelect::InitSequenz() {
   });
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
-  float streifenLinks = 0;
-  p([&] { streifenLinks = vorhanden(o.HauptPic).left(); });
+  const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
   p([&] { t_->f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
   p([&] { r.RahmenBreite = ist800() ? 1 : 2; });
