@@ -94,7 +94,7 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
       p([&] {
         ZeichneTaste(k, 100 * k.raster.GewaehlteSeite, k.raster.GewaehlteTaste, true, kHellblau, true);
       });
-      p([&] { KalenderTasteGedrückt(k); });
+      p([&] { KalenderTasteGedrueckt(k); });
     }
   }
 

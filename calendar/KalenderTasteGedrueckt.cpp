@@ -20,7 +20,7 @@ void Faerben(VWSIndex& eintrag, Farbe f) {
 
 }  // namespace
 
-void KalenderTasteGedrückt(Kalender& k) {
+void KalenderTasteGedrueckt(Kalender& k) {
   Prozedur p("KalenderTasteGedrückt");
   auto M = [&]() -> const MonatInfo& { return k.monate.Monate[k.raster.GewaehlteSeite - 1]; };
 

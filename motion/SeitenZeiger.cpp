@@ -80,7 +80,7 @@ void Bewegung::KalenderPic_MausHoch(Int16 Index, Int16& Taste) {
       }
     });
     markieren();
-    p([&] { KalenderTasteGedrückt(k); });
+    p([&] { KalenderTasteGedrueckt(k); });
   };
 
   if (kk == Taste && kk != 0 && kk <= anzahl) {
@@ -103,7 +103,7 @@ void Bewegung::KalenderPic_MausHoch(Int16 Index, Int16& Taste) {
         r.GewaehlteSeite = seite;
       });
       markieren();
-      p([&] { KalenderTasteGedrückt(k); });
+      p([&] { KalenderTasteGedrueckt(k); });
     }
     return;
   }
