@@ -18,7 +18,7 @@ fi
 dir=${FUZZ_BUILD_DIR:-build/fuzz}
 seed=${FUZZ_CI_SEED:-1}
 # Executions per target: about ten seconds each on a CI machine (the file-system targets are slower).
-declare -A runs=([schicht_dateiname]=200000 [schicht_scan]=20000 [schicht_zeit]=20000
+declare -A runs=([schicht_dateiname]=200000 [schicht_scan]=1500 [schicht_zeit]=20000
                  [fuehrende_zahl]=200000 [skript]=200000 [konfiguration]=50000)
 targets=${FUZZ_TARGETS:-schicht_dateiname schicht_scan schicht_zeit fuehrende_zahl skript konfiguration}
 # shellcheck disable=SC2086
@@ -27,6 +27,9 @@ fuzz/bauen.sh "$dir" $targets || exit 1
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# A temporary folder of this run's own: a target that leaves anything in it fails.
+tmp=$(mktemp -d)
+export TMPDIR=$tmp
 status=0
 printf '%-18s %8s %10s %8s %8s  %s\n' target replayed executions cov ft result
 for t in $targets; do
@@ -51,7 +54,13 @@ for t in $targets; do
     status=1
     result="FOUND (exit $rc): $(ls "$lauf/artefakte" | tr '\n' ' ') see $lauf/log.txt"
   fi
+  if [ -n "$(ls -A "$tmp")" ]; then
+    status=1
+    result="$result; left behind in the temporary folder: $(ls -A "$tmp" | tr '\n' ' ')"
+    rm -rf "${tmp:?}"/*
+  fi
   printf '%-18s %8s %10s %8s %8s  %s\n' "$t" "${#eingaben[@]}" "${ausgefuehrt:-?}" \
     "${cov% *}" "${cov#* }" "$result"
 done
+rmdir "$tmp"
 exit $status

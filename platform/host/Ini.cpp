@@ -42,9 +42,10 @@ Ini Ini::lesen(std::string_view text) {
   Ini ini;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::string abschnitt;
-  // After a broken section header its keys belong to no known section; they are skipped rather than
+  // After a broken section header its keys belong to no known section; each is reported rather than
   // taken for the section before it.
   bool abschnittKaputt = false;
+  int kaputtZeile = 0;
   int nr = 0;
   while (!text.empty()) {
     ++nr;
@@ -68,12 +69,16 @@ Ini Ini::lesen(std::string_view text) {
       const std::string_view name =
           zeile.back() == ']' ? getrimmt(zeile.substr(1, zeile.size() - 2)) : std::string_view();
       abschnittKaputt = name.empty() || name.find_first_of("[]") != std::string_view::npos;
+      kaputtZeile = nr;
       if (abschnittKaputt) fehler(zeile.back() != ']' ? "section header without closing ']'"
                                                       : "bad section name");
       else abschnitt = name;
       continue;
     }
-    if (abschnittKaputt) continue;
+    if (abschnittKaputt) {
+      fehler("under the bad section header of line " + std::to_string(kaputtZeile));
+      continue;
+    }
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string_view::npos) {
       fehler("expected key = value");

@@ -52,7 +52,7 @@ TEST(HostIni, BadLinesAreListedWithTheirNumbersAndTheRestIsRead) {
       "[]\n"             // 9
       "[a]b]\n"          // 10
       "texts=/t\n");     // 11
-  const std::vector<int> erwartet{2, 4, 5, 7, 8, 9, 10};
+  const std::vector<int> erwartet{2, 4, 5, 7, 8, 9, 10, 11};
   ASSERT_EQ(ini.fehler().size(), erwartet.size());
   for (std::size_t i = 0; i < erwartet.size(); ++i)
     EXPECT_EQ(ini.fehler()[i].zeile, erwartet[i]) << i;
@@ -60,8 +60,9 @@ TEST(HostIni, BadLinesAreListedWithTheirNumbersAndTheRestIsRead) {
   EXPECT_EQ(ini.wert("", "top"), "level");
   EXPECT_EQ(ini.wert("host", "language"), "de");
   EXPECT_EQ(ini.wert("host", "bad"), std::nullopt);
-  // Under the broken header "[a]b]" a key belongs to no section, not to the one before.
+  // Under the broken header "[a]b]" a key belongs to no section, not to the one before, and says so.
   EXPECT_EQ(ini.wert("host", "texts"), std::nullopt);
+  EXPECT_EQ(ini.fehler()[7].grund, "under the bad section header of line 10");
   EXPECT_TRUE(ini.eintraege("a]b").empty());
 }
 
