@@ -2,7 +2,8 @@
 //
 // Expected: no failure; every line that is not blank, not a comment (after blanks, '#' or ';') and
 // not a good section header ("[name]", the name not blank, without brackets) gives exactly one entry
-// or one report, a good header neither; the reader's entries, written back as an INI, read as the same entries
+// or one report, a good header or a comment neither (a line that is not UTF-8 or holds a NUL byte
+// gives one report whatever it is); the reader's entries, written back as an INI, read as the same entries
 // without a bad line; the check reports lines of the file in order; a string property given in
 // [control] reaches the configuration as it stands; a [host] aufloesung without a report on its line
 // is the number written there.
@@ -57,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (nr == 1 && z.rfind("\xEF\xBB\xBF", 0) == 0) z.erase(0, 3);
     if (!z.empty() && z.back() == '\r') z.pop_back();
     const std::size_t a = z.find_first_not_of(" \t"), b = z.find_last_not_of(" \t");
+    // The whole file must be UTF-8 without NUL bytes, comments too: such a line is one report.
+    const bool unlesbar = z.find('\0') != std::string::npos || !pym::gueltigesUtf8(z);
     if (a == std::string::npos || z[a] == '#' || z[a] == ';') {
-      if (je.count(nr)) verletzt("a blank or comment line gave something");
+      if ((je.count(nr) ? je[nr] : 0) != (unlesbar ? 1 : 0))
+        verletzt("a blank or comment line gave something, or a bad one not one report");
       continue;
     }
     const std::string t = z.substr(a, b - a + 1);
