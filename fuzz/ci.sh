@@ -29,7 +29,10 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # A temporary folder of this run's own: a target that leaves anything in it fails.
 tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 export TMPDIR=$tmp
+ohneAslr=""
+if setarch "$(uname -m)" -R true 2>/dev/null; then ohneAslr="setarch $(uname -m) -R"; fi
 status=0
 printf '%-18s %8s %10s %8s %8s  %s\n' target replayed executions cov ft result
 for t in $targets; do
@@ -44,7 +47,10 @@ for t in $targets; do
     status=1
     result="FOUND replaying the corpus: see $lauf/replay.txt"
   fi
-  "$programm" -seed="$seed" -runs="${runs[$t]:-20000}" -timeout=20 -rss_limit_mb=2560 \
+  # -reload=0: the working corpus is otherwise read again at timed intervals, which makes the run
+  # depend on the machine's speed. Without address randomisation (setarch -R), since the fuzzer files
+  # the values its comparisons saw under their code addresses, and those choose its mutations.
+  $ohneAslr "$programm" -seed="$seed" -runs="${runs[$t]:-20000}" -reload=0 -timeout=20 -rss_limit_mb=2560 \
     -print_final_stats=1 -artifact_prefix="$lauf/artefakte/" "$lauf/corpus" "fuzz/corpus/$t" \
     >"$lauf/log.txt" 2>&1
   rc=$?
@@ -62,5 +68,4 @@ for t in $targets; do
   printf '%-18s %8s %10s %8s %8s  %s\n' "$t" "${#eingaben[@]}" "${ausgefuehrt:-?}" \
     "${cov% *}" "${cov#* }" "$result"
 done
-rmdir "$tmp"
 exit $status
