@@ -50,8 +50,10 @@ for t in $targets; do
   # -reload=0: the working corpus is otherwise read again at timed intervals, which makes the run
   # depend on the machine's speed. Without address randomisation (setarch -R), since the fuzzer files
   # the values its comparisons saw under their code addresses, and those choose its mutations.
-  $ohneAslr "$programm" -seed="$seed" -runs="${runs[$t]:-20000}" -reload=0 -timeout=20 -rss_limit_mb=2560 \
-    -print_final_stats=1 -artifact_prefix="$lauf/artefakte/" "$lauf/corpus" "fuzz/corpus/$t" \
+  # A fixed environment as well: its size moves the stack, whose addresses the comparisons see too.
+  env -i PATH=/usr/bin:/bin TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="$ASAN_OPTIONS" \
+    UBSAN_OPTIONS="$UBSAN_OPTIONS" $ohneAslr "$programm" -seed="$seed" -runs="${runs[$t]:-20000}" \
+    -reload=0 -timeout=20 -rss_limit_mb=2560 -print_final_stats=1 -artifact_prefix="$lauf/artefakte/" "$lauf/corpus" "fuzz/corpus/$t" \
     >"$lauf/log.txt" 2>&1
   rc=$?
   ausgefuehrt=$(sed -n 's/^stat::number_of_executed_units: *//p' "$lauf/log.txt" | tail -1)
