@@ -60,17 +60,28 @@ void Archivmodell::unlesbarMachen(std::size_t wahl) {
 }
 
 void Archivmodell::erfassen(const Datum& heute) {
-  // The scan lists regular files whose date is six digits; the table is ordered by date, then
-  // number, then the place of the folder in the scan.
+  // The scan lists each folder's regular shift files in the order the directory gives them,
+  // numbered folders 1..8, then the archive folder; two exchange passes then order the table by
+  // date, and by number within a date. Equal shifts in two folders keep what the passes leave.
   tabelle_.clear();
-  for (const auto& [p, d] : disk_) {
-    if (d.verzeichnis) continue;
-    const std::string yymmdd = d.ddmmyy.substr(4, 2) + d.ddmmyy.substr(2, 2) + d.ddmmyy.substr(0, 2);
-    tabelle_.push_back({p, yymmdd, d.nn, d.ordner == 0 ? "" : std::to_string(d.ordner), d.ordner == 0 ? 9 : d.ordner, {}});
+  for (int ordner : {1, 2, 3, 4, 5, 6, 7, 8, 0}) {
+    const fs::path dir = ordner == 0 ? panel_.wurzel / "Archiv" : panel_.wurzel / "ZelvoPYM" / ("Shift." + std::to_string(ordner));
+    std::error_code fehler;
+    for (const auto& e : fs::directory_iterator(dir, fehler)) {
+      const auto d = disk_.find(e.path().string());
+      if (d == disk_.end() || d->second.verzeichnis) continue;
+      const Datei& f = d->second;
+      const std::string yymmdd = f.ddmmyy.substr(4, 2) + f.ddmmyy.substr(2, 2) + f.ddmmyy.substr(0, 2);
+      tabelle_.push_back({d->first, yymmdd, f.nn, ordner == 0 ? "" : std::to_string(ordner), {}});
+    }
   }
-  std::sort(tabelle_.begin(), tabelle_.end(), [](const Zeile& a, const Zeile& b) {
-    return std::tie(a.datum, a.nummer, a.platz) < std::tie(b.datum, b.nummer, b.platz);
-  });
+  const std::size_t c = tabelle_.size();
+  for (std::size_t i = 0; i < c; ++i)
+    for (std::size_t j = i; j < c; ++j)
+      if (tabelle_[i].datum > tabelle_[j].datum) std::swap(tabelle_[i], tabelle_[j]);
+  for (std::size_t i = 0; i < c; ++i)
+    for (std::size_t j = i; j < c; ++j)
+      if (tabelle_[i].datum == tabelle_[j].datum && tabelle_[i].nummer > tabelle_[j].nummer) std::swap(tabelle_[i], tabelle_[j]);
 
   using namespace std::chrono;
   const year_month erster{year{heute.jahr}, month{static_cast<unsigned>(heute.monat)}};

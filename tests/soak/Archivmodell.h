@@ -65,7 +65,6 @@ class Archivmodell {
   };
   struct Zeile {
     std::string pfad, datum, nummer, ordnerNr;
-    int platz;  // scan place: numbered folders 1..8, then the archive folder
     std::optional<std::string> zeit;
   };
   std::string pfad(int ordner, const std::string& ddmmyy, const std::string& nn) const;

@@ -38,6 +38,11 @@ std::vector<Saat> saaten() {
 
 void spielen(const Saat& s, Gesehen& g) {
   std::vector<Ereignis> f = folge(s.saat, ereignisse());
+  // A run that starts the clock late opens with a drag that turns 15 ms before the counter's
+  // boundary and is released 5 ms after it.
+  if (s.startTick != 0)
+    f.insert(f.begin(), {{Art::DrueckenTaste, 0, 17}, {Art::Bewegen, 30, 0, 10}, {Art::Bewegen, 30, 0, 10},
+                         {Art::Bewegen, 30, 0, 10}, {Art::Loslassen}, {Art::Ruhe}});
   const auto v = abspielen(f, s.startTick, &g);
   if (!v) return;
   f.resize(v->ereignis + 1);
@@ -79,7 +84,7 @@ TEST_P(GestenSoakUeberDieGrenze, ReleasesAcrossTheTickBoundaryAreAsFastAsAnyOthe
 }
 
 INSTANTIATE_TEST_SUITE_P(Saaten, GestenSoakUeberDieGrenze,
-                         ::testing::Values(Saat{31, 0x80000000U - 3000}, Saat{32, 0xFFFFFFFFU - 3000}));
+                         ::testing::Values(Saat{31, 0x80000000U - 25}, Saat{32, 0U - 25}));
 
 TEST(Verkuerzen, KeepsOnlyTheEventsTheFailureNeeds) {
   // Fails when an Esc comes before an OK that is followed by a settle, anything between.

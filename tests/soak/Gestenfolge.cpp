@@ -107,7 +107,6 @@ class Lauf {
     berichteErwartet_.clear();
     aufgelistet_ = false;
     auswahlVorhergesagt_ = false;
-    auswahlVorher_ = auswahl();
     ausfuehren(e);
     pruefen();
     return fehler_;
@@ -345,6 +344,7 @@ class Lauf {
     if (!pruefbar_) {
       gleit_->z.MausUnten = false;
       sicher_ = false;
+      if (!tippenVorhergesagt_) auswahlPruefen();
       return;
     }
     const std::uint32_t t = jetzt();
@@ -352,9 +352,13 @@ class Lauf {
     const bool fliessen = gleit_->z.Verschoben;
     ticks_ = gleit_->loslassen(static_cast<float>(zeiger_.x()) * kTwips, t);
     if (!fliessen) {
-      // A press and release without a drag: a tap the model predicted, or one that may have
-      // paged to a neighbouring month.
-      if (!tippenVorhergesagt_) seiteErwartet_.reset();
+      // A press and release without a drag: a tap the model predicts, or one that may have
+      // selected a day (taken over at once, as OK may follow in the same event) and paged to a
+      // neighbouring month.
+      if (!tippenVorhergesagt_) {
+        seiteErwartet_.reset();
+        auswahlPruefen();
+      }
       return;
     }
     if (static_cast<std::int32_t>(t) < 0 && wende >= 0) ++gesehen_.ueberDieGrenze;
@@ -434,11 +438,9 @@ class Lauf {
         const auto p = seiteImFenster();
         // At rest, with the model sure of the motion, the tap's outcome follows from the table.
         const bool vorher = p && (e.a == 0 || e.a == *p) && !bewegt() && sicher_ && !gleit_->z.Verschoben;
+        tippenVorhergesagt_ = vorher;
         tippen(taste(e.a, e.b));
-        if (vorher) {
-          tippenVorhergesagt_ = true;
-          tippenVorhersagen(*p, e.b);
-        }
+        if (vorher) tippenVorhersagen(*p, e.b);
         break;
       }
       case Art::TippenSchicht: tippen(panel_.schichtMitte(e.a)); break;
@@ -517,8 +519,9 @@ class Lauf {
   }
 
   void pruefen() {
-    streifenPruefen();
+    auswahlPruefen();
     berichtePruefen();
+    streifenPruefen();
     for (; ergebnisseGesehen_ < panel_.ergebnisse.size(); ++ergebnisseGesehen_) {
       const std::string r = panel_.ergebnisse[ergebnisseGesehen_].toStdString();
       if (erwartet_.empty()) {
@@ -537,7 +540,6 @@ class Lauf {
         verletzt("at rest page " + std::to_string(*seiteErwartet_) + " is not centred (" +
                  (seiteImFenster() ? "page " + std::to_string(*seiteImFenster()) : std::string("none")) + " is)");
     }
-    auswahlPruefen();
     tageslistePruefen();
     beschriftungenPruefen();
   }
@@ -578,13 +580,12 @@ class Lauf {
                  std::to_string(auswahl_.first) + "/" + std::to_string(auswahl_.second));
       return;
     }
-    if (jetzt == auswahlVorher_) return;
+    if (jetzt == auswahl_) return;
     // A tap the model did not predict selected another day: it must be one of its page's month.
     if (jetzt.first == 0 || archiv_.monat(jetzt.first).status[jetzt.second - 1] == 0)
       return verletzt("the selection moved to page/key " + std::to_string(jetzt.first) + "/" + std::to_string(jetzt.second));
     auswahl_ = jetzt;
     auflisten(jetzt.first, jetzt.second);
-    berichtePruefen();
   }
 
   // The list shows the selected day's shifts (the first nine in table order) with the time spans
@@ -629,7 +630,7 @@ class Lauf {
   std::optional<Gleitmodell> gleit_;
   std::string datumStr_, ordner_;
   std::optional<Archivmodell::Liste> liste_;
-  std::pair<int, int> auswahl_{0, 0}, auswahlVorher_{0, 0};
+  std::pair<int, int> auswahl_{0, 0};
   bool auswahlVorhergesagt_ = false, aufgelistet_ = false, tippenVorhergesagt_ = false;
   std::vector<std::string> erwartet_;
   std::vector<int> berichteErwartet_;
