@@ -11,6 +11,16 @@ namespace {
 constexpr float kTwipsProPixel = 15, kKorrX = 1;
 constexpr float kGrenzwertFliessen = 30, kBeschleunigungLoslassen = 10, kVerhaeltnisPixelMaus = 2;
 constexpr int kHoechstensTicks = 500;  // 10 s of motion
+
+// The rubber band reaches half a lead-in past the newest page and before the oldest. A step
+// outwards ends at its outer edge, or where the strip stood if it was further out already.
+float amBand(float vorher, float nachher, const StreifenGeometrie& g) {
+  const float fuenf = 5.0F * g.SeitenBreite + 5.0F * g.SeitenAbstand;
+  const float ende = fuenf + 0.5F * g.Vorlauf, anfang = -0.5F * g.Vorlauf;
+  if (nachher > ende && nachher > vorher) return std::max(ende, vorher);
+  if (nachher < anfang && nachher < vorher) return std::min(anfang, vorher);
+  return nachher;
+}
 }  // namespace
 
 void Gleitmodell::druecken(float x, float links) {
@@ -38,7 +48,7 @@ void Gleitmodell::bewegen(float x, std::uint32_t jetzt) {
   if (z.LetztesX == x) return;
   float strecke = g_.Strecke(z.HauptPicLinks);
   const Zonenfaktor f = FaktorDerZone(Bereich(strecke, g_), z.Richtung);
-  strecke = strecke + DragSchritt(z.LetztesX, x, kVerhaeltnisPixelMaus, f, z.Richtung);
+  strecke = amBand(strecke, strecke + DragSchritt(z.LetztesX, x, kVerhaeltnisPixelMaus, f, z.Richtung), g_);
   z.LetztesX = x;
   z.HauptPicLinks = g_.HauptPicLinks(strecke);
   z.Links = AufPixel(z.HauptPicLinks, kTwipsProPixel);
@@ -80,7 +90,18 @@ bool Gleitmodell::tick() {
   if (!z.Fliessen) z.Geschwindigkeit = Bremsfaktor(faktor(), z.Wendungen) * z.Geschwindigkeit * 0.9F;
   else z.Geschwindigkeit = z.Geschwindigkeit * 0.9F;
   StillstandSchieben(z.Geschwindigkeit, z.Richtung);
-  z.HauptPicLinks = z.HauptPicLinks + z.Geschwindigkeit;
+  // A tick that would carry the strip out past the band stops it at the edge, where it is pushed
+  // back as a stalled strip is.
+  const float vorher = g_.Strecke(z.HauptPicLinks), nachher = g_.Strecke(z.HauptPicLinks + z.Geschwindigkeit);
+  const float begrenzt = amBand(vorher, nachher, g_);
+  if (begrenzt == nachher) {
+    z.HauptPicLinks = z.HauptPicLinks + z.Geschwindigkeit;
+  } else {
+    z.HauptPicLinks = g_.HauptPicLinks(begrenzt);
+    z.Fliessen = false;
+    z.Geschwindigkeit = 0;
+    StillstandSchieben(z.Geschwindigkeit, z.Richtung);
+  }
   z.Links = AufPixel(z.HauptPicLinks, kTwipsProPixel);
   const PlatzUndRest pr = Platz(g_.Strecke(z.HauptPicLinks), g_.Periode());
   if (pr.Platz != z.LetzterPlatz) {
