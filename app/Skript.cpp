@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Json.h"
+#include "app/Optionen.h"
 
 namespace pym::panel {
 
@@ -216,6 +217,13 @@ struct Leser {
       b.name = std::string(rest);
       return true;
     }
+    if (wort == "today") {
+      b.art = A::Today;
+      const auto d = w.size() == 2 ? datumLesen(w[1]) : std::nullopt;
+      if (!d) return falsch("expected `today YYYY-MM-DD` with a date of the calendar");
+      b.heute = *d;
+      return true;
+    }
     const struct {
       const char* wort;
       A art;
@@ -231,7 +239,9 @@ struct Leser {
 };
 
 // Commands that still have a meaning once the host has destroyed the control.
-bool ohneSteuerelement(Befehlsart a) { return a == Befehlsart::Wait || a == Befehlsart::Lang; }
+bool ohneSteuerelement(Befehlsart a) {
+  return a == Befehlsart::Wait || a == Befehlsart::Lang || a == Befehlsart::Today;
+}
 
 }  // namespace
 

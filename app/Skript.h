@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "app/Zeilenfehler.h"
+#include "platform/Zeit.h"
 
 namespace pym::panel {
 
 enum class Befehlsart {
   Set, Press, Move, Release, Tap, Wait, Settle, ClickOk, ClickEsc, ClickVor, ClickZurueck,
-  Day, Shift, Lang, State, Shot, Terminate
+  Day, Shift, Lang, State, Shot, Terminate, Today
 };
 
 // The value of `set`: text for the string properties, a 16-bit number, or a Boolean.
@@ -26,6 +27,7 @@ struct Befehl {
   Eigenschaftswert wert;    // set
   int a = 0;                // X, milliseconds, key index, page, shift entry
   int b = 0;                // Y, day key
+  Datum heute;              // today
 };
 
 struct Skript {

@@ -57,6 +57,8 @@ class Lauf {
           throw Abbruch{"cannot write " + b.name};
         return;
       case A::Terminate: s_.beenden(); return;
+      // The host's clock; the control reads it at its next Init.
+      case A::Today: zeit_.setHeute(b.heute); return;
     }
   }
 

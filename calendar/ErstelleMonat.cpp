@@ -12,10 +12,17 @@ float F(Int16 v) { return static_cast<float>(v.wert()); }
 
 constexpr int kErsteSeite = 100, kLetzteSeite = 600;
 
+// A page is built again after every Init, from the month table read then: the elements of a page
+// built before stay (pages live as long as the control) and are used again.
+template <class T>
+void Laden(Steuerelementfeld<T>& feld, Int16 Index) {
+  if (!feld.existiert(Index)) feld.Load(Index);
+}
+
 // A page key: made a child of the page and visible; the end keys of the strip are inactive.
 void Seitentaste(Prozedur& p, Steuerelementfeld<Taste>& feld, Int16 Index, Int16 inaktivAuf,
                  const std::function<Bildfeld&()>& seite) {
-  p([&] { feld.Load(Index); });
+  p([&] { Laden(feld, Index); });
   p([&] { feld(Index).setContainer(seite()); });
   p([&] { feld(Index).setVisible(true); });
   p([&] {
@@ -31,24 +38,32 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
   Int16 nr;
   p([&] { nr = Int16::gerundet(Index.wert() / 100.0); });
   auto E = [&]() -> const MonatInfo& { return k.monate.Monate[nr - 1]; };
-  // Fetched afresh for every step: when the page already exists, Load fails and the steps after it
-  // paint the existing page again.
+  // Fetched afresh for every step, so a page that could not be created fails each step alone.
   const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Index); };
 
-  p([&] { k.o.KalenderPic.Load(Index); });
+  p([&] {
+    if (!k.o.KalenderPic.existiert(Index)) {
+      k.o.KalenderPic.Load(Index);
+      return;
+    }
+    // Built before: hidden while it is painted anew, and a new back colour clears the earlier
+    // month's drawing down to the page picture.
+    seite().setVisible(false);
+    seite().setBackColor(seite().backColor());
+  });
   p([&] { seite().setContainer(vorhanden(k.o.HauptPic)); });
 
   Seitentaste(p, k.o.TasteZurueck, Index, kLetzteSeite, seite);
   Seitentaste(p, k.o.TasteVor, Index, kErsteSeite, seite);
 
-  p([&] { k.o.TextMonat.Load(Index); });
+  p([&] { Laden(k.o.TextMonat, Index); });
   p([&] { k.o.TextMonat(Index).setContainer(seite()); });
   p([&] { k.o.TextMonat(Index).setVisible(true); });
 
   for (int i = 0; i <= 6; ++i) {
     Int16 w;
     p([&] { w = Index + i; });
-    p([&] { k.o.WoTage.Load(w); });
+    p([&] { Laden(k.o.WoTage, w); });
     p([&] { k.o.WoTage(w).setContainer(seite()); });
     // The copy starts at the Left of WoTage(0); each weekday takes its own template's column.
     p([&] { k.o.WoTage(w).setLeft(k.o.WoTage(i).left()); });

@@ -33,12 +33,45 @@ std::optional<Int16> Vorauswahl(const Kalender& k) {
   return std::nullopt;
 }
 
+// What the previous opening left goes, so that this one starts as a fresh control does: the folder
+// of an earlier choice, the marked key unmarked (on a page that is not built again), nothing
+// selected, no date, no day list, OK disabled.
+void Zuruecknehmen(Prozedur& p, Kalender& k) {
+  TastenRaster& r = k.raster;
+  p([&] { k.e.ErgebnisOrdner.clear(); });
+  p([&] {
+    if (r.GewaehlteSeite > 0 && r.GewaehlteTaste > 0 && k.monate.Monate[r.GewaehlteSeite - 1].Erstellt)
+      ZeichneTaste(k, r.GewaehlteSeite * 100, r.GewaehlteTaste, false, kHellgrau, true);
+  });
+  p([&] {
+    r.GewaehlteSeite = 0;
+    r.GewaehlteTaste = 0;
+  });
+  p([&] { k.TagesAnzahl = 0; });
+  p([&] { vorhanden(k.o.DatumInd).setText(""); });
+  for (Int16 t = 1; t <= 9; ++t) {
+    p([&] {
+      if (k.o.ZeitInd(t).backColor() != kHellgrau) k.o.ZeitInd(t).setBackColor(kHellgrau);
+    });
+    p([&] { k.o.ZeitInd(t).setVisible(false); });
+  }
+  p([&] {
+    Taste& ok = vorhanden(k.o.TasteOK);
+    if (ok.enabled()) {
+      ok.setEnabled(false);
+      ok.setBildAktiv(false);
+    }
+  });
+}
+
 }  // namespace
 
 void StartLet(Kalender& k, bool v, const StartHelfer& helfer) {
   Prozedur p("StartLet");
   p([&] { k.e.Start = v; });
   if (!v) return;
+
+  Zuruecknehmen(p, k);
 
   std::optional<Int16> R;
   p([&] { R = Vorauswahl(k); });
@@ -56,6 +89,7 @@ void StartLet(Kalender& k, bool v, const StartHelfer& helfer) {
         const MonatInfo& E = k.monate.Monate[s - 1];
         if (E.Monat != m || E.Jahr != jahr) continue;
         k.raster.GewaehlteSeite = s;
+        // A day the page has no key for (31 April) selects no key.
         for (Int16 c = 1; c <= E.Anzahl; ++c) {
           if (E.Tag[c - 1] == d && E.Status[c - 1] > 0) {
             k.raster.GewaehlteTaste = c;
@@ -74,6 +108,15 @@ void StartLet(Kalender& k, bool v, const StartHelfer& helfer) {
   p([&] {
     if (!R) k.e.DatumStr.clear();
     S = seiteGefunden ? m : k.raster.HeuteMonat;
+  });
+
+  // A page that is not built again marks and lists the preselected day here, as building it would.
+  p([&] {
+    const TastenRaster& r = k.raster;
+    if (r.GewaehlteSeite == 0 || r.GewaehlteTaste == 0) return;
+    if (!k.monate.Monate[r.GewaehlteSeite - 1].Erstellt) return;
+    ZeichneTaste(k, r.GewaehlteSeite * 100, r.GewaehlteTaste, true, kHellblau, true);
+    KalenderTasteGedrückt(k);
   });
 
   auto links = [&](Int16 s) {

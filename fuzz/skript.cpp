@@ -6,6 +6,7 @@
 // quoted, one blank between words), without a bad line.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <variant>
 
@@ -62,12 +63,18 @@ std::optional<std::string> zeile(const Befehl& b) {
     case A::State: return "state";
     case A::Shot: return "shot " + b.name;
     case A::Terminate: return "terminate";
+    case A::Today: {
+      char text[16];
+      std::snprintf(text, sizeof text, "%04d-%02d-%02d", b.heute.jahr, b.heute.monat, b.heute.tag);
+      return std::string("today ") + text;
+    }
   }
   return std::nullopt;
 }
 
 bool gleich(const Befehl& x, const Befehl& y) {
-  return x.art == y.art && x.name == y.name && x.wert == y.wert && x.a == y.a && x.b == y.b;
+  return x.art == y.art && x.name == y.name && x.wert == y.wert && x.a == y.a && x.b == y.b &&
+         x.heute == y.heute;
 }
 
 }  // namespace

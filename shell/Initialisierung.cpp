@@ -45,7 +45,21 @@ void PYMShiftSelect::InitSequenz() {
   const MGlobalWerte& g = MGlobal();
   const auto ist800 = [&g] { return g.Aufloesung == 800; };
 
-  // A repeated initialisation scales from the design values, not from the last run's result.
+  // A glide under way stops where it is, at rest, as the end of a glide leaves the motion.
+  p([&] { o.TimerBewegung->setEnabled(false); });
+  p([&] {
+    b.Fliessen = false;
+    b.Verschoben = false;
+    b.Richtung = 0;
+    b.Geschwindigkeit = 0;
+    b.PlatzGewechselt = false;
+    b.LetzterPlatz = -2;
+    b.Wendungen = 0;
+  });
+  // A repeated initialisation scales from the design values, not from the last run's result; the
+  // strip keeps its place among the months.
+  float streifenLinks = 0;
+  p([&] { streifenLinks = vorhanden(o.HauptPic).left(); });
   p([&] { t_->f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
   p([&] { r.RahmenBreite = ist800() ? 1 : 2; });
@@ -103,6 +117,7 @@ void PYMShiftSelect::InitSequenz() {
   for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
   p([&] { skalieren(*o.FensterPic, false); });
   p([&] { skalieren(*o.HauptPic, false); });
+  p([&] { o.HauptPic->setLeft(streifenLinks); });
   p([&] { o.HauptPic->setWidth(6 * b.SeitenBreite + 5 * b.SeitenAbstand + 2 * b.Vorlauf); });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
@@ -124,6 +139,12 @@ void PYMShiftSelect::InitSequenz() {
     t_->k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
   });
   p([&] { t_->k.monate.MonatErfassen(heute, t_->k.schichten); });
+  // The pages show the table read now: the next Start builds them again.
+  p([&] {
+    for (Int16 s = 0; s < 6; ++s) t_->k.monate.Monate[s].Erstellt = false;
+  });
+  // A folder of an earlier choice may not hold that shift any more, nor belong to this machine.
+  p([&] { e.ErgebnisOrdner.clear(); });
 }
 
 }  // namespace pym

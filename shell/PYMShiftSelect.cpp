@@ -1,5 +1,7 @@
 #include "shell/PYMShiftSelect.h"
 
+#include <QPointer>
+
 #include "global/Prozedur.h"
 #include "shell/Standarddienste.h"
 #include "shell/Teile.h"
@@ -114,22 +116,19 @@ bool PYMShiftSelect::Beendet() const { return t_->e.Beendet; }
 
 // The event carries the member itself: what the host's handler assigns to the argument replaces
 // the member. The member is written back only when the handler changed the argument, so a handler
-// that sets a property of the control instead is not overwritten.
-static void alsReferenz(PYMShiftSelect& s, std::string& mitglied,
-                        void (PYMShiftSelect::*signal)(QString&)) {
-  const QString vorher = qt8(mitglied);
-  QString argument = vorher;
-  emit(s.*signal)(argument);
-  if (argument != vorher) mitglied = std8(argument);
-}
-
+// that sets a property of the control instead is not overwritten. The handler may also delete the
+// control or open it again; nothing is touched once the control is gone.
 void PYMShiftSelect::TasteOK_Click() {
   Prozedur p("TasteOK_Click");
   p([&] { t_->f.o.TimerBewegung->setEnabled(false); });
   p([&] {
     Eigenschaften& e = t_->e;
-    alsReferenz(*this, e.ErgebnisOrdner.empty() ? e.DatumStr : e.ErgebnisOrdner,
-                &PYMShiftSelect::Ergebnis);
+    std::string& mitglied = e.ErgebnisOrdner.empty() ? e.DatumStr : e.ErgebnisOrdner;
+    const QString vorher = qt8(mitglied);
+    QString argument = vorher;
+    const QPointer<PYMShiftSelect> lebt(this);
+    emit Ergebnis(argument);
+    if (lebt && argument != vorher) mitglied = std8(argument);
   });
 }
 

@@ -222,6 +222,28 @@ TEST_F(PanelMitArchiv, VorwahlTagUndSchichtGebenDasErgebnisDerWahl) {
   EXPECT_EQ(a.zeilen[3], "Ergebnis \"1\"");
 }
 
+TEST_F(PanelMitArchiv, TodayRolltDenMonatBeimNaechstenOeffnenWeiter) {
+  const Ausgang a = skript("set Init true\nset Start true\nstate\ntoday 2024-06-01\nstate\n"
+                           "set Init true\nset Start true\nstate\n",
+                           {"--config", ini, "--today", "2024-05-31"});
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  ASSERT_EQ(a.zeilen.size(), 3) << a.zeilen.join('\n').toStdString();
+  const auto erster = [&](int zeile, const char* feld) -> QJsonValue {
+    const QJsonArray werte = zustand(a.zeilen[zeile])[feld].toArray();
+    return werte.isEmpty() ? QJsonValue() : werte.at(0);
+  };
+  EXPECT_EQ(erster(0, "months").toObject()["month"].toInt(), 5);
+  // The clock moved; the open calendar shows what it read at its Init until it is opened again.
+  EXPECT_EQ(erster(1, "months").toObject()["month"].toInt(), 5);
+  EXPECT_EQ(erster(1, "captions").toString(), "May");
+  const QJsonObject juni = erster(2, "months").toObject();
+  EXPECT_EQ(juni["month"].toInt(), 6);
+  EXPECT_EQ(juni["year"].toInt(), 2024);
+  EXPECT_EQ(erster(2, "captions").toString(), "June");
+  EXPECT_EQ(zustand(a.zeilen[2])["centredPage"].toInt(), 1);
+  EXPECT_EQ(zustand(a.zeilen[2])["errors"].toInt(), 0);
+}
+
 TEST_F(PanelMitArchiv, SeitenwechselSprachwechselUndBildDesSteuerelements) {
   const QString bild = tmp.filePath("kalender.png");
   const Ausgang a = skript(

@@ -50,7 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                       GuteZeile{"lang de", A::Lang, 0, 0, "de"},
                       GuteZeile{"state\r", A::State, 0, 0, ""},
                       GuteZeile{"shot out dir/cal.PNG", A::Shot, 0, 0, "out dir/cal.PNG"},
-                      GuteZeile{"terminate", A::Terminate, 0, 0, ""}));
+                      GuteZeile{"terminate", A::Terminate, 0, 0, ""},
+                      GuteZeile{"today 2024-06-01", A::Today, 0, 0, ""}));
+
+TEST(Skript, TodayTraegtSeinDatumEin) {
+  const Skript s = skriptLesen("today 2024-02-29\nterminate\ntoday 2024-03-01\n");
+  ASSERT_TRUE(s.fehler.empty()) << s.fehler.front().meldung;
+  ASSERT_EQ(s.befehle.size(), 3U);
+  EXPECT_EQ(s.befehle[0].heute, (Datum{2024, 2, 29}));
+  EXPECT_EQ(s.befehle[2].heute, (Datum{2024, 3, 1})) << "the host's clock outlives the control";
+}
 
 struct Setzen {
   const char* zeile;
@@ -127,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SchlechteZeile{"shot picture.jpg", "shot FILE.png"},
                       SchlechteZeile{"shot", "shot FILE.png"},
                       SchlechteZeile{"state now", "takes nothing more"},
+                      SchlechteZeile{"today", "today YYYY-MM-DD"},
+                      SchlechteZeile{"today 2023-02-29", "today YYYY-MM-DD"},
+                      SchlechteZeile{"today 2024-6-1", "today YYYY-MM-DD"},
+                      SchlechteZeile{"today 2024-06-01 12:00", "today YYYY-MM-DD"},
                       SchlechteZeile{"set", "set NAME VALUE"},
                       SchlechteZeile{"set Farbe 1", "unknown property `Farbe`"},
                       SchlechteZeile{"set datumstr 1", "unknown property `datumstr`"},

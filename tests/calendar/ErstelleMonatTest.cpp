@@ -9,6 +9,7 @@
 
 #include "Seitenpixel.h"
 #include "calendar/Kalender.h"
+#include "platform/qt/QtBildfeld.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -136,15 +137,16 @@ TEST_F(ErstelleMonatTest, SeitentastenUndWochentage) {
   }
 }
 
-TEST_F(ErstelleMonatTest, ZweitesBauenWirdGemeldetUndMaltErneut) {
+TEST_F(ErstelleMonatTest, ZweitesBauenMaltDieSeiteVomSeitenbildAusNeu) {
+  // Pages are built again after every Init; the elements stay, and what was drawn before goes.
   panel->start();
+  const QImage vorher = dynamic_cast<const QtBildfeld&>(k().o.KalenderPic(100)).bild().copy();
+  k().o.KalenderPic(100).fillRect(0, 0, 3000, 3000, kHellblau);
   panel->berichte.clear();
   ErstelleMonat(k(), 100);
-  const bool gemeldet = std::any_of(panel->berichte.begin(), panel->berichte.end(), [](const Bericht& b) {
-    return b.nummer == 360 && b.prozedur == "ErstelleMonat";
-  });
-  EXPECT_TRUE(gemeldet);
-  EXPECT_FALSE(innen(1, 13, kWeiss).empty());
+  EXPECT_TRUE(panel->berichte.empty());
+  EXPECT_TRUE(k().o.KalenderPic(100).visible());
+  EXPECT_EQ(dynamic_cast<const QtBildfeld&>(k().o.KalenderPic(100)).bild(), vorher);
 }
 
 }  // namespace

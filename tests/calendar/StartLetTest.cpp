@@ -2,6 +2,7 @@
 // centred, the pages on the strip and the separator lines between them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -122,16 +123,54 @@ TEST_F(StartLetTest, MonatNichtAufDenSeiten) {
   }
 }
 
-TEST_F(StartLetTest, ZweiterStartBautKeineSeiteNeu) {
+TEST_F(StartLetTest, ZweiterStartWaehltDieNeueVorgabeAus) {
+  panel->schicht(0, "100524", "01");
   panel->schicht(0, "140224", "02");
-  panel->initUndStart();
+  panel->initUndStart("24051001");
   panel->s().setDatumStr("24021402");
   panel->s().setStart(true);
   EXPECT_EQ(seite(), 4);
   EXPECT_EQ(taste(), 18);
   EXPECT_EQ(zentrierteSeite(), 4);
-  EXPECT_FALSE(markiert(4, 18)) << "page 4 was built by the first Start";
+  EXPECT_TRUE(markiert(4, 18));
+  // 10 May 2024 is key 13 of page 1; it is no longer the selected day.
+  EXPECT_FALSE(markiert(1, 13));
+  ASSERT_EQ(k().TagesAnzahl, 1);
+  EXPECT_EQ(o().ZeitInd(1).backColor(), kHellblau);
+  EXPECT_EQ(o().DatumInd->text(), "14.02.2024");
+  EXPECT_TRUE(okAn());
+}
+
+TEST_F(StartLetTest, TagOhneTasteWaehltKeineTaste) {
+  // The digits of 31 April pass the name check; April has no key for that day.
+  panel->schicht(0, "100524", "01");
+  panel->schicht(0, "310424", "01");
+  panel->initUndStart("24051001");
+  panel->s().setDatumStr("24043101");
+  panel->s().setStart(true);
+  EXPECT_EQ(seite(), 2);
+  EXPECT_EQ(taste(), 0);
+  EXPECT_EQ(zentrierteSeite(), 2);
+  EXPECT_FALSE(markiert(1, 13));
   EXPECT_EQ(k().TagesAnzahl, 0);
+  EXPECT_FALSE(okAn());
+}
+
+TEST_F(StartLetTest, NichtGefundeneVorgabeLeertAuchDenOrdner) {
+  panel->schicht(3, "100524", "01");
+  panel->initUndStart();
+  panel->tippen(panel->tastenMitte(1, 13));
+  panel->tippen(panel->schichtMitte(1));
+  ASSERT_EQ(panel->s().ErgebnisOrdner(), "3");
+  std::filesystem::remove(panel->wurzel / "ZelvoPYM" / "Shift.3" / "HX7S100524_01.CSV");
+  panel->s().setStart(true);
+  EXPECT_EQ(panel->s().DatumStr(), "24051001") << "the table was not read again";
+  panel->init();
+  EXPECT_EQ(panel->s().ErgebnisOrdner(), "") << "Init";
+  panel->s().setStart(true);
+  EXPECT_EQ(panel->s().DatumStr(), "");
+  EXPECT_EQ(seite(), 0);
+  EXPECT_FALSE(okAn());
 }
 
 TEST_F(StartLetTest, FalschSpeichertNur) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+
 #include "calendar/Kalender.h"
 #include "support/Panel.h"
 
@@ -91,6 +96,109 @@ TEST_F(Ergebnis, OkAndEscStopAGlideAndTheStripStaysWhereItIs) {
   panel.warten(200);
   EXPECT_FLOAT_EQ(panel.s().oberflaeche().HauptPic->left(), links);
   EXPECT_EQ(panel.ergebnisse.size(), 1u);
+}
+
+// The host's slot may do anything with the control while the event is raised; OK and Esc are
+// pressed through the window, as an operator presses them, so the key's own handling runs too.
+class ErgebnisWiedereintritt : public Ergebnis {
+ protected:
+  void waehleOrdnerschicht() {
+    panel.initUndStart();
+    panel.tippen(panel.tastenMitte(1, kTag13));
+    tippeSchicht(1);
+    ASSERT_TRUE(panel.s().oberflaeche().TasteOK->enabled());
+  }
+  QPoint mitteVon(const Taste& t) {
+    const auto& w = dynamic_cast<const QWidget&>(t);
+    return w.mapTo(&panel.s(), w.rect().center());
+  }
+  void beimErgebnis(std::function<void(QString&)> slot) {
+    QObject::connect(&panel.s(), &PYMShiftSelect::Ergebnis, &panel.s(), std::move(slot),
+                     Qt::DirectConnection);
+  }
+};
+
+TEST_F(ErgebnisWiedereintritt, TheSlotDeletesTheControlOnOkAndOnEsc) {
+  for (const bool ok : {true, false}) {
+    auto* s = new PYMShiftSelect;
+    s->show();
+    s->setInit(true);
+    s->setStart(true);
+    QPointer<PYMShiftSelect> wache(s);
+    int gehoert = 0;
+    QObject::connect(s, &PYMShiftSelect::Ergebnis, s,
+                     [s, &gehoert](QString& text) {
+                       ++gehoert;
+                       delete s;
+                       text = "danach";
+                     },
+                     Qt::DirectConnection);
+    const Taste& taste = ok ? *s->oberflaeche().TasteOK : *s->oberflaeche().TasteEsc;
+    if (ok) {
+      // OK is enabled by a choice; the preset-free control is driven by its handler directly.
+      s->TasteOK_Click();
+    } else {
+      const auto& w = dynamic_cast<const QWidget&>(taste);
+      const QPoint p = w.mapTo(s, w.rect().center());
+      QTest::mouseClick(s->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+    }
+    EXPECT_EQ(gehoert, 1) << (ok ? "OK" : "Esc");
+    EXPECT_TRUE(wache.isNull());
+  }
+}
+
+TEST_F(ErgebnisWiedereintritt, TheSlotDeletesTheControlWhileTheOkKeyIsReleased) {
+  waehleOrdnerschicht();
+  PYMShiftSelect* s = &panel.s();
+  QPointer<PYMShiftSelect> wache(s);
+  const QPoint ok = mitteVon(*s->oberflaeche().TasteOK);
+  beimErgebnis([s](QString& text) {
+    text = "geaendert";
+    delete s;
+  });
+  QWindow* fenster = s->windowHandle();
+  QTest::mousePress(fenster, Qt::LeftButton, Qt::NoModifier, ok);
+  QTest::mouseRelease(fenster, Qt::LeftButton, Qt::NoModifier, ok);
+  EXPECT_TRUE(wache.isNull());
+  EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"3"}));
+}
+
+TEST_F(ErgebnisWiedereintritt, TheSlotSetsPropertiesAndTheirValuesStand) {
+  waehleOrdnerschicht();
+  beimErgebnis([this](QString&) {
+    panel.s().setDatumStr("24051303");
+    panel.s().setDatumFormat(2);
+  });
+  panel.s().TasteOK_Click();
+  EXPECT_EQ(panel.s().DatumStr(), "24051303");
+  EXPECT_EQ(panel.s().ErgebnisOrdner(), "");
+  EXPECT_EQ(panel.s().DatumFormat(), 2);
+  panel.s().TasteOK_Click();
+  EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"3", "24051303"}));
+}
+
+TEST_F(ErgebnisWiedereintritt, TheSlotOpensTheCalendarAgainOnTheNewPreset) {
+  waehleOrdnerschicht();
+  bool einmal = true;
+  beimErgebnis([&](QString&) {
+    if (!einmal) return;
+    einmal = false;
+    panel.s().setDatumStr("24051303");
+    panel.s().setInit(true);
+    panel.s().setStart(true);
+  });
+  QTest::mouseClick(panel.s().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    mitteVon(*panel.s().oberflaeche().TasteOK));
+  const Kalender& k = panel.s().kalender();
+  EXPECT_EQ(k.raster.GewaehlteSeite, 1);
+  EXPECT_EQ(k.raster.GewaehlteTaste, kTag13);
+  ASSERT_EQ(k.TagesAnzahl, 3);
+  EXPECT_EQ(k.o.ZeitInd(1).backColor(), kHellgrau);
+  EXPECT_EQ(k.o.ZeitInd(3).backColor(), kHellblau);
+  EXPECT_TRUE(k.o.TasteOK->enabled());
+  panel.s().TasteOK_Click();
+  EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"3", "24051303"}));
+  EXPECT_TRUE(panel.berichte.empty());
 }
 
 TEST(Lebenszyklus, StartReadsFalseBeforeAnyAssignmentAndTerminateStopsLanguageChanges) {

@@ -109,6 +109,49 @@ TEST(Init, ASecondRunPlacesFromTheDesignValues) {
   EXPECT_FLOAT_EQ(o.TextMonat(0).left(), caption);
 }
 
+// A second Init without Start: the strip stays on the month it shows, on every panel width.
+class ZweitesInitBeiAufloesung : public ::testing::TestWithParam<int> {};
+
+TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWas) {
+  Panel panel({.aufloesung = GetParam()});
+  panel.initUndStart();
+  panel.s().oberflaeche().TasteZurueck(100).Click();
+  panel.s().oberflaeche().TasteZurueck(200).Click();
+  ASSERT_TRUE(panel.zentriert(3));
+  const float links = panel.s().oberflaeche().HauptPic->left();
+  panel.s().setInit(true);
+  EXPECT_FLOAT_EQ(panel.s().oberflaeche().HauptPic->left(), links);
+  EXPECT_TRUE(panel.zentriert(3));
+  EXPECT_TRUE(panel.berichte.empty());
+}
+
+TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
+  Panel panel({.aufloesung = GetParam()});
+  panel.initUndStart();
+  const QPoint mitte = panel.tastenMitte(1, 10);
+  panel.druecken(mitte);
+  for (int dx = 10; dx <= 150; dx += 10) panel.bewegen(mitte + QPoint(dx, 0));
+  panel.loslassen(mitte + QPoint(150, 0));
+  panel.warten(40);
+  ASSERT_TRUE(panel.s().oberflaeche().TimerBewegung->enabled());
+  const float links = panel.s().oberflaeche().HauptPic->left();
+  panel.s().setInit(true);
+  const Bewegung& b = panel.s().bewegung();
+  EXPECT_FALSE(panel.s().oberflaeche().TimerBewegung->enabled());
+  EXPECT_FALSE(b.Fliessen);
+  EXPECT_FALSE(b.Verschoben);
+  EXPECT_EQ(b.Richtung, 0);
+  EXPECT_EQ(b.Wendungen, 0);
+  panel.warten(500);
+  EXPECT_FLOAT_EQ(panel.s().oberflaeche().HauptPic->left(), links);
+  // The next opening centres the current month as usual.
+  panel.s().setStart(true);
+  EXPECT_TRUE(panel.zentriert(1));
+  EXPECT_TRUE(panel.berichte.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, ZweitesInitBeiAufloesung, ::testing::Values(800, 1024, 1280));
+
 TEST(Init, FalseRunsTheSameSequenceAndReadsBackFalse) {
   Panel panel;
   panel.schicht(3, "130524", "01");

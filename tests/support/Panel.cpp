@@ -62,14 +62,14 @@ Panel::Panel(PanelOptionen o)
   MGlobalZuruecksetzen();
   std::filesystem::create_directories(wurzel / "Archiv");
 
-  steuerelement_ = std::make_unique<PYMShiftSelect>();
-  QObject::connect(steuerelement_.get(), &PYMShiftSelect::Ergebnis, steuerelement_.get(),
+  steuerelement_ = new PYMShiftSelect;
+  QObject::connect(steuerelement_, &PYMShiftSelect::Ergebnis, steuerelement_,
                    [this](QString& s) { ergebnisse.push_back(s); }, Qt::DirectConnection);
   steuerelement_->show();
 }
 
 Panel::~Panel() {
-  steuerelement_.reset();
+  delete steuerelement_.data();
   MGlobalZuruecksetzen();
   dienste() = vorher_;
   std::error_code fehler;

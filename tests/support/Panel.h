@@ -3,6 +3,7 @@
 // test fills file by file, a fixed date and virtual time. Pointer input goes through the window as
 // real events, so it reaches the child under the press with the toolkit's capture.
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -73,7 +74,8 @@ class Panel {
 
  private:
   Dienste vorher_;
-  std::unique_ptr<PYMShiftSelect> steuerelement_;
+  // A host's slot may delete the control; the panel then has none to delete.
+  QPointer<PYMShiftSelect> steuerelement_;
 };
 
 // The folder of the pictures that come with the control (the generator's output in the sources).
