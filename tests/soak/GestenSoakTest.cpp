@@ -64,8 +64,8 @@ void spielen(const Saat& s, Gesehen& g) {
 // The model holds the control to behaviour that is being built beside this soak and is not in the
 // product yet; every run would stop at the first of these. Set it to nullptr once all of it is in.
 const char* const kFehltNoch =
-    "Start taking back the previous opening and Init keeping the strip; one report for a day with more than "
-    "nine shifts; the glide bounded at the rubber band; tick differences modulo 2^32";
+    "one report for a day with more than nine shifts; the glide bounded at the rubber band; tick differences "
+    "modulo 2^32";
 
 class GestenSoak : public ::testing::TestWithParam<Saat> {};
 

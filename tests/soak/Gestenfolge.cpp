@@ -177,14 +177,12 @@ class Lauf {
     aufgelistet_ = true;
     ++gesehen_.listen;
   }
-  // Start: the preset's day listed and marked, or nothing selected; its page centred, or the
-  // current month's.
+  // Start: as a fresh control opens, with nothing of an earlier choice but DatumStr: the preset's
+  // day listed and marked, or nothing selected; its page centred, or the current month's.
   void startModell() {
     const auto r = archiv_.vorgabe(datumStr_);
-    if (!r) {
-      datumStr_.clear();
-      ordner_.clear();
-    }
+    if (!r) datumStr_.clear();
+    ordner_.clear();
     liste_.reset();
     auswahl_ = {0, 0};
     auswahlVorhergesagt_ = true;
