@@ -76,12 +76,12 @@ int panelMain(int argc, char** argv) {
   // Everything is read and checked before the toolkit starts and the control exists.
   KonfigErgebnis konfig;
   if (o.konfiguration.empty()) {
-    konfig = konfigurationPruefen(Ini::lesen(""), fs::current_path(), vorgaben(programmOrdner(), daten));
+    konfig = konfigurationPruefen(Ini::lesen(""), fs::current_path(), vorgaben(paketOrdner(), daten));
     meldeZeilen("installation", konfig.fehler);
   } else {
     const fs::path datei = fs::absolute(o.konfiguration);
     konfig = konfigurationPruefen(Ini::ausDatei(datei), datei.parent_path(),
-                                  vorgaben(programmOrdner(), daten));
+                                  vorgaben(paketOrdner(), daten));
     meldeZeilen(o.konfiguration, konfig.fehler);
   }
   Skript skript;
@@ -111,7 +111,7 @@ int panelMain(int argc, char** argv) {
     }
   }
 
-  Gastgeber gastgeber(k, o.headless, programmOrdner() / "pictures",
+  Gastgeber gastgeber(k, o.headless, paketOrdner() / "pictures",
                       [] { QCoreApplication::processEvents(); });
   Sitzung sitzung(gastgeber.texte(), [](const QString& text) {
     std::cout << "Ergebnis " << jsonText(text.toStdString()) << std::endl;

@@ -9,7 +9,7 @@
 
 #include "app/Konfiguration.h"
 #include "app/PanelFenster.h"
-#include "shell/PYMShiftSelect.h"
+#include <ShiftSelect/PYMShiftSelect.h>
 
 namespace pym {
 class TextSpeicher;

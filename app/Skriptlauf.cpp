@@ -11,6 +11,7 @@
 #include "calendar/Kalender.h"
 #include "platform/Dienste.h"
 #include "platform/VirtuelleZeit.h"
+#include "shell/Innen.h"
 
 namespace pym::panel {
 
@@ -67,7 +68,7 @@ class Lauf {
     // The reader refuses control commands after `terminate`, so the control exists here.
     return *s_.steuerelement();
   }
-  const Oberflaeche& o() { return steuerelement().oberflaeche(); }
+  const Oberflaeche& o() { return Innen::oberflaeche(steuerelement()); }
 
   template <class T>
   T& element(const Steuerelementfeld<T>& feld, int index, const char* name) {
@@ -97,7 +98,7 @@ class Lauf {
     if (!o().KalenderPic.existiert(index))
       throw Abbruch{"page " + std::to_string(seite) + " has not been built (set Start true first)"};
     const auto& w = dynamic_cast<const QWidget&>(o().KalenderPic(index));
-    const TastenRechteck r = steuerelement().kalender().raster.rechteck(Int16(taste));
+    const TastenRechteck r = Innen::kalender(steuerelement()).raster.rechteck(Int16(taste));
     const float tppX = dienste().twipsProPixelX, tppY = dienste().twipsProPixelY;
     const QPoint mitte(static_cast<int>(std::lround((r.x1.wert() + r.x2.wert()) / 2.0 / tppX)),
                        static_cast<int>(std::lround((r.y1.wert() + r.y2.wert()) / 2.0 / tppY)));

@@ -11,10 +11,12 @@ namespace pym::panel {
 
 namespace fs = std::filesystem;
 
-fs::path programmOrdner() {
+fs::path paketOrdner() {
   std::error_code f;
   const fs::path selbst = fs::read_symlink("/proc/self/exe", f);
-  return f ? fs::current_path() : selbst.parent_path();
+  const fs::path programm = f ? fs::current_path() : selbst.parent_path();
+  if (fs::is_directory(programm / "pictures", f)) return programm;
+  return (programm / SHIFTSELECT_DATEN_VON_BIN).lexically_normal();
 }
 
 fs::path datenOrdner() {

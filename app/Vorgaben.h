@@ -7,8 +7,9 @@
 
 namespace pym::panel {
 
-// The folder of the running program; its pictures/ and texts/ lie beside it.
-std::filesystem::path programmOrdner();
+// The folder that holds the program's pictures/ and texts/: beside the program in a build tree, the
+// package's data folder relative to it once installed.
+std::filesystem::path paketOrdner();
 // The user's data folder for this program (created when missing).
 std::filesystem::path datenOrdner();
 

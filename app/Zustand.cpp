@@ -8,7 +8,8 @@
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
 #include "platform/Dienste.h"
-#include "shell/PYMShiftSelect.h"
+#include <ShiftSelect/PYMShiftSelect.h>
+#include "shell/Innen.h"
 
 namespace pym::panel {
 
@@ -40,8 +41,8 @@ int mittigeSeite(const Oberflaeche& o) {
 }  // namespace
 
 Zustand zustandVon(const PYMShiftSelect& s) {
-  const Oberflaeche& o = s.oberflaeche();
-  const Kalender& k = s.kalender();
+  const Oberflaeche& o = Innen::oberflaeche(s);
+  const Kalender& k = Innen::kalender(s);
   Zustand z;
   z.streifenLinks = o.HauptPic->left();
   z.mittigeSeite = mittigeSeite(o);

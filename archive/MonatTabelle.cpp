@@ -73,11 +73,8 @@ bool MonatTabelle::FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, 
                                     Int16 Jahr) {
   Prozedur p("FindeEineSchicht");
   return ergebnisOder(p, false, [&] {
-    const std::string K = zweistellig(Jahr) + zweistellig(Monat) + zweistellig(Tag);
-    for (Int16 i = 1; i <= schichten.SchichtAnzahl; ++i) {
-      if (schichten.Schichten[i - 1].Datum.substr(0, 6) == K) return true;
-    }
-    return false;
+    const auto tag = schichten.TagesBereich(zweistellig(Jahr) + zweistellig(Monat) + zweistellig(Tag));
+    return tag.erster < tag.ende;
   });
 }
 

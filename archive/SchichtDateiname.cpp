@@ -18,6 +18,14 @@ bool ziffern(const std::string& name, std::size_t ab, std::size_t anzahl) {
   return true;
 }
 
+// A byte from 0x80 up is part of a character of several bytes (UTF-8), so only 7-bit bytes are
+// one character each.
+bool einzelneZeichen(const std::string& name, std::size_t ab, std::size_t anzahl) {
+  for (std::size_t k = ab; k < ab + anzahl; ++k)
+    if (static_cast<unsigned char>(name[k]) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::optional<SchichtSchluessel> SchichtDateiname(const std::string& name,
@@ -30,9 +38,10 @@ std::optional<SchichtSchluessel> SchichtDateiname(const std::string& name,
   if (name.size() != t + 13) return std::nullopt;
   if (!gleichOhneFall(name, 0, kopf) || name[t + 6] != '_' || !gleichOhneFall(name, t + 9, ".CSV"))
     return std::nullopt;
-  // Only digits make a date and a shift number: any other name could never be shown on a day, yet
-  // would sort above every real shift and push real ones out of a full table.
-  if (!ziffern(name, t, 6) || !ziffern(name, t + 7, 2)) return std::nullopt;
+  // Only digits make a date: any other name could never be shown on a day, yet would sort above
+  // every real shift and push real ones out of a full table. The shift number is any two
+  // characters, as the pattern's "??" matches.
+  if (!ziffern(name, t, 6) || !einzelneZeichen(name, t + 7, 2)) return std::nullopt;
   return SchichtSchluessel{name.substr(t + 4, 2) + name.substr(t + 2, 2) + name.substr(t, 2),
                            name.substr(t + 7, 2)};
 }

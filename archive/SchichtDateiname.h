@@ -9,7 +9,7 @@ namespace pym {
 
 struct SchichtSchluessel {
   std::string Datum;   // YYMMDD
-  std::string Nummer;  // NN
+  std::string Nummer;  // NN: any two characters
 };
 
 // The key of a shift file's name, or none when the name is not one of this machine's shift files.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 #include "archive/SchichtDateiname.h"
@@ -34,24 +35,32 @@ std::string ordnerAbbilden(const std::string& windowsPfad) {
   return pfad;
 }
 
-// An entry's sort keys and its place in the scan. Datum and Nummer are digits of fixed length (the
-// name check ensures it), so their numbers order exactly as the strings do by character code.
+// An entry's sort keys and its place in the scan. Datum is six digits (the name check ensures it),
+// so its number orders exactly as the string does; Nummer is any two characters, kept as their two
+// character codes, high one first, which order as the string does by character code.
 struct Rang {
   std::uint32_t datum;
   std::uint32_t nummer;
   std::size_t platz;
 };
 
-// A match as the listing found it: its name and which of the nine folders holds it. The full
-// entry is made only for the at most kGroesse that are kept.
+// A match as the listing found it: where its name lies in the buffer of all matches' names, and
+// which of the nine folders holds it. The full entry is made only for the at most kGroesse kept.
 struct Fund {
-  std::string name;
+  std::size_t anfang;
+  std::size_t laenge;
   std::size_t ordner;
 };
 
 std::uint32_t zahl(const std::string& ziffern) {
   std::uint32_t z = 0;
   std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), z);
+  return z;
+}
+
+std::uint32_t zeichencodes(const std::string& nummer) {
+  std::uint32_t z = 0;
+  for (const char c : nummer) z = z << 8 | static_cast<unsigned char>(c);
   return z;
 }
 
@@ -84,6 +93,15 @@ std::string zeitAusZeile(const std::string& s) {
   return r.substr(0, 8) + "-" + r.substr(q == std::string::npos ? 0 : q + 1, 8);
 }
 
+// Orders entries by the day of their Datum (its first six characters, as a day's key has six).
+// Cutting keys to a prefix keeps them in the order of the whole keys, so a search by day is valid
+// on the table's order by Datum.
+struct NachTag {
+  static std::string_view tag(const SchichtInfo& e) { return std::string_view(e.Datum).substr(0, 6); }
+  bool operator()(const SchichtInfo& e, std::string_view k) const { return tag(e) < k; }
+  bool operator()(std::string_view k, const SchichtInfo& e) const { return k < tag(e); }
+};
+
 }  // namespace
 
 void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
@@ -98,37 +116,38 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
     if (!fs) throw Laufzeitfehler::ObjektFehlt();
   });
 
-  // Shift.1 .. Shift.8, then the archive folder: each one's mapped path, OrdnerNr and listing.
+  // Shift.1 .. Shift.8, then the archive folder: each one's mapped path and OrdnerNr. Names are
+  // checked as the listing hands them over; only matches are kept, in one buffer.
   constexpr std::size_t kOrdner = 9;
   std::string pfade[kOrdner], nummern[kOrdner];
-  std::vector<std::string> namen[kOrdner];
+  std::string namen;
+  std::vector<Fund> funde;
+  std::vector<Rang> r;  // one per match, in scan order
   const auto ordnerLesen = [&](std::size_t k, const std::string& windowsPfad) {
     if (!fs) return;
     pfade[k] = ordnerAbbilden(windowsPfad);
-    namen[k] = fs->regulaereDateien(pfade[k]);
+    // A folder whose listing fails adds none of its files.
+    const std::size_t vorher = funde.size(), zeichen = namen.size();
+    try {
+      fs->regulaereDateien(pfade[k], [&](const std::string& name) {
+        if (auto s = SchichtDateiname(name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix)) {
+          r.push_back({zahl(s->Datum), zeichencodes(s->Nummer), funde.size()});
+          funde.push_back({namen.size(), name.size(), k});
+          namen += name;
+        }
+      });
+    } catch (...) {
+      funde.resize(vorher);
+      r.resize(vorher);
+      namen.resize(zeichen);
+      throw;
+    }
   };
   for (std::size_t k = 0; k < 8; ++k) {
     nummern[k] = std::to_string(k + 1);
     p([&] { ordnerLesen(k, "C:\\ZelvoPYM\\Shift." + nummern[k] + "\\"); });
   }
   p([&] { ordnerLesen(8, quelle.ArchivDir + "\\"); });
-
-  std::vector<Fund> funde;
-  std::vector<Rang> r;  // one per match, in scan order
-  p([&] {
-    std::size_t alle = 0;
-    for (const auto& n : namen) alle += n.size();
-    funde.reserve(alle);
-    r.reserve(alle);
-    for (std::size_t k = 0; k < kOrdner; ++k) {
-      for (std::string& name : namen[k]) {
-        if (auto s = SchichtDateiname(name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix)) {
-          r.push_back({zahl(s->Datum), zahl(s->Nummer), funde.size()});
-          funde.push_back({std::move(name), k});
-        }
-      }
-    }
-  });
 
   std::size_t ausgelassen = 0;
   p([&] { ausgelassen = neuesteBehalten(r, kGroesse); });
@@ -156,15 +175,22 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   });
   p([&] {
     for (const Rang& e : r) {
-      Fund& f = funde[e.platz];
+      const Fund& f = funde[e.platz];
+      const std::string name = namen.substr(f.anfang, f.laenge);
       // The key's strings come from the name again, as the listing kept only their numbers.
-      SchichtSchluessel s =
-          *SchichtDateiname(f.name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
-      Schichten[SchichtAnzahl] = {pfade[f.ordner] + f.name, std::move(s.Datum), std::move(s.Nummer),
-                                  {}, nummern[f.ordner]};
+      SchichtSchluessel s = *SchichtDateiname(name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
+      Schichten[SchichtAnzahl] = {pfade[f.ordner] + name, std::move(s.Datum), std::move(s.Nummer), {},
+                                  nummern[f.ordner]};
       ++SchichtAnzahl;
     }
   });
+}
+
+SchichtTabelle::Bereich SchichtTabelle::TagesBereich(const std::string& K) const {
+  const auto anfang = Schichten.begin();
+  const auto [von, bis] =
+      std::equal_range(anfang, anfang + SchichtAnzahl.wert(), std::string_view(K), NachTag{});
+  return {Int16(von - anfang), Int16(bis - anfang)};
 }
 
 void SchichtTabelle::SchichtZeitLesen(Int16 i) {

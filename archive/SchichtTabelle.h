@@ -33,6 +33,15 @@ class SchichtTabelle {
   // reported under "SchichtenErfassen".
   void SchichtenErfassen(const ArchivQuelle& quelle);
 
+  // The shifts of day K (YYMMDD): entries [erster, ende) in table order. A range search on the
+  // table as the scan sorted it by Datum, so the shifts of one day keep the order among themselves
+  // that the exchange passes gave them.
+  struct Bereich {
+    Int16 erster;
+    Int16 ende;
+  };
+  Bereich TagesBereich(const std::string& K) const;
+
   // Fills Zeit of entry i from line 8 of its file when it is still empty. A file that cannot be read
   // raises the failure, which the caller reports under its own name.
   void SchichtZeitLesen(Int16 i);

@@ -1,19 +1,21 @@
 // The control in process at 1280 pixels with 1000 shifts (offscreen, virtual time, real pointer
-// events through the window): opening, one drag step, one glide tick and day taps, each as CPU time
-// of this thread including the forced repaint of the window, against references measured in the
-// same run: a new empty window of the control's size shown and painted, and one copy of the
-// window's pixels.
+// events through the window): opening, one drag step, one glide tick, a full frame and day taps,
+// each in wall time and in CPU time of the whole process, against references measured in the same
+// run: a new empty window of the control's size shown and painted, and one copy of the window's
+// pixels. A step is timed with the painting it causes, as the window gets it (the pending events
+// delivered), and nothing more; the full frame is grab() of the control, every child painted.
 //
 //   panel_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
 
-#include "CpuZeit.h"
+#include "Uhren.h"
 #include "Sammler.h"
 #include "Tausend.h"
 #include "calendar/Kalender.h"
@@ -30,8 +32,8 @@ namespace {
 class ZaehlendesDateisystem : public Dateisystem {
  public:
   explicit ZaehlendesDateisystem(Dateisystem& echt) : echt_(echt) {}
-  std::vector<std::string> regulaereDateien(const std::string& ordner) override {
-    return echt_.regulaereDateien(ordner);
+  void regulaereDateien(const std::string& ordner, const JeDatei& je) override {
+    echt_.regulaereDateien(ordner, je);
   }
   std::optional<std::string> zeile(const std::string& pfad, int nummer, std::size_t max) override {
     ++gelesen;
@@ -53,7 +55,7 @@ struct Umgebung {
     panel.initUndStart();
     QCoreApplication::processEvents();
   }
-  const Oberflaeche& o() const { return panel.s().oberflaeche(); }
+  const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
   bool bereit(benchmark::State& state) {
     if (!offenAufTausend(panel)) {
       state.SkipWithError("the control did not open on 1000 shifts without reports");
@@ -73,7 +75,8 @@ struct Umgebung {
       panel.ruhe();
     }
   }
-  void neuZeichnen() { panel.s().repaint(); }
+  // Delivers what a step left pending, its painting among it, as the event loop would next.
+  static void malen() { QCoreApplication::processEvents(); }
 
   test::Panel panel;
   TausendSchichten archiv;
@@ -97,7 +100,7 @@ std::unique_ptr<test::Panel> neuesPanel() {
 }
 
 bool offenAufTausend(const test::Panel& panel) {
-  return panel.s().kalender().schichten.SchichtAnzahl == 1000 && panel.berichte.empty();
+  return Innen::kalender(panel.s()).schichten.SchichtAnzahl == 1000 && panel.berichte.empty();
 }
 
 void Fensterkopie(benchmark::State& state) {
@@ -122,7 +125,7 @@ void Oeffnen(benchmark::State& state) {
     auto panel = neuesPanel();
     gemessen(state, [&] {
       panel->initUndStart();
-      panel->s().repaint();
+      Umgebung::malen();
     });
     if (!offenAufTausend(*panel)) {
       state.SkipWithError("the control did not open on 1000 shifts without reports");
@@ -144,7 +147,7 @@ void LeeresFenster(benchmark::State& state) {
     gemessen(state, [&] {
       fenster->resize(groesse);
       fenster->show();
-      QCoreApplication::processEvents();
+      Umgebung::malen();
       fenster->repaint();
     });
     fenster.reset();
@@ -180,12 +183,12 @@ void Ziehschritt(benchmark::State& state) {
     }
     p.warten(16);
     hier += QPoint(3 * richtung, 0);
-    const float letztesX = u.panel.s().bewegung().LetztesX;
+    const float letztesX = Innen::bewegung(u.panel.s()).LetztesX;
     gemessen(state, [&] {
       p.bewegen(hier);
-      u.neuZeichnen();
+      Umgebung::malen();
     });
-    if (u.panel.s().bewegung().LetztesX == letztesX) {
+    if (Innen::bewegung(u.panel.s()).LetztesX == letztesX) {
       state.SkipWithError("a pointer move was not a drag step");
       break;
     }
@@ -221,7 +224,7 @@ void Gleitschritt(benchmark::State& state) {
     }
     gemessen(state, [&] {
       p.warten(20);
-      u.neuZeichnen();
+      Umgebung::malen();
     });
     ++ticks;
   }
@@ -256,9 +259,9 @@ void ErsterTipp(benchmark::State& state) {
     const int vorher = u.zaehler->gelesen;
     gemessen(state, [&] {
       p.tippen(wo);
-      u.neuZeichnen();
+      Umgebung::malen();
     });
-    if (u.zaehler->gelesen - vorher != 9 || p.s().kalender().TagesAnzahl != 9) {
+    if (u.zaehler->gelesen - vorher != 9 || Innen::kalender(p.s()).TagesAnzahl != 9) {
       state.SkipWithError("a first tap did not read nine time spans");
       break;
     }
@@ -282,32 +285,36 @@ void WiederholterTipp(benchmark::State& state) {
     const QPoint wo = tage[i++ % 2];
     gemessen(state, [&] {
       p.tippen(wo);
-      u.neuZeichnen();
+      Umgebung::malen();
     });
-    if (u.zaehler->gelesen != vorher || p.s().kalender().TagesAnzahl != 9) {
+    if (u.zaehler->gelesen != vorher || Innen::kalender(p.s()).TagesAnzahl != 9) {
       state.SkipWithError("a repeated tap read a file or listed other than nine shifts");
       break;
     }
   }
 }
 
+// The whole control painted afresh, every child, into a picture of it: a true full frame.
+void Vollbild(benchmark::State& state) {
+  Umgebung& u = umgebung();
+  if (!u.bereit(state)) return;
+  u.zeige(1);
+  for (auto _ : state)
+    gemessen(state, [&] {
+      const QPixmap bild = u.panel.s().grab();
+      benchmark::DoNotOptimize(bild.cacheKey());
+    });
+}
+
 // Those that build their own controls first; see gUmgebung.
 BENCHMARK(Oeffnen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(LeeresFenster)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fensterkopie)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Vollbild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ziehschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Gleitschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ErsterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(WiederholterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void zeile(const Sammler& s, const char* was, const char* figur, const char* bezug, const char* ziel,
-           double grenzeMs = 0) {
-  const auto f = s.ms(figur), b = s.ms(bezug);
-  if (!f || !b) return;
-  std::printf("%-34s %10.3f  %-14s %10.3f  %8.2f   %s", was, *f, bezug, *b, *f / *b, ziel);
-  if (grenzeMs > 0) std::printf(" (%s)", *f < grenzeMs ? "met" : "MISSED");
-  std::printf("\n");
-}
 
 }  // namespace
 
@@ -322,13 +329,14 @@ int main(int argc, char** argv) {
   Sammler s;
   benchmark::RunSpecifiedBenchmarks(&s);
   gUmgebung.reset();
-  std::printf("\nCPU time of this thread, ms      figure  reference         ms     ratio   goal\n");
-  zeile(s, "Init + Start + paint, 1000 shifts", "Oeffnen", "LeeresFenster", "-");
-  zeile(s, "drag step + repaint", "Ziehschritt", "Fensterkopie", "-");
-  zeile(s, "glide tick + repaint", "Gleitschritt", "Fensterkopie", "< 1 ms", 1.0);
-  zeile(s, "first day tap (9 spans read)", "ErsterTipp", "Fensterkopie", "-");
-  zeile(s, "repeated day tap (none read)", "WiederholterTipp", "Fensterkopie", "-");
-  zeile(s, "first tap / repeated tap", "ErsterTipp", "WiederholterTipp", "-");
+  std::printf("\nms per step (median), figure / reference = ratio; wall time and CPU time of the process\n");
+  std::printf("reference: one copy of the window's pixels (Fensterkopie), unless named\n");
+  s.zeile("glide tick", "Gleitschritt", "Fensterkopie", 2);
+  s.zeile("drag step", "Ziehschritt", "Fensterkopie", 2);
+  s.zeile("full frame (grab of the control)", "Vollbild", "Fensterkopie", 4);
+  s.zeile("repeated day tap (none read)", "WiederholterTipp", "Fensterkopie", 6);
+  s.zeile("first day tap (9 spans read)", "ErsterTipp", "Fensterkopie", 0);
+  s.zeile("Init + Start + paint / empty window", "Oeffnen", "LeeresFenster", 0);
   benchmark::Shutdown();
   return 0;
 }

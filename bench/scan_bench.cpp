@@ -1,6 +1,7 @@
-// The archive scan against a bare listing of the same nine folders, in the same process: how much
-// the pattern, the fields, keeping the newest 1000 and the exchange sort add to what the directory
-// listing costs anyway, and that the scan grows linearly with the number of directory entries.
+// The archive scan against a plain readdir loop over the same nine folders (the floor: every entry
+// read, nothing kept), in the same process: how much the pattern, the fields, keeping the newest
+// 1000 and the exchange sort add to what the directory listing costs anyway, and that the scan
+// grows linearly with the number of directory entries. Wall time and CPU time of the process.
 //
 //   scan_bench [--benchmark_filter=...]    (folders are made under $TMPDIR and removed afterwards)
 // The figure held to the goal is the one for 40,000 entries.
@@ -95,16 +96,16 @@ void Scan(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void Listing(benchmark::State& state) {
+void Readdir(benchmark::State& state) {
   const fs::path& wurzel = archiv(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    std::vector<std::string> namen;
+    std::size_t eintraege = 0;
     for (int k = 0; k < kOrdner; ++k) {
       DIR* dir = ::opendir(ordner(wurzel, k).c_str());
-      while (const dirent* e = ::readdir(dir)) namen.emplace_back(e->d_name);
+      while (const dirent* e = ::readdir(dir)) eintraege += e->d_name[0] != '.';
       ::closedir(dir);
     }
-    benchmark::DoNotOptimize(namen.data());
+    benchmark::DoNotOptimize(eintraege);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -117,21 +118,18 @@ constexpr int kZiel = 40000;  // nine folders with 20,000 matching and 20,000 ot
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // Scan and listing of one size one after the other, so that drift hits both alike.
+  // Scan and readdir of one size one after the other, so that drift hits both alike.
   for (int n : kGroessen) {
-    benchmark::RegisterBenchmark("Scan", Scan)->Arg(n)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Listing", Listing)->Arg(n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Scan", Scan)->Arg(n)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+    benchmark::RegisterBenchmark("Readdir", Readdir)->Arg(n)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
   }
   pym::bench::Sammler sammler;
   benchmark::RunSpecifiedBenchmarks(&sammler);
-  std::printf("\nentries  scan ms  listing ms  scan/listing  scan us per entry\n");
+  std::printf("\nms per scan (median), scan / plain readdir of the same folders = ratio\n");
   for (int n : kGroessen) {
     const std::string k = std::to_string(n);
-    const auto s = sammler.ms("Scan/" + k), l = sammler.ms("Listing/" + k);
-    if (!s || !l) continue;
-    std::printf("%7d  %7.2f  %10.2f  %12.2f  %17.3f", n, *s, *l, *s / *l, *s * 1000.0 / n);
-    if (n == kZiel) std::printf("   goal <= 1.50 (%s)", *s / *l <= 1.5 ? "met" : "MISSED");
-    std::printf("\n");
+    const std::string was = "scan of " + std::to_string(n) + " entries";
+    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, n == kZiel ? 1.25 : 0);
   }
   std::error_code f;
   fs::remove_all(basis(), f);

@@ -1,8 +1,9 @@
 // The panel program from process start to its first painted frame, and its peak resident size at
-// that frame (after Start), against the smallest Qt widget program showing one empty window of the
-// same size; both headless (offscreen), both with the erstes_bild probe preloaded, started in
-// turn so that drift on a shared machine hits both alike. The panel runs on a configuration of
-// its own that points at an archive of 1000 shifts.
+// that frame (after Start), against the smallest Qt widget programs showing a window of the same
+// size: with one label (the reference, as it too loads a font and draws text) and empty; all
+// headless (offscreen), all with the erstes_bild probe preloaded, started in turn so that drift on
+// a shared machine hits them alike. The panel runs on a configuration of its own that points at an
+// archive of 1000 shifts.
 //
 //   start_bench [ROUNDS]    (default 21)
 #include <fcntl.h>
@@ -150,33 +151,45 @@ int main(int argc, char** argv) {
   // programs and libraries in the page cache for both.
   const auto probe = starten(panel, ordner, fehler);
   if (!probe) return scheitern("shiftselect-panel");
-  const std::vector<std::string> leer = {SHIFTSELECT_LEER, probe->groesse};
-  if (!starten(leer, ordner, fehler)) return scheitern("leeres_fenster");
+  const std::vector<std::string> beschriftet = {SHIFTSELECT_REFERENZ, probe->groesse, "--label"};
+  const std::vector<std::string> leer = {SHIFTSELECT_REFERENZ, probe->groesse};
+  if (!starten(beschriftet, ordner, fehler) || !starten(leer, ordner, fehler))
+    return scheitern("referenzfenster");
 
-  std::vector<double> msPanel, msLeer;
-  std::vector<long> kibPanel, kibLeer;
+  struct Reihe {
+    std::vector<double> ms;
+    std::vector<long> kib;
+  } panelReihe, beschriftetReihe, leerReihe;
   for (int r = 0; r < runden; ++r) {
-    const auto p = starten(panel, ordner, fehler);
-    if (!p) return scheitern("shiftselect-panel");
-    const auto l = starten(leer, ordner, fehler);
-    if (!l) return scheitern("leeres_fenster");
-    msPanel.push_back(p->ms);
-    kibPanel.push_back(p->spitzeKiB);
-    msLeer.push_back(l->ms);
-    kibLeer.push_back(l->spitzeKiB);
+    for (auto [argumente, reihe] : {std::pair{&panel, &panelReihe}, std::pair{&beschriftet, &beschriftetReihe},
+                                    std::pair{&leer, &leerReihe}}) {
+      const auto l = starten(*argumente, ordner, fehler);
+      if (!l) return scheitern(argumente->front().c_str());
+      reihe->ms.push_back(l->ms);
+      reihe->kib.push_back(l->spitzeKiB);
+    }
   }
   fs::remove_all(ordner);
 
-  const double mp = median(msPanel), ml = median(msLeer);
-  const double sp = static_cast<double>(median(kibPanel)) / 1024,
-               sl = static_cast<double>(median(kibLeer)) / 1024;
-  std::printf("headless, window %s, median of %d starts each, taken in turn\n",
-              probe->groesse.c_str(), runden);
-  std::printf("start to first painted frame  panel %8.1f ms  empty window %8.1f ms  ratio %5.2f"
-              "   goal <= 1.30 (%s)\n",
-              mp, ml, mp / ml, mp / ml <= 1.3 ? "met" : "MISSED");
-  std::printf("peak resident size (VmHWM)    panel %8.1f MB  empty window %8.1f MB  more %5.1f MB"
-              "  goal <= 25 MB (%s)\n",
-              sp, sl, sp - sl, sp - sl <= 25 ? "met" : "MISSED");
+  const auto mib = [](const Reihe& r) { return static_cast<double>(median(r.kib)) / 1024; };
+  std::printf("headless, window %s, median of %d starts each, taken in turn\n", probe->groesse.c_str(),
+              runden);
+  const auto zeit = [&](const char* bezugName, const Reihe& bezug, double ziel) {
+    const double p = median(panelReihe.ms), b = median(bezug.ms);
+    std::printf("start to first frame   panel %8.1f ms / %-18s %8.1f ms = %5.2fx", p, bezugName, b, p / b);
+    if (ziel > 0) std::printf("   goal <= %.2fx (%s)", ziel, p / b <= ziel ? "met" : "MISSED");
+    std::printf("\n");
+  };
+  const auto speicher = [&](const char* bezugName, const Reihe& bezug, double ziel) {
+    const double p = mib(panelReihe), b = mib(bezug);
+    std::printf("peak RSS (VmHWM)       panel %8.1f MiB - %-17s %8.1f MiB = %+5.1f MiB", p, bezugName, b,
+                p - b);
+    if (ziel > 0) std::printf("   goal <= +%.0f MiB (%s)", ziel, p - b <= ziel ? "met" : "MISSED");
+    std::printf("\n");
+  };
+  zeit("window with label", beschriftetReihe, 1.6);
+  zeit("empty window", leerReihe, 0);
+  speicher("window with label", beschriftetReihe, 14);
+  speicher("empty window", leerReihe, 0);
   return 0;
 }

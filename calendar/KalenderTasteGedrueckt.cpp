@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <string>
+
 #include "calendar/DatumText.h"
 #include "calendar/Kalender.h"
+#include "global/MGlobal.h"
 #include "global/Prozedur.h"
 
 namespace pym {
@@ -26,19 +30,24 @@ void KalenderTasteGedrückt(Kalender& k) {
   std::string K;
   p([&] { K = TagesSchluessel(M().Jahr - 2000, M().Monat, D); });
 
-  // The whole table is scanned; only the first nine shifts of the day find a place.
+  // The day's shifts in table order; only the first nine find a place, and the operator's panel
+  // cannot offer the others, so each listing says how many there were.
   p([&] { k.TagesAnzahl = 0; });
-  const Int16 anzahl = k.schichten.SchichtAnzahl;
-  for (Int16 i = 1; i <= anzahl; ++i) {
-    bool aufnehmen = false;
-    p([&] {
-      aufnehmen = k.schichten.Schichten[i - 1].Datum.substr(0, 6) == K && k.TagesAnzahl < kEintraege;
-    });
-    if (!aufnehmen) continue;
+  SchichtTabelle::Bereich tag{0, 0};
+  p([&] { tag = k.schichten.TagesBereich(K); });
+  const int ausgelassen = std::max(0, tag.ende.wert() - tag.erster.wert() - kEintraege);
+  for (Int16 i = tag.erster; i < tag.ende && k.TagesAnzahl < kEintraege; ++i) {
     p([&] { ++k.TagesAnzahl; });
     // An unreadable file is reported here and the shift is listed all the same.
-    p([&] { k.schichten.SchichtZeitLesen(i - 1); });
-    p([&] { k.TagesSchichten[k.TagesAnzahl - 1] = k.schichten.Schichten[i - 1]; });
+    p([&] { k.schichten.SchichtZeitLesen(i); });
+    p([&] { k.TagesSchichten[k.TagesAnzahl - 1] = k.schichten.Schichten[i]; });
+  }
+  if (ausgelassen > 0) {
+    ErrMessage(9,
+               "Subscript out of range: the day list holds " + std::to_string(kEintraege) +
+                   " shifts, " + std::to_string(ausgelassen) + " more shifts of " + K +
+                   " were left out",
+               kFehlerQuelle, p.name());
   }
 
   bool gewaehltGelistet = false;

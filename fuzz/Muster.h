@@ -1,7 +1,8 @@
 #pragma once
 // The reference for which names are shift files, built the other way round from the code under
 // test: a name is one exactly when filling the pattern "H" + machine + appendix + DDMMYY + "_" + NN
-// + ".CSV" with the digits found at the field positions gives the name again, ignoring ASCII case.
+// + ".CSV" with the date's digits and the number's two 7-bit characters found at the field positions
+// gives the name again, ignoring ASCII case.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,6 +25,12 @@ inline bool nurZiffern(const std::string& s) {
   return true;
 }
 
+inline bool nurSiebenBit(const std::string& s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) > 0x7F) return false;
+  return true;
+}
+
 // The name the pattern gives for a key Datum YYMMDD, Nummer NN.
 inline std::string musterName(const std::string& m, const std::string& a, const std::string& datum,
                               const std::string& nummer) {
@@ -39,7 +46,7 @@ inline std::optional<std::pair<std::string, std::string>> musterSchluessel(const
   if (name.size() != t + 13) return std::nullopt;
   std::string datum = name.substr(t + 4, 2) + name.substr(t + 2, 2) + name.substr(t, 2);
   std::string nummer = name.substr(t + 7, 2);
-  if (!nurZiffern(datum) || !nurZiffern(nummer) || !gleichOhneFall(musterName(m, a, datum, nummer), name))
+  if (!nurZiffern(datum) || !nurSiebenBit(nummer) || !gleichOhneFall(musterName(m, a, datum, nummer), name))
     return std::nullopt;
   return std::make_pair(std::move(datum), std::move(nummer));
 }

@@ -14,7 +14,7 @@ alle="schicht_dateiname schicht_scan schicht_zeit fuehrende_zahl skript konfigur
 targets=${FUZZ_TARGETS:-$alle}
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSHIFTSELECT_FUZZ=ON -DSHIFTSELECT_TESTS=OFF >/dev/null || exit 1
+  -DSHIFTSELECT_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null || exit 1
 cmake --build "$dir" -j "$(nproc)" $(for t in $targets; do echo "--target fuzz_$t"; done) >/dev/null ||
   { cmake --build "$dir" $(for t in $targets; do echo "--target fuzz_$t"; done) 2>&1 | tail -30; exit 1; }
 

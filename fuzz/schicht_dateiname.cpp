@@ -2,7 +2,7 @@
 // appendix, then the machine name, the appendix, and the file name (the rest).
 //
 // The code under test must accept exactly the names of the reference (Muster.h) and give their key:
-// so no machine name or appendix can widen the match, and Datum/Nummer are the name's own digits.
+// so no machine name or appendix can widen the match, and Datum/Nummer are the name's own fields.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -28,7 +28,9 @@ float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
     p([&] {
       if (Bewegen) {
         LetztesX = X;
-        strecke = strecke + schritt;
+        // One coalesced pointer step is taken at the factor of the zone it starts in; it must not
+        // fling the strip beyond the band, where the strip no longer follows the pointer.
+        strecke = AmGummiband(strecke, strecke + schritt, g);
         HauptPicLinks = g.HauptPicLinks(strecke);
         ergebnis = AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX);
       } else {

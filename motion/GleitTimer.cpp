@@ -1,5 +1,5 @@
-// One tick of the glide: free glide, zone factors with braking, stall push, move, then go on,
-// reverse or snap onto a page.
+// One tick of the glide: free glide, zone factors with braking, stall push, move (no further than
+// the rubber band), then go on, reverse or snap onto a page.
 #include "global/Prozedur.h"
 #include "motion/Bewegung.h"
 #include "motion/Gleiten.h"
@@ -23,14 +23,28 @@ void Bewegung::TimerBewegung_Timer() {
     }
   });
   p([&] { StillstandSchieben(Geschwindigkeit, Richtung); });
+
+  StreifenGeometrie g = Geometrie(*this);
+  p([&] { g.Rand = Rand(*this); });
   p([&] {
-    HauptPicLinks = HauptPicLinks + Geschwindigkeit;
+    // A tick carries the strip at most to the rubber band's outer edge: one step of a very fast
+    // release would otherwise leave the window empty and the band fling it back across the pages.
+    // Stopped at the edge, the strip is pushed back as any stalled one.
+    const float vorher = g.Strecke(HauptPicLinks);
+    const float nachher = g.Strecke(HauptPicLinks + Geschwindigkeit);
+    const float begrenzt = AmGummiband(vorher, nachher, g);
+    if (begrenzt == nachher) {
+      HauptPicLinks = HauptPicLinks + Geschwindigkeit;
+    } else {
+      HauptPicLinks = g.HauptPicLinks(begrenzt);
+      Fliessen = false;
+      Geschwindigkeit = 0.0F;
+      StillstandSchieben(Geschwindigkeit, Richtung);
+    }
     Streifen(*this).setLeft(AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX));
   });
 
-  StreifenGeometrie g = Geometrie(*this);
   PlatzUndRest pr;
-  p([&] { g.Rand = Rand(*this); });
   p([&] { pr = Platz(g.Strecke(HauptPicLinks), g.Periode()); });
   p([&] {
     if (pr.Platz != LetzterPlatz) {

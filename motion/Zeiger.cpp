@@ -2,7 +2,6 @@
 // The pages forward their pointer events here with X converted to the strip's frame.
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "global/Prozedur.h"
@@ -79,7 +78,7 @@ void Bewegung::MausRauf(Int16 /*Index*/, float X) {
   p([&] { MausUnten = false; });
   if (Verschoben) {
     std::int32_t iTime = 0;
-    float ZeitDiff = 0.0F, V = 0.0F, Faktor = 0.0F;
+    float ZeitDiff = 1.0F, V = 0.0F, Faktor = 0.0F;
     p([&] { iTime = Tickzahl(); });
     p([&] {
       p.setFortschritt("a " + Zahl(Streifen(*this).left()) + " X=" + Zahl(X) +
@@ -87,20 +86,16 @@ void Bewegung::MausRauf(Int16 /*Index*/, float X) {
                        " BTime=" + std::to_string(BTime));
     });
     p([&] {
-      const std::int64_t d = static_cast<std::int64_t>(iTime) - BTime;
-      if (d < std::numeric_limits<std::int32_t>::min() || d > std::numeric_limits<std::int32_t>::max())
-        throw Laufzeitfehler::Ueberlauf();
+      // The counter wraps after 49.7 days (and reads negative after 24.9): the difference modulo
+      // 2^32 is the time that really passed, also across either boundary.
+      const std::uint32_t d = static_cast<std::uint32_t>(iTime) - static_cast<std::uint32_t>(BTime);
       ZeitDiff = d != 0 ? static_cast<float>(d) : 1.0F;
     });
     p([&] {
       p.setFortschritt("b " + Zahl(Streifen(*this).left()) + " X=" + Zahl(X) +
                        " MausRGX=" + Zahl(MausRGX) + " ZeitDiff=" + Zahl(ZeitDiff));
     });
-    p([&] {
-      // Only a failed time step leaves ZeitDiff at 0; the release then counts as slow.
-      if (ZeitDiff == 0.0F) throw Laufzeitfehler::DivisionDurchNull();
-      V = -(Streifen(*this).left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff;
-    });
+    p([&] { V = -(Streifen(*this).left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff; });
     p.setFortschritt("c");
     p([&] { Richtung = 0; });
     p.setFortschritt("d");
@@ -119,7 +114,9 @@ void Bewegung::MausRauf(Int16 /*Index*/, float X) {
     p([&] { Richtung = Geschwindigkeit < 0.0F ? -1 : 1; });
     p([&] { TimerBewegung_Timer(); });
   }
-  p([&] { MausUnten = false; });
+  // The pointer went up in the first step. A press handled while the release let events through
+  // (the zone factor, the first glide tick) has put it down again and owns the strip now; it must
+  // keep dragging, so nothing here clears MausUnten a second time.
 }
 
 void Bewegung::HauptPic_MouseDown(float X) {

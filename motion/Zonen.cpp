@@ -1,5 +1,6 @@
 #include "motion/Zonen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pym {
@@ -21,11 +22,10 @@ PlatzUndRest Platz(float Strecke, float Periode) {
 }
 
 Int16 Bereich(float Strecke, const StreifenGeometrie& g) {
-  const float fuenfSeiten = 5.0F * g.SeitenBreite + 5.0F * g.SeitenAbstand;
-  if (Strecke < -0.5F * g.Vorlauf) return 0;
-  if (Strecke > fuenfSeiten + 0.5F * g.Vorlauf) return 29;
+  if (Strecke < g.BandAnfang()) return 0;
+  if (Strecke > g.BandEnde()) return 29;
   if (Strecke < 0.0F) return 1;
-  if (Strecke > fuenfSeiten) return 28;
+  if (Strecke > g.FuenfSeiten()) return 28;
 
   const float periode = g.Periode();
   // Strecke ≥ 0 here, so Platz is at least 0 (−0.5 rounds to 0) and at most 4.
@@ -72,6 +72,12 @@ float DragSchritt(float LetztesX, float X, float VerhaeltnisPixelMaus, Zonenfakt
                   Int16 Richtung) {
   if (Richtung == 0 || !f.Schritt) return 0.0F;
   return (LetztesX - X) * VerhaeltnisPixelMaus * f.Faktor;
+}
+
+float AmGummiband(float vorher, float nachher, const StreifenGeometrie& g) {
+  if (nachher > g.BandEnde() && nachher > vorher) return std::max(g.BandEnde(), vorher);
+  if (nachher < g.BandAnfang() && nachher < vorher) return std::min(g.BandAnfang(), vorher);
+  return nachher;
 }
 
 float AufPixel(float twips, float TwipsProPixelX) {

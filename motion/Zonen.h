@@ -15,6 +15,11 @@ struct StreifenGeometrie {
   // Distance of the strip from the position that centres the oldest page; grows as it moves left.
   float Strecke(float HauptPicLinks) const { return -(HauptPicLinks + Vorlauf - Rand); }
   float HauptPicLinks(float Strecke) const { return -Strecke - Vorlauf + Rand; }
+  // Past the newest page (or before the oldest) the strip is on the rubber band up to half a
+  // lead-in; beyond that it no longer follows the pointer.
+  float FuenfSeiten() const { return 5.0F * SeitenBreite + 5.0F * SeitenAbstand; }
+  float BandAnfang() const { return -0.5F * Vorlauf; }
+  float BandEnde() const { return FuenfSeiten() + 0.5F * Vorlauf; }
 };
 
 // The slot between two neighbouring page positions and how far the strip is into it. Platz is
@@ -38,6 +43,11 @@ Zonenfaktor FaktorDerZone(Int16 Bereich, Int16 Richtung);
 // Strip twips moved for a pointer step from LetztesX to X; 0 at rest and in the cells without step.
 float DragSchritt(float LetztesX, float X, float VerhaeltnisPixelMaus, Zonenfaktor f,
                   Int16 Richtung);
+
+// Where a step of the strip from Strecke `vorher` to `nachher` ends: a step that would carry it out
+// past the rubber band's outer edge ends at that edge (or where it stood, if it was already further
+// out), however large one step is. Steps inwards or within the band are unchanged.
+float AmGummiband(float vorher, float nachher, const StreifenGeometrie& g);
 
 // A twip position rounded down (towards minus infinity) to whole pixels.
 float AufPixel(float twips, float TwipsProPixelX);

@@ -53,15 +53,15 @@ const char* zeilenende(const char* p, const char* ende) {
 
 }  // namespace
 
-std::vector<std::string> PosixDateisystem::regulaereDateien(const std::string& ordner) {
-  std::vector<std::string> namen;
+void PosixDateisystem::regulaereDateien(const std::string& ordner, const JeDatei& je) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(ordner.c_str()), &::closedir);
   if (!dir) {
     // Not there, not a folder, or a link that leads nowhere: the folder simply holds no files.
-    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return namen;
+    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return;
     throw fehlerBeimOeffnen(errno);
   }
   const int dfd = ::dirfd(dir.get());
+  std::string name;  // one buffer for every name, so handing one over allocates nothing
   for (;;) {
     errno = 0;
     const dirent* e = ::readdir(dir.get());
@@ -76,9 +76,10 @@ std::vector<std::string> PosixDateisystem::regulaereDateien(const std::string& o
       struct stat st {};
       regulaer = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
     }
-    if (regulaer) namen.emplace_back(e->d_name);
+    if (!regulaer) continue;
+    name.assign(e->d_name);
+    je(name);
   }
-  return namen;
 }
 
 std::optional<std::string> PosixDateisystem::zeile(const std::string& pfad, int nummer,

@@ -8,7 +8,7 @@ namespace pym {
 
 class PosixDateisystem : public Dateisystem {
  public:
-  std::vector<std::string> regulaereDateien(const std::string& ordner) override;
+  void regulaereDateien(const std::string& ordner, const JeDatei& je) override;
   std::optional<std::string> zeile(const std::string& pfad, int nummer,
                                    std::size_t maxLaenge) override;
 };

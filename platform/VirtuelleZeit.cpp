@@ -14,7 +14,7 @@ class VirtuelleZeit::VZeitgeber : public Zeitgeber {
   void setInterval(int ms) override { intervall_ = std::max(1, ms); }
   int interval() const override { return intervall_; }
   void setEnabled(bool an) override {
-    if (an && !an_ && zeit_) faellig_ = static_cast<std::uint64_t>(zeit_->jetzt_) + intervall_;
+    if (an && !an_ && zeit_) faellig_ = zeit_->jetzt_ + static_cast<std::uint64_t>(intervall_);
     an_ = an;
   }
   bool enabled() const override { return an_; }
@@ -41,7 +41,7 @@ void VirtuelleZeit::DoEvents() {
 }
 
 void VirtuelleZeit::vergehen(std::uint32_t ms) {
-  const std::uint64_t ende = static_cast<std::uint64_t>(jetzt_) + ms;
+  const std::uint64_t ende = jetzt_ + ms;
   for (;;) {
     // The earliest due timer fires next; a timer enabled or disabled by a tick is seen at once.
     VZeitgeber* naechster = nullptr;
@@ -49,11 +49,11 @@ void VirtuelleZeit::vergehen(std::uint32_t ms) {
       if (z->an_ && z->faellig_ <= ende && (!naechster || z->faellig_ < naechster->faellig_))
         naechster = z;
     if (!naechster) break;
-    jetzt_ = static_cast<std::uint32_t>(naechster->faellig_);
+    jetzt_ = naechster->faellig_;
     naechster->faellig_ += naechster->intervall_;
     if (naechster->Timer) naechster->Timer();
   }
-  jetzt_ = static_cast<std::uint32_t>(ende);
+  jetzt_ = ende;
 }
 
 bool VirtuelleZeit::einZeitgeberAn() const {

@@ -16,7 +16,11 @@ class VirtuelleZeit : public Zeitquelle {
   explicit VirtuelleZeit(Datum heute = {}, std::function<void()> ereignisse = {});
   ~VirtuelleZeit() override;
 
-  std::uint32_t GetTickCount() override { return jetzt_; }
+  // The 32-bit counter wraps as the real one does after 49.7 days; timers run on unwrapped time.
+  std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(jetzt_ + versatz_); }
+  // From now on the counter reads `tick` (to start just before a wrap, say); timers keep their
+  // schedule.
+  void setTickCount(std::uint32_t tick) { versatz_ = tick - static_cast<std::uint32_t>(jetzt_); }
   Datum heute() override { return heute_; }
   void setHeute(const Datum& d) { heute_ = d; }
   std::unique_ptr<Zeitgeber> neuerZeitgeber() override;
@@ -32,7 +36,8 @@ class VirtuelleZeit : public Zeitquelle {
  private:
   class VZeitgeber;
   friend class VZeitgeber;
-  std::uint32_t jetzt_ = 0;
+  std::uint64_t jetzt_ = 0;
+  std::uint32_t versatz_ = 0;
   Datum heute_;
   std::function<void()> ereignisse_;
   std::vector<VZeitgeber*> zeitgeber_;

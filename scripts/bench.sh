@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (RelWithDebInfo, in build/bench) and runs them all. Each prints its figures
-# as ratios against references measured in the same run, with the goal each is held to.
+# Builds the benchmarks (the shipped Release configuration, in build-bench/ at the top of the tree, with at most
+# BENCH_JOBS compile jobs, 6 unless set) and runs them all. Each prints its figures as ratios
+# against references measured in the same run, with the goal each is held to.
 #   scripts/bench.sh [--quick]    (--quick: fewer repetitions and starts, for a first look)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-build=build/bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target scan_bench panel_bench start_bench
+build=build-bench
+jobs=${BENCH_JOBS:-6}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSHIFTSELECT_BENCH=ON >/dev/null
+cmake --build "$build" -j "$jobs" --target scan_bench panel_bench start_bench
 repetitions=5 starts=21
 if [ "${1:-}" = --quick ]; then repetitions=1 starts=5; fi
 export QT_QPA_PLATFORM=offscreen
-echo "== 1. scan against a bare listing of the same folders"
-"$build/bench/scan_bench"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== 1. scan against a plain readdir of the same folders"
+"$build/bench/scan_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
 echo
-echo "== 2-4. the control in process: opening, drag step, glide tick, day taps"
+echo "== 2-4. the control in process: glide tick, drag step, full frame, day taps, opening"
 "$build/bench/panel_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
 echo
-echo "== 2, 5. the panel program's start to its first painted frame, and its peak resident size"
+echo "== 5. the panel program's start to its first painted frame, and its peak resident size"
 "$build/bench/start_bench" "$starts"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,16 +1,73 @@
 #!/usr/bin/env bash
-# Installs the control into a temporary prefix, builds the example host against that installed
-# package (not the source tree) and runs it headless with a preset: it must answer with the preset.
+# The package as another project sees it: installs the control from a build folder into a temporary
+# prefix and checks the installed library (every symbol resolved, only the public headers, which
+# pull in nothing else), then builds the example host and the minimal consumer out of the tree
+# against that prefix, once through CMake and once through pkg-config, and runs them headless with
+# no services installed, from a copy of the prefix moved elsewhere.
 set -euo pipefail
 build=${1:?build folder}
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+# Qt complains on standard error without a runtime folder; here standard error must stay clean.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-cmake -S "$root/examples/host" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-cmake --build "$work/build" >/dev/null
-mkdir -p "$work/archive/Archiv"
-printf 'a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nS;06:00:00;14:00:00\r\n' > "$work/archive/Archiv/HX7S010124_01.CSV"
-out=$(cd "$work" && QT_QPA_PLATFORM=offscreen timeout 60 "$work/build/example-host" "$work/archive" --preset 24010101 --ok)
-echo "$out"
-[ "$out" = 'Ergebnis "24010101"' ] || { echo "example host: unexpected answer" >&2; exit 1; }
+prefix=$work/prefix
+lib=$(find "$prefix" -name 'libShiftSelect.so.*.*' | head -n1)
+
+# Every library the shared library uses is recorded, and every symbol resolves.
+undefined=$(ldd -r "$lib" 2>&1 | grep -c 'undefined symbol' || true)
+[ "$undefined" -eq 0 ] || { ldd -r "$lib" >&2; echo "installed library: $undefined undefined symbols" >&2; exit 1; }
+echo "ldd -r: no undefined symbol; $(nm -D --defined-only "$lib" | wc -l) exported symbols" >&2
+
+# Only the public headers are installed, and the control's header includes nothing but them and Qt.
+headers=$(cd "$prefix/include" && find . -type f | sort | tr '\n' ' ')
+[ "$headers" = './ShiftSelect/Hostdienste.h ./ShiftSelect/PYMShiftSelect.h ./ShiftSelect/ShiftSelectExport.h ' ] ||
+  { echo "installed headers: $headers" >&2; exit 1; }
+printf '#include <ShiftSelect/PYMShiftSelect.h>\n#include <ShiftSelect/Hostdienste.h>\n' > "$work/nur.cpp"
+PKG_CONFIG_PATH="$prefix/lib/pkgconfig" c++ -std=c++17 -fPIC -fsyntax-only -H "$work/nur.cpp" \
+  $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags ShiftSelect) 2> "$work/includes"
+if grep -F "$root" "$work/includes" | grep -q .; then
+  echo "the public headers include files of the source tree:" >&2; grep -F "$root" "$work/includes" >&2; exit 1
+fi
+
+# Moved to another prefix, the installed package still finds its pictures and texts.
+mv "$prefix" "$work/moved"
+prefix=$work/moved
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+
+mkdir -p "$work/archive"
+printf 'a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nS;06:00:00;14:00:00\r\n' > "$work/archive/HX7S010124_01.CSV"
+
+run() {  # what it prints on standard output; fails on a report on standard error or a hang
+  local out
+  out=$(cd "$work" && timeout 60 "$@" 2> "$work/stderr") || { cat "$work/stderr" >&2; return 1; }
+  # The offscreen platform says that it cannot pass a fixed window size on; that is not ours.
+  if grep -vx 'This plugin does not support propagateSizeHints()' "$work/stderr" | grep -q .; then
+    echo "$1 wrote on standard error:" >&2; cat "$work/stderr" >&2; return 1
+  fi
+  echo "$out"
+}
+
+for host in examples/host tests/consumer; do
+  name=$(basename "$host")
+  cmake -S "$root/$host" -B "$work/cmake-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$work/cmake-$name" >/dev/null
+done
+c++ -std=c++17 -fPIC -o "$work/example-host-pc" "$root/examples/host/main.cpp" \
+  $(pkg-config --cflags --libs ShiftSelect) -Wl,-rpath,"$prefix/lib"
+c++ -std=c++17 -fPIC -o "$work/consumer-pc" "$root/tests/consumer/main.cpp" \
+  $(pkg-config --cflags --libs ShiftSelect Qt6Test) -Wl,-rpath,"$prefix/lib"
+
+for exe in "$work/cmake-host/example-host" "$work/example-host-pc"; do
+  out=$(run "$exe" "$work/archive" --preset 24010101 --ok)
+  [ "$out" = 'Ergebnis "24010101"' ] || { echo "$exe: unexpected answer: $out" >&2; exit 1; }
+done
+for exe in "$work/cmake-consumer/shiftselect-consumer" "$work/consumer-pc"; do
+  out=$(run "$exe" "$work/archive" 24010101)
+  [ "$out" = 'consumer: ok' ] || { echo "$exe: $out" >&2; exit 1; }
+done
+echo "example host and consumer: CMake and pkg-config builds answer 24010101" >&2

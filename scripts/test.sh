@@ -8,12 +8,14 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DSHIFTSELECT_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# The package as another project sees it: installed, found with find_package, linked, run.
+# The shipped configuration is the tested one.
+run_suite build/release -DCMAKE_BUILD_TYPE=Release
+# The package as another project sees it: installed, found with find_package and pkg-config,
+# linked, run.
 scripts/example-host.sh build/release
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSHIFTSELECT_SANITIZE=ON

@@ -5,13 +5,12 @@
 #include "platform/qt/QtTaste.h"
 #include "platform/qt/QtBeschriftung.h"
 #include "platform/qt/QtTextfeld.h"
+#include "platform/qt/QtSchrift.h"
 #include "platform/qt/QtVWSIndex.h"
 
 namespace pym {
 
 namespace {
-
-const char* const kSchriftart = "Lucida Sans Unicode";
 
 template <class T>
 T& platziert(T& objekt, float left, float top, float width, float height) {
@@ -49,7 +48,7 @@ Formular::Formular(QtBildfeld& steuerelement) {
   auto& seite = bildfeld(&strip, 45, 45, 6990, 7125);
   seite.setVisible(false);
   seite.setForeColor(kGrau);
-  seite.setFontName(kSchriftart);
+  seite.setFontName(kPanelSchrift);
   seite.setFontBold(true);
   seite.setFontSize(18);
   o.FensterPic = &fenster;

@@ -64,8 +64,8 @@ void PYMShiftSelect::InitSequenz() {
   p([&] { HoleAufloesung(1280); });
   p([&] { r.RahmenBreite = ist800() ? 1 : 2; });
   p([&] {
-    setHeight(7425 * g.KorrY);
-    setWidth(11565 * g.KorrX);
+    o.UserControl->setHeight(7425 * g.KorrY);
+    o.UserControl->setWidth(11565 * g.KorrX);
   });
   p([&] {
     if (ist800()) {
@@ -98,7 +98,7 @@ void PYMShiftSelect::InitSequenz() {
     r.SchriftNormal = Int16::gerundet(16 * g.KorrY);
     r.SchriftSchicht = Int16::gerundet(20 * g.KorrY);
   });
-  p([&] { setPicture(bitmap("ZelvoPYMShiftSelect_")); });
+  p([&] { o.UserControl->setPicture(bitmap("ZelvoPYMShiftSelect_")); });
   p([&] { skalieren(o.KalenderPic(0), false); });
   p([&] { o.KalenderPic(0).setPicture(bitmap("ZelvoPYMShiftSelectDetail_")); });
   p([&] { skalieren(o.TasteZurueck(0), true); });

@@ -1,4 +1,4 @@
-#include "shell/PYMShiftSelect.h"
+#include <ShiftSelect/PYMShiftSelect.h>
 
 #include <QPointer>
 
@@ -16,8 +16,10 @@ QString qt8(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 PYMShiftSelect::PYMShiftSelect(QWidget* parent)
-    : QtBildfeld((StandarddiensteErgaenzen(), parent)), t_(std::make_unique<Teile>(*this)) {
-  setBackColor(kHellgrau);
+    : QWidget(parent), t_((StandarddiensteErgaenzen(), std::make_unique<Teile>(*this))) {
+  // The panel's layout is in twips for one screen size: a layout must neither stretch nor squeeze it.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  t_->flaeche.setBackColor(kHellgrau);
   verdrahten();
   t_->f.eintragen();
 }
@@ -81,7 +83,11 @@ void PYMShiftSelect::setInit(bool v) {
   Prozedur p("InitLet");
   p([&] { t_->e.Init = v; });
   InitSequenz();
+  setFixedSize(t_->flaeche.size());
 }
+
+QSize PYMShiftSelect::sizeHint() const { return t_->flaeche.size(); }
+QSize PYMShiftSelect::minimumSizeHint() const { return t_->flaeche.size(); }
 
 void PYMShiftSelect::setStart(bool v) {
   StartHelfer helfer;
@@ -112,23 +118,27 @@ bool PYMShiftSelect::Start() const {
 }
 QString PYMShiftSelect::DatumStr() const { return qt8(t_->e.DatumStr); }
 QString PYMShiftSelect::ErgebnisOrdner() const { return qt8(t_->e.ErgebnisOrdner); }
-bool PYMShiftSelect::Beendet() const { return t_->e.Beendet; }
 
 // The event carries the member itself: what the host's handler assigns to the argument replaces
 // the member. The member is written back only when the handler changed the argument, so a handler
-// that sets a property of the control instead is not overwritten. The handler may also delete the
-// control or open it again; nothing is touched once the control is gone.
+// that sets a property of the control instead is not overwritten. ErgebnisGemeldet then tells the
+// value that stands; a handler that deleted the control ends it all.
+static void alsReferenz(PYMShiftSelect& s, std::string& mitglied) {
+  const QPointer<PYMShiftSelect> da(&s);
+  const QString vorher = qt8(mitglied);
+  QString argument = vorher;
+  emit s.Ergebnis(argument);
+  if (!da) return;
+  if (argument != vorher) mitglied = std8(argument);
+  emit s.ErgebnisGemeldet(argument);
+}
+
 void PYMShiftSelect::TasteOK_Click() {
   Prozedur p("TasteOK_Click");
   p([&] { t_->f.o.TimerBewegung->setEnabled(false); });
   p([&] {
     Eigenschaften& e = t_->e;
-    std::string& mitglied = e.ErgebnisOrdner.empty() ? e.DatumStr : e.ErgebnisOrdner;
-    const QString vorher = qt8(mitglied);
-    QString argument = vorher;
-    const QPointer<PYMShiftSelect> lebt(this);
-    emit Ergebnis(argument);
-    if (lebt && argument != vorher) mitglied = std8(argument);
+    alsReferenz(*this, e.ErgebnisOrdner.empty() ? e.DatumStr : e.ErgebnisOrdner);
   });
 }
 
@@ -136,8 +146,11 @@ void PYMShiftSelect::TasteEsc_Click() {
   Prozedur p("TasteEsc_Click");
   p([&] { t_->f.o.TimerBewegung->setEnabled(false); });
   p([&] {
+    const QPointer<PYMShiftSelect> da(this);
     QString leer;
     emit Ergebnis(leer);
+    // What a handler assigns to the temporary is dropped: Esc always stands as "".
+    if (da) emit ErgebnisGemeldet(QString());
   });
 }
 
@@ -146,9 +159,5 @@ void PYMShiftSelect::UserControl_Terminate() {
   p([&] { t_->f.o.TimerBewegung->setEnabled(false); });
   p([&] { t_->e.Beendet = true; });
 }
-
-const Kalender& PYMShiftSelect::kalender() const { return t_->k; }
-const Bewegung& PYMShiftSelect::bewegung() const { return t_->b; }
-const Oberflaeche& PYMShiftSelect::oberflaeche() const { return t_->f.o; }
 
 }  // namespace pym

@@ -1,17 +1,57 @@
 #include "shell/Standarddienste.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/Dienste.h"
 #include "platform/PosixDateisystem.h"
+#include "platform/host/DateiTextSpeicher.h"
+#include "platform/host/KonfigVariablen.h"
+#include "platform/host/VerzeichnisDateinamen.h"
 #include "platform/qt/QtBildLader.h"
 #include "platform/qt/QtMeldung.h"
 #include "platform/qt/QtZeitquelle.h"
 
 namespace pym {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The pictures and texts lie at a fixed place relative to the file this code was loaded from (the
+// installed library), so a prefix moved elsewhere still finds them. Empty when they are not there,
+// as in a build tree.
+const fs::path& paketDaten() {
+  static const fs::path daten = [] {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&StandarddiensteErgaenzen), &info) == 0 || !info.dli_fname)
+      return fs::path();
+    std::error_code f;
+    const fs::path datei = fs::canonical(info.dli_fname, f);
+    if (f) return fs::path();
+    const fs::path ordner = (datei.parent_path() / SHIFTSELECT_DATEN_VON_LIB).lexically_normal();
+    return fs::is_directory(ordner / "pictures", f) ? ordner : fs::path();
+  }();
+  return daten;
+}
+
+KonfigVariablen& panelVorgabe() {
+  static KonfigVariablen v = [] {
+    KonfigVariablen k;
+    k.setzen("parameter<.aufloesung>", "1280");
+    k.setzen("Ch-1.param_client<.arabisch>", "0");
+    return k;
+  }();
+  return v;
+}
+
+}  // namespace
 
 void StandarddiensteErgaenzen() {
   Dienste& d = dienste();
@@ -23,6 +63,19 @@ void StandarddiensteErgaenzen() {
   if (!d.bildLader) d.bildLader = &lader;
   if (!d.meldung) d.meldung = &meldung;
   if (!d.dateisystem) d.dateisystem = &dateisystem;
+  if (!d.variablen) d.variablen = &panelVorgabe();
+  const fs::path& daten = paketDaten();
+  if (!daten.empty()) {
+    if (!d.dateinamen) {
+      static VerzeichnisDateinamen bilder(daten / "pictures");
+      d.dateinamen = &bilder;
+    }
+    if (!d.texte) {
+      static DateiTextSpeicher texte(daten / "texts", "en");
+      d.texte = &texte;
+    }
+    if (d.programmOrdner.empty()) d.programmOrdner = (daten / "pictures").string();
+  }
   if (d.programmOrdner.empty() && QCoreApplication::instance())
     d.programmOrdner = QCoreApplication::applicationDirPath().toStdString();
   if (!d.pfadAbbilden) {

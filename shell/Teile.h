@@ -1,15 +1,21 @@
 #pragma once
-// What the control is made of: the stored properties, its child objects, and the calendar and motion
-// state that works on them. Private to the shell.
+// What the control is made of: the stored properties, its surface with the child objects, and the
+// calendar and motion state that works on them. Private to the shell.
+#include <ShiftSelect/PYMShiftSelect.h>
+
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
+#include "platform/qt/QtBildfeld.h"
 #include "shell/Formular.h"
-#include "shell/PYMShiftSelect.h"
 
 namespace pym {
 
 struct PYMShiftSelect::Teile {
-  explicit Teile(QtBildfeld& steuerelement) : f(steuerelement), k(f.o, e), b(k) {}
+  // The surface is a child of the control and the parent of every other child object; Qt deletes
+  // it with the control.
+  explicit Teile(PYMShiftSelect& steuerelement)
+      : flaeche(*new QtBildfeld(&steuerelement)), f(flaeche), k(f.o, e), b(k) {}
+  QtBildfeld& flaeche;
   Eigenschaften e;
   Formular f;
   Kalender k;

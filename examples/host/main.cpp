@@ -1,64 +1,70 @@
-// A host that embeds the shift-selection control: it provides the services the control expects of
-// a panel host, creates the control, sets its properties, switches it on and prints each Ergebnis.
+// A host that embeds the shift-selection control: it creates the control, sets its properties,
+// switches it on and prints each answer. It installs no services, so it runs on what comes with
+// the package (the installed pictures and texts, English, a 1280 panel, reports on standard error);
+// with --panel it tells the control the panel's width through its own variable service.
 //
-//   example-host [ARCHIVE_ROOT] [--preset YYMMDDNN] [--ok]
+//   example-host ARCHIVE_FOLDER [--preset YYMMDDNN] [--panel 800|1024|1280] [--ok]
 //
-// ARCHIVE_ROOT stands for drive C: (shift folders ARCHIVE_ROOT/ZelvoPYM/Shift.1 … 8) and holds the
-// archive folder ARCHIVE_ROOT/Archiv. With --ok the host presses OK at once and quits, which is how CI
-// runs it headless (QT_QPA_PLATFORM=offscreen).
+// With --ok the host presses OK at once and quits, which is how CI runs it headless
+// (QT_QPA_PLATFORM=offscreen).
+#include <ShiftSelect/Hostdienste.h>
+#include <ShiftSelect/PYMShiftSelect.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
-#include <filesystem>
+#include <stdexcept>
 
-#include "platform/Dienste.h"
-#include "platform/host/DateiTextSpeicher.h"
-#include "platform/host/KonfigVariablen.h"
-#include "platform/host/Laufwerke.h"
-#include "platform/host/ProtokollErrKomponente.h"
-#include "platform/host/VerzeichnisDateinamen.h"
-#include "shell/PYMShiftSelect.h"
+namespace {
+
+class PanelBreite : public pym::Variablen {
+ public:
+  explicit PanelBreite(std::string breite) : breite_(std::move(breite)) {}
+  std::string lesen(const std::string& name) override {
+    if (name == "parameter<.aufloesung>") return breite_;
+    if (name == "Ch-1.param_client<.arabisch>") return "False";
+    throw std::invalid_argument("unknown variable " + name);
+  }
+
+ private:
+  std::string breite_;
+};
+
+QString option(const QStringList& args, const QString& name) {
+  const qsizetype i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
+  if (args.isEmpty() || args[0].startsWith("--")) {
+    std::fprintf(stderr, "usage: example-host ARCHIVE_FOLDER [--preset YYMMDDNN] [--panel W] [--ok]\n");
+    return 2;
+  }
   const bool sofortOk = args.contains("--ok");
-  const qsizetype p = args.indexOf("--preset");
-  const QString preset = p >= 0 && p + 1 < args.size() ? args[p + 1] : QString();
-  std::filesystem::path wurzel = std::filesystem::temp_directory_path() / "example-host-archive";
-  if (!args.isEmpty() && !args[0].startsWith("--")) wurzel = args[0].toStdString();
 
-  // The host's side: its variables, the picture store, the text store, the error log and the
-  // drive that the archive lives on.
-  pym::KonfigVariablen variablen;
-  variablen.setzen("parameter<.aufloesung>", "1280");
-  variablen.setzen("Ch-1.param_client<.arabisch>", "0");
-  pym::VerzeichnisDateinamen bilder(SHIFTSELECT_PICTURES);
-  pym::DateiTextSpeicher texte(SHIFTSELECT_TEXTS, "en");
-  pym::Laufwerke laufwerke;
-  laufwerke.setzen('C', wurzel);
-  pym::Dienste& d = pym::dienste();
-  d.variablen = &variablen;
-  d.dateinamen = &bilder;
-  d.texte = &texte;
-  d.programmOrdner = SHIFTSELECT_PICTURES;
-  d.pfadAbbilden = [&laufwerke](const std::string& pfad) { return laufwerke.abbilden(pfad); };
-  d.errKomponente = [] {
-    return std::make_unique<pym::ProtokollErrKomponente>("example-host-errors.log", true);
-  };
+  PanelBreite breite(option(args, "--panel").toStdString());
+  if (!option(args, "--panel").isEmpty()) {
+    pym::Hostdienste dienste;
+    dienste.variablen = &breite;
+    pym::HostdiensteEinrichten(dienste);
+  }
 
   pym::PYMShiftSelect steuerelement;
-  QObject::connect(&steuerelement, &pym::PYMShiftSelect::Ergebnis, &steuerelement,
-                   [&](QString& ergebnis) {
+  QObject::connect(&steuerelement, &pym::PYMShiftSelect::ErgebnisGemeldet, &app,
+                   [&](const QString& ergebnis) {
                      std::printf("Ergebnis \"%s\"\n", qPrintable(ergebnis));
                      std::fflush(stdout);
-                     if (sofortOk) QTimer::singleShot(0, &app, &QApplication::quit);
-                   },
-                   Qt::DirectConnection);
+                     if (sofortOk) QApplication::quit();
+                   });
   steuerelement.setMaschinenBezeichnung("X7");
   steuerelement.setArchivAppendix("S");
-  steuerelement.setArchivDir("C:\\Archiv");
+  steuerelement.setArchivDir(args[0]);
   steuerelement.setDatumFormat(1);
+  const QString preset = option(args, "--preset");
   if (!preset.isEmpty()) steuerelement.setDatumStr(preset);
   steuerelement.setInit(true);
   steuerelement.setStart(true);

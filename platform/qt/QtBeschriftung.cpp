@@ -1,12 +1,13 @@
 #include "platform/qt/QtBeschriftung.h"
 
 #include <QPainter>
+#include "platform/qt/QtSchrift.h"
 
 namespace pym {
 
 QtBeschriftung::QtBeschriftung(QWidget* parent) : QtObjekt<Beschriftung>(parent) {
   QFont f = font();
-  f.setFamily(QStringLiteral("Lucida Sans Unicode"));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift));
   f.setPointSizeF(8.25);
   setFont(f);
 }

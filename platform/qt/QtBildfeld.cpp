@@ -9,37 +9,67 @@
 #include "platform/qt/QtBild.h"
 #include "platform/qt/QtFarbe.h"
 #include "platform/qt/QtMaus.h"
+#include "platform/qt/QtSchrift.h"
 
 namespace pym {
 
 QtBildfeld::QtBildfeld(QWidget* parent) : QtObjekt<Bildfeld>(parent) {
   QFont f = font();
-  f.setFamily(QStringLiteral("Lucida Sans Unicode"));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift));
   setFont(f);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button are pointer events too.
   setMouseTracking(true);
 }
 
-QImage QtBildfeld::leeresBild(QSize groesse) {
-  QImage b(groesse, QImage::Format_RGB32);
+namespace {
+
+// Beyond this many rectangles a box without an image draws into one: the list is for a few lines.
+constexpr std::size_t kFlaechenOhneBild = 64;
+
+}  // namespace
+
+void QtBildfeld::aufloesungSetzen(QImage& bild) {
   // Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.
-  const double dpm = 1440.0 / dienste().twipsProPixelY / 0.0254;
-  b.setDotsPerMeterX(static_cast<int>(std::lround(dpm)));
-  b.setDotsPerMeterY(static_cast<int>(std::lround(dpm)));
-  return b;
+  const int dpm = static_cast<int>(std::lround(1440.0 / dienste().twipsProPixelY / 0.0254));
+  if (bild.dotsPerMeterX() != dpm) bild.setDotsPerMeterX(dpm);
+  if (bild.dotsPerMeterY() != dpm) bild.setDotsPerMeterY(dpm);
 }
 
 QImage QtBildfeld::neuesBild(QSize groesse) const {
-  QImage b = leeresBild(groesse);
+  const QImage* p = qtBildVon(picture_);
+  // An opaque picture that covers the whole image is that image, shared until drawn into.
+  if (p && p->size() == groesse && p->format() == QImage::Format_RGB32) return *p;
+  QImage b(groesse, QImage::Format_RGB32);
+  aufloesungSetzen(b);
   b.fill(zuQColor(hinten_));
-  if (const QImage* p = qtBildVon(picture_)) QPainter(&b).drawImage(0, 0, *p);
+  if (p) QPainter(&b).drawImage(0, 0, *p);
   return b;
 }
 
 QImage& QtBildfeld::bildAngelegt() const {
-  if (bild_.isNull()) bild_ = neuesBild(groesse_);
+  if (bild_.isNull()) {
+    bild_ = neuesBild(groesse_);
+    if (!flaechen_.empty()) {
+      QPainter p(&bild_);
+      for (const Flaeche& f : flaechen_) p.fillRect(f.r, QColor::fromRgb(f.farbe));
+      flaechen_.clear();
+    }
+  }
   return bild_;
+}
+
+QImage& QtBildfeld::zeichenflaeche() {
+  QImage& b = bildAngelegt();
+  aufloesungSetzen(b);
+  return b;
+}
+
+bool QtBildfeld::ohneBild(const QRect& r, Farbe f) {
+  if (!bild_.isNull() || flaechen_.size() >= kFlaechenOhneBild) return false;
+  const QRect teil = r.intersected(QRect(QPoint(0, 0), groesse_));
+  if (!teil.isEmpty()) flaechen_.push_back({teil, zuQColor(f).rgb()});
+  return true;
 }
 
 const QImage& QtBildfeld::bild() const { return bildAngelegt(); }
@@ -47,6 +77,7 @@ const QImage& QtBildfeld::bild() const { return bildAngelegt(); }
 void QtBildfeld::hintergrundNeu() {
   // Without a picture the background is the back colour alone, which the paint event fills.
   bild_ = picture_ ? neuesBild(groesse_) : QImage();
+  flaechen_.clear();
   update();
 }
 
@@ -75,17 +106,26 @@ void QtBildfeld::wachsen() {
 }
 
 void QtBildfeld::paintEvent(QPaintEvent* e) {
+  // Rectangle by rectangle, each under a clip of just that rectangle, so that the toolkit copies or
+  // fills it as one block: under a clip of the whole region (the event's area less the children)
+  // it would hand the spans to its pool of painting threads.
   QPainter p(this);
-  if (bild_.isNull())
-    p.fillRect(e->rect(), zuQColor(hinten_));
-  else
-    p.drawImage(e->rect(), bild_, e->rect());
+  for (const QRect& r : e->region()) {
+    p.setClipRect(r);
+    if (!bild_.isNull()) {
+      p.drawImage(r.topLeft(), bild_, r);
+      continue;
+    }
+    p.fillRect(r, zuQColor(hinten_));
+    for (const Flaeche& f : flaechen_)
+      if (f.r.intersects(r)) p.fillRect(f.r & r, QColor::fromRgb(f.farbe));
+  }
 }
 
 void QtBildfeld::fillRect(float x1, float y1, float x2, float y2, Farbe f) {
   const int ax = zuPixelX(x1), ay = zuPixelY(y1), bx = zuPixelX(x2), by = zuPixelY(y2);
   const QRect r(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
-  QPainter(&bildAngelegt()).fillRect(r, zuQColor(f));
+  if (!ohneBild(r, f)) QPainter(&zeichenflaeche()).fillRect(r, zuQColor(f));
   update(r);
 }
 
@@ -102,7 +142,16 @@ void QtBildfeld::line(float x1, float y1, float x2, float y2, Farbe f) {
   const int sx = x < zx ? 1 : -1, sy = y < zy ? 1 : -1;
   const QRgb farbe = zuQColor(f).rgb();
   const QRect bereich = QRect(QPoint(x, y), QPoint(zx, zy)).normalized();
-  QImage& bild = bildAngelegt();
+  // Straight across or down, the pixels up to the second point are a rectangle.
+  if ((x == zx) != (y == zy)) {
+    const QRect strich = x == zx ? QRect(x, y < zy ? y : zy + 1, 1, std::abs(zy - y))
+                                 : QRect(x < zx ? x : zx + 1, y, std::abs(zx - x), 1);
+    if (ohneBild(strich, f)) {
+      update(bereich);
+      return;
+    }
+  }
+  QImage& bild = zeichenflaeche();
   int fehler = dx + dy;
   while (x != zx || y != zy) {
     setzePunkt(bild, x, y, farbe);
@@ -122,7 +171,7 @@ void QtBildfeld::line(float x1, float y1, float x2, float y2, Farbe f) {
 void QtBildfeld::circle(float x, float y, float radius, Farbe f) {
   const QPoint mitte(zuPixelX(x), zuPixelY(y));
   const int r = zuPixelX(radius);
-  QPainter p(&bildAngelegt());
+  QPainter p(&zeichenflaeche());
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(zuQColor(f), 0));
   p.setBrush(Qt::NoBrush);
@@ -131,12 +180,10 @@ void QtBildfeld::circle(float x, float y, float radius, Farbe f) {
 }
 
 QFontMetrics QtBildfeld::masse() const {
-  // Before the image exists, a pixel of the same resolution measures alike.
-  if (bild_.isNull()) {
-    const QImage pixel = leeresBild(QSize(1, 1));
-    return QFontMetrics(font(), &pixel);
-  }
-  return QFontMetrics(font(), &bild_);
+  // A pixel at the resolution the image draws text at measures alike, image or not.
+  QImage pixel(1, 1, QImage::Format_RGB32);
+  aufloesungSetzen(pixel);
+  return QFontMetrics(font(), &pixel);
 }
 
 float QtBildfeld::textWidth(const std::string& text) const {
@@ -152,7 +199,7 @@ float QtBildfeld::textHeight(const std::string& /*text*/) const {
 }
 
 void QtBildfeld::print(const std::string& text) {
-  QImage& bild = bildAngelegt();
+  QImage& bild = zeichenflaeche();
   const QFontMetrics fm(font(), &bild);
   const QString t = QString::fromStdString(text);
   const QPoint links(zuPixelX(currentX_), zuPixelY(currentY_));
@@ -165,7 +212,7 @@ void QtBildfeld::print(const std::string& text) {
 
 void QtBildfeld::bitBlt(int zielX, int zielY, int breite, int hoehe, int quelleX, int quelleY) {
   // Only the part of the source inside the image is copied, to the matching part of the target.
-  QImage& bild = bildAngelegt();
+  QImage& bild = zeichenflaeche();
   const QRect quelle = QRect(quelleX, quelleY, breite, hoehe).intersected(bild.rect());
   if (quelle.isEmpty()) return;
   const QPoint ziel(zielX + quelle.x() - quelleX, zielY + quelle.y() - quelleY);
@@ -186,7 +233,7 @@ Farbe QtBildfeld::punkt(int x, int y) const {
 
 void QtBildfeld::setFontName(const QString& name) {
   QFont f = font();
-  f.setFamily(name);
+  f.setFamily(vorhandeneSchrift(name));
   setFont(f);
 }
 
@@ -207,6 +254,7 @@ QtBildfeld* QtBildfeld::klonen() {
   neu->picture_ = picture_;
   neu->groesse_ = groesse_;
   neu->bild_ = bild_;
+  neu->flaechen_ = flaechen_;
   alsKopie(*neu);
   return neu;
 }

@@ -3,11 +3,14 @@
 // the box (it grows with it and keeps what was drawn) and starts as the back colour with the picture
 // at the top-left corner. Drawing goes into the image, in twips rounded to the nearest pixel, without
 // antialiasing of lines, so single pixels can be checked and copied. The image is only made when
-// something needs its pixels: a box that is never drawn into and has no picture, such as a strip
-// its pages cover, shows its back colour without one.
+// something needs its pixels: a box that has no picture and only filled rectangles or straight
+// lines across or down, such as the strip its pages cover with the separators in the gaps, paints
+// its back colour and those rectangles without one. A picture exactly the size of the image
+// is the image, shared with the picture until something is drawn.
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "platform/Bildfeld.h"
 #include "platform/qt/QtObjekt.h"
@@ -54,10 +57,21 @@ class QtBildfeld : public QtObjekt<Bildfeld> {
   void geometrieGesetzt() override { wachsen(); }
 
  private:
-  static QImage leeresBild(QSize groesse);
+  // A rectangle drawn while there is no image, in drawing order.
+  struct Flaeche {
+    QRect r;
+    QRgb farbe;
+  };
+
+  static void aufloesungSetzen(QImage& bild);
   QImage neuesBild(QSize groesse) const;
   // The image, made now if there is none yet.
   QImage& bildAngelegt() const;
+  // The image to draw into: its own pixels, at the screen's resolution for text.
+  QImage& zeichenflaeche();
+  // Without an image: keeps the rectangle (clipped to the image's size) to be painted and drawn
+  // into the image once one is made. False when it has to go into the image now.
+  bool ohneBild(const QRect& r, Farbe f);
   QFontMetrics masse() const;
   void hintergrundNeu();
   void wachsen();
@@ -65,6 +79,7 @@ class QtBildfeld : public QtObjekt<Bildfeld> {
 
   QSize groesse_{1, 1};   // of the image, made or not
   mutable QImage bild_;   // none until needed, then always groesse_
+  mutable std::vector<Flaeche> flaechen_;  // only while there is no image
   BildPtr picture_;
   Farbe hinten_ = kHellgrau;
   Farbe vorne_ = kSchwarz;

@@ -5,6 +5,7 @@
 
 #include "platform/qt/QtBild.h"
 #include "platform/qt/QtFarbe.h"
+#include "platform/qt/QtSchrift.h"
 
 namespace pym {
 
@@ -45,7 +46,7 @@ QImage vergrauen(const QImage& maskiert) {
 
 QtTaste::QtTaste(QWidget* parent) : QtObjekt<Taste>(parent) {
   QFont f = font();
-  f.setFamily(QStringLiteral("Lucida Sans Unicode"));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift));
   f.setPointSizeF(8.25);
   f.setBold(true);
   setFont(f);

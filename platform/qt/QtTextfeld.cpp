@@ -1,10 +1,11 @@
 #include "platform/qt/QtTextfeld.h"
+#include "platform/qt/QtSchrift.h"
 
 namespace pym {
 
 QtTextfeld::QtTextfeld(QWidget* parent) : QtObjekt<Textfeld>(parent), feld_(new QLineEdit(this)) {
   QFont f = font();
-  f.setFamily(QStringLiteral("Lucida Sans Unicode"));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift));
   f.setPointSizeF(8.25);
   setFont(f);
   // Only the operator's edits come through the signal; an assignment raises Change itself.

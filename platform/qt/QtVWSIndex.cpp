@@ -7,6 +7,7 @@
 
 #include "platform/qt/QtFarbe.h"
 #include "platform/qt/QtMaus.h"
+#include "platform/qt/QtSchrift.h"
 
 namespace pym {
 
@@ -27,7 +28,7 @@ bool istSchluessel(const std::string& t) {
 
 QtVWSIndex::QtVWSIndex(QWidget* parent) : QtObjekt<VWSIndex>(parent) {
   QFont f = font();
-  f.setFamily(QStringLiteral("Lucida Sans Unicode"));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift));
   f.setBold(true);
   setFont(f);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,7 +59,7 @@ void QtVWSIndex::setFontClass(const std::string& klasse) {
   if (!klasse.starts_with("LSU") || !ziffern(punkte) || punkte.size() > 3 || std::stoi(punkte) < 1)
     throw Laufzeitfehler::UngueltigerAufruf();
   QFont f = font();
-  f.setFamily(QStringLiteral("Lucida Sans Unicode"));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift));
   f.setPointSize(std::stoi(punkte));
   setFont(f);
   fontClass_ = klasse;

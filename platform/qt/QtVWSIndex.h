@@ -1,7 +1,7 @@
 #pragma once
 // The language-bound text control: shows plain text, or for a text key "@group.number" the key's
 // text in the current language, looked up again by itself on every language change. Font class
-// "LSU" + points selects Lucida Sans Unicode at that size. Alignment 0 left, 1 right, 2 centre;
+// "LSU" + points selects Lucida Sans Unicode (or what stands in for it) at that size. Alignment 0 left, 1 right, 2 centre;
 // 3, 4, 5 are the right-to-left forms (right-to-left layout, aligned right, left, centre).
 #include <memory>
 

@@ -32,7 +32,7 @@ struct Fall {
 std::ostream& operator<<(std::ostream& os, const Fall& f) { return os << f.name; }
 
 const QImage& seitenbild(const PYMShiftSelect& s, int seite) {
-  return dynamic_cast<const QtBildfeld&>(s.oberflaeche().KalenderPic(Int16(100 * seite))).bild();
+  return dynamic_cast<const QtBildfeld&>(Innen::oberflaeche(s).KalenderPic(Int16(100 * seite))).bild();
 }
 
 std::string zustand(const PYMShiftSelect& s) { return panel::zustandsZeile(panel::zustandVon(s)); }
@@ -45,7 +45,7 @@ void tippen(PYMShiftSelect& s, QPoint p) {
 
 // The first shift entry, as the panel helper finds it on its own control.
 QPoint ersterEintrag(const PYMShiftSelect& s) {
-  const VWSIndex& z = s.oberflaeche().ZeitInd(1);
+  const VWSIndex& z = Innen::oberflaeche(s).ZeitInd(1);
   return {static_cast<int>((z.left() + z.width() / 2) / dienste().twipsProPixelX),
           static_cast<int>((z.top() + z.height() / 2) / dienste().twipsProPixelY)};
 }
@@ -91,7 +91,7 @@ TEST_P(WiederOeffnen, GleichtEinemFrischGeoeffnetenSteuerelement) {
   EXPECT_EQ(p.ergebnisse.back(), frischeErgebnisse.back());
   const int seite = panel::zustandVon(frisch).mittigeSeite;
   ASSERT_GT(seite, 0);
-  const MonatInfo& m = frisch.kalender().monate.Monate[seite - 1];
+  const MonatInfo& m = Innen::kalender(frisch).monate.Monate[seite - 1];
   int taste = 0;
   for (int c = 1; c <= m.Anzahl.wert() && taste == 0; ++c)
     if (m.Status[c - 1] == 2) taste = c;
@@ -102,7 +102,7 @@ TEST_P(WiederOeffnen, GleichtEinemFrischGeoeffnetenSteuerelement) {
   tippen(p.s(), ersterEintrag(p.s()));
   tippen(frisch, ersterEintrag(frisch));
   vergleichen("after a tap on its first shift");
-  ASSERT_TRUE(frisch.oberflaeche().TasteOK->enabled());
+  ASSERT_TRUE(Innen::oberflaeche(frisch).TasteOK->enabled());
   p.s().TasteOK_Click();
   frisch.TasteOK_Click();
   EXPECT_EQ(p.ergebnisse.back(), frischeErgebnisse.back());

@@ -105,11 +105,12 @@ TEST_F(MonatErfassen, SixMonthsBackAcrossTheTurnOfTheYear) {
 }
 
 TEST_F(MonatErfassen, DaysWithAShiftHaveStateTwo) {
+  // In the order of Datum, as the scan leaves the table.
+  schicht("230513");  // a year earlier: not shown in May 2024
+  schicht("240401");
   schicht("240513");
   schicht("240513");
   schicht("240531");
-  schicht("240401");
-  schicht("230513");  // a year earlier: not shown in May 2024
   const MonatInfo& mai = erfassen({2024, 5, 20});
   // May 2024 begins on a Wednesday: three leading cells.
   for (int tag = 1; tag <= 31; ++tag)

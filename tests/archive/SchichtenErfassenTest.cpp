@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ArchivUmgebung.h"
@@ -71,7 +72,6 @@ TEST_F(SchichtenErfassen, ListsOnlyRegularFilesWithAShiftName) {
   const fs::path a = u.archiv;
   ArchivUmgebung::schicht(a / "HX7S130524_01.CSV");
   for (const char* name : {"HX7S13AB24_02.CSV",    // letters in the date
-                           "HX7S130524_0A.CSV",    // letters in the shift number
                            "HX7S130524-03.CSV",    // no underscore
                            "HX7130524_04.CSV",     // no appendix
                            "HX8S130524_05.CSV",    // another machine
@@ -88,6 +88,33 @@ TEST_F(SchichtenErfassen, ListsOnlyRegularFilesWithAShiftName) {
   fs::create_symlink(a / "HX7S130524_10.CSV", a / "HX7S130524_15.CSV");  // to the FIFO
 
   EXPECT_THAT(erfassen(), ElementsAre("240513 01 - HX7S130524_01.CSV", "240513 11 - HX7S130524_11.CSV"));
+  EXPECT_THAT(u.fixture.berichte, IsEmpty());
+}
+
+TEST_F(SchichtenErfassen, AShiftNumberIsAnyTwoCharactersInCharacterCodeOrder) {
+  const std::vector<std::string> nummern = {"A1", "01", "a1", "1A", "10", "Z9", "-5", " 1", "~~"};
+  for (std::size_t i = 0; i < nummern.size(); ++i)
+    ArchivUmgebung::schicht(u.nummeriert(static_cast<int>(i % 8) + 1) /
+                            ("HX7S130524_" + nummern[i] + ".CSV"));
+  ArchivUmgebung::schicht(u.archiv / "HX7S120524_ZZ.CSV");
+  ArchivUmgebung::schicht(u.archiv / "HX7S140524_  .CSV");
+  // A byte from 0x80 up does not make one character: UTF-8 "ä" is two bytes, Latin-1 "ä1" is not
+  // UTF-8.
+  ArchivUmgebung::schicht(u.archiv / "HX7S130524_\xC3\xA4.CSV");
+  ArchivUmgebung::schicht(u.archiv / "HX7S130524_\xE4" "1.CSV");
+
+  erfassen();
+  // Oracle: the day's numbers sorted as strings, which compare by character code.
+  std::vector<std::string> tag = nummern;
+  std::sort(tag.begin(), tag.end());
+  std::vector<std::string> erwartet = {"240512ZZ"};
+  for (const std::string& n : tag) erwartet.push_back("240513" + n);
+  erwartet.push_back("240514  ");
+  std::vector<std::string> liste;
+  for (int i = 0; i < t->SchichtAnzahl; ++i)
+    liste.push_back(t->Schichten[i].Datum + t->Schichten[i].Nummer);
+  EXPECT_EQ(liste, erwartet);
+  EXPECT_EQ(erwartet[1], "240513 1");  // a space sorts before every digit and letter
   EXPECT_THAT(u.fixture.berichte, IsEmpty());
 }
 
@@ -191,6 +218,41 @@ TEST_F(SchichtenErfassen, WithoutAFileSystemReportsOnceAndLeavesTheTableEmpty) {
   ASSERT_EQ(u.fixture.berichte.size(), 1U);
   EXPECT_EQ(u.fixture.berichte[0].nummer, 91);
   EXPECT_EQ(u.fixture.berichte[0].prozedur, "SchichtenErfassen");
+}
+
+}  // namespace
+}  // namespace pym::test
+
+namespace pym::test {
+namespace {
+
+// The day query against the rule it replaces: every entry whose Datum begins with the day's key,
+// in table order, on a table the scan sorted (days with one shift, with several, the same shift in
+// several folders, and days before, between and after those in the table).
+TEST_F(SchichtenErfassen, DayRangeHoldsExactlyTheDaysEntriesInTableOrder) {
+  unsigned zufall = 7;
+  const auto naechste = [&] { return (zufall = zufall * 1103515245U + 12345U) >> 16; };
+  for (int i = 0; i < 60; ++i) {
+    const int tag = 3 + static_cast<int>(naechste() % 12) * 2;  // odd days only: even ones are gaps
+    const int nummer = 1 + static_cast<int>(naechste() % 4);
+    const int ordner = static_cast<int>(naechste() % 10);
+    char name[32];
+    std::snprintf(name, sizeof name, "HX7S%02d0524_%02d.CSV", tag, nummer);
+    ArchivUmgebung::schicht((ordner == 0 ? u.archiv : u.nummeriert(ordner > 8 ? 8 : ordner)) / name);
+  }
+  erfassen();
+  ASSERT_GT(t->SchichtAnzahl, 20);
+  for (int tag = 1; tag <= 31; ++tag) {
+    char k[8];
+    std::snprintf(k, sizeof k, "2405%02d", tag);
+    std::vector<const SchichtInfo*> erwartet, gefunden;
+    for (int i = 0; i < t->SchichtAnzahl.wert(); ++i)
+      if (t->Schichten[i].Datum.substr(0, 6) == k) erwartet.push_back(&t->Schichten[i]);
+    const SchichtTabelle::Bereich b = t->TagesBereich(k);
+    for (int i = b.erster.wert(); i < b.ende.wert(); ++i) gefunden.push_back(&t->Schichten[i]);
+    EXPECT_EQ(gefunden, erwartet) << k;
+  }
+  EXPECT_EQ(t->TagesBereich("2405").erster, t->TagesBereich("2405").ende) << "a shorter key is no day";
 }
 
 }  // namespace

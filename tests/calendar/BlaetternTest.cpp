@@ -17,7 +17,7 @@ class BlaetternTest : public ::testing::Test {
     panel = std::make_unique<Panel>();
     panel->initUndStart();
   }
-  const Oberflaeche& o() { return panel->s().oberflaeche(); }
+  const Oberflaeche& o() { return Innen::oberflaeche(panel->s()); }
   int zentrierteSeite() {
     int z = 0;
     for (int p = 1; p <= 6; ++p)

@@ -24,7 +24,7 @@ class ErstelleMonatTest : public ::testing::Test {
     panel->schicht(0, "100524", "01");
     panel->init();
   }
-  Kalender& k() { return kalenderVon(panel->s()); }
+  Kalender& k() { return Innen::kalender(panel->s()); }
   Bildfeld& seite(int p) { return k().o.KalenderPic(100 * p); }
   std::vector<Punkt> innen(int p, int taste, Farbe f) {
     const PixelRechteck r = tastePixel(k(), taste);

@@ -18,7 +18,7 @@ int maiTaste(int tag) { return tag + 3; }
 class KalenderTasteGedruecktTest : public ::testing::Test {
  protected:
   void SetUp() override { panel = std::make_unique<Panel>(); }
-  Kalender& k() { return kalenderVon(panel->s()); }
+  Kalender& k() { return Innen::kalender(panel->s()); }
   const Oberflaeche& o() { return k().o; }
 
   void waehleTag(int seite, int taste) {
@@ -123,6 +123,59 @@ TEST_F(KalenderTasteGedruecktTest, HoechstensNeunSchichtenEinesTages) {
   }
   ZeitInd_MouseUp(k(), 9);
   EXPECT_EQ(panel->s().DatumStr(), "24050709");
+}
+
+TEST_F(KalenderTasteGedruecktTest, AusgelasseneSchichtenWerdenBeiJederAnzeigeGemeldet) {
+  for (int n = 1; n <= 12; ++n)
+    panel->schicht(n % 2 ? 0 : 5, "070524", (n < 10 ? "0" : "") + std::to_string(n));
+  for (int n = 1; n <= 9; ++n) panel->schicht(0, "080524", "0" + std::to_string(n));
+  panel->initUndStart();
+  ASSERT_TRUE(panel->berichte.empty());
+
+  const Bericht erwartet{9,
+                         "Subscript out of range: the day list holds 9 shifts, 3 more shifts of "
+                         "240507 were left out",
+                         "ZelvoPYMShiftSelect", "KalenderTasteGedrückt", false};
+  auto pruefe = [&](std::size_t anzahl) {
+    ASSERT_EQ(panel->berichte.size(), anzahl);
+    const Bericht& b = panel->berichte.back();
+    EXPECT_EQ(b.nummer, erwartet.nummer);
+    EXPECT_EQ(b.beschreibung, erwartet.beschreibung);
+    EXPECT_EQ(b.quelle, erwartet.quelle);
+    EXPECT_EQ(b.prozedur, erwartet.prozedur);
+  };
+  waehleTag(1, maiTaste(7));
+  EXPECT_EQ(k().TagesAnzahl, 9);
+  pruefe(1);
+  ZeitInd_MouseUp(k(), 2);  // lists the day again
+  pruefe(2);
+  waehleTag(1, maiTaste(8));  // exactly nine: nothing left out
+  EXPECT_EQ(k().TagesAnzahl, 9);
+  pruefe(2);
+  waehleTag(1, maiTaste(7));
+  pruefe(3);
+}
+
+TEST_F(KalenderTasteGedruecktTest, BuchstabenInDerSchichtnummer) {
+  panel->schicht(0, "130524", "A1", "S;14:00:00;22:00:00;");
+  panel->schicht(2, "130524", "01", "S;06:00:00;14:00:00;");
+  panel->schicht(0, "130524", "0B", "S;10:00:00;18:00:00;");
+  panel->schicht(0, "130524", "a1", "S;22:00:00;06:00:00;");
+  panel->initUndStart();
+  EXPECT_TRUE(k().monate.Monate[0].Status[maiTaste(13) - 1] > 0);  // a shift day
+  waehleTag(1, maiTaste(13));
+  ASSERT_EQ(k().TagesAnzahl, 4);
+  // By character code: digits before capitals before small letters.
+  EXPECT_EQ(o().ZeitInd(1).text(), "06:00:00-14:00:00");
+  EXPECT_EQ(o().ZeitInd(2).text(), "10:00:00-18:00:00");
+  EXPECT_EQ(o().ZeitInd(3).text(), "14:00:00-22:00:00");
+  EXPECT_EQ(o().ZeitInd(4).text(), "22:00:00-06:00:00");
+  ZeitInd_MouseUp(k(), 3);
+  EXPECT_EQ(panel->s().DatumStr(), "240513A1");
+  EXPECT_TRUE(markiert(3));
+  EXPECT_FALSE(markiert(4));
+  EXPECT_EQ(ok(), "240513A1");
+  EXPECT_TRUE(panel->berichte.empty());
 }
 
 TEST_F(KalenderTasteGedruecktTest, AndererTagNachEinerWahl) {

@@ -6,13 +6,8 @@
 #include "calendar/Kalender.h"
 #include "platform/Bildfeld.h"
 #include "platform/Dienste.h"
-#include "shell/PYMShiftSelect.h"
 
 namespace pym::test {
-
-// The calendar state of a control under test, for driving single procedures. The control owns it;
-// its accessor is read-only for hosts.
-inline Kalender& kalenderVon(PYMShiftSelect& s) { return const_cast<Kalender&>(s.kalender()); }
 
 struct PixelRechteck {
   int x1, y1, x2, y2;  // x2, y2 one past the key, as the twip rectangle's right and bottom edges

@@ -18,7 +18,7 @@ namespace {
 class StartLetTest : public ::testing::Test {
  protected:
   void SetUp() override { panel = std::make_unique<Panel>(); }
-  Kalender& k() { return kalenderVon(panel->s()); }
+  Kalender& k() { return Innen::kalender(panel->s()); }
   const Oberflaeche& o() { return k().o; }
   int seite() { return k().raster.GewaehlteSeite.wert(); }
   int taste() { return k().raster.GewaehlteTaste.wert(); }
@@ -97,7 +97,7 @@ TEST_F(StartLetTest, GleicherMonatEinesFrueherenJahres) {
     Panel p;
     p.schicht(0, preset.substr(4, 2) + preset.substr(2, 2) + preset.substr(0, 2), "01");
     p.initUndStart(preset);
-    const Kalender& kal = p.s().kalender();
+    const Kalender& kal = Innen::kalender(p.s());
     EXPECT_EQ(kal.raster.GewaehlteSeite, 0) << preset;
     EXPECT_EQ(kal.raster.GewaehlteTaste, 0) << preset;
     EXPECT_EQ(p.s().DatumStr(), QString::fromStdString(preset));
@@ -114,7 +114,7 @@ TEST_F(StartLetTest, MonatNichtAufDenSeiten) {
   EXPECT_EQ(taste(), 0);
   EXPECT_EQ(panel->s().DatumStr(), "23091501");
   EXPECT_EQ(zentrierteSeite(), 1) << "the current month, not the strip's lead-in";
-  const Bewegung& b = panel->s().bewegung();
+  const Bewegung& b = Innen::bewegung(panel->s());
   for (int p = 1; p <= 6; ++p) {
     EXPECT_TRUE(k().monate.Monate[p - 1].Erstellt) << "page " << p;
     EXPECT_FLOAT_EQ(o().KalenderPic(100 * p).left(),

@@ -23,7 +23,7 @@ class ZeichneTasteTest : public ::testing::TestWithParam<int> {
     panel->schicht(0, "100524", "01");
     panel->initUndStart();
   }
-  Kalender& k() { return kalenderVon(panel->s()); }
+  Kalender& k() { return Innen::kalender(panel->s()); }
   Bildfeld& seite() { return k().o.KalenderPic(100); }
   int rahmen() { return k().raster.RahmenBreite.wert(); }
 

@@ -20,10 +20,10 @@ class Gesten : public ::testing::Test {
     panel.initUndStart();
   }
 
-  const Oberflaeche& o() const { return panel.s().oberflaeche(); }
-  const Bewegung& b() const { return panel.s().bewegung(); }
-  const TastenRaster& raster() const { return panel.s().kalender().raster; }
-  const MonatInfo& monat(int seite) const { return panel.s().kalender().monate.Monate[seite - 1]; }
+  const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
+  const Bewegung& b() const { return Innen::bewegung(panel.s()); }
+  const TastenRaster& raster() const { return Innen::kalender(panel.s()).raster; }
+  const MonatInfo& monat(int seite) const { return Innen::kalender(panel.s()).monate.Monate[seite - 1]; }
 
   // The page whose left edge lies exactly one margin inside the window, 0 when none does.
   int zentrierteSeite() const {

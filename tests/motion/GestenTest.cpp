@@ -2,6 +2,7 @@
 #include "Gesten.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -57,7 +58,7 @@ TEST_F(Gesten, NachDemWischenTrifftEinTippenDenRichtigenTag) {
   panel.tippen(panel.tastenMitte(2, 21));  // 20 April 2024 (the month starts on a Monday)
   EXPECT_EQ(gewaehlt(), 221);
   EXPECT_EQ(o().DatumInd->text(), "20.04.2024");
-  EXPECT_EQ(panel.s().kalender().TagesAnzahl.wert(), 1);
+  EXPECT_EQ(Innen::kalender(panel.s()).TagesAnzahl.wert(), 1);
   EXPECT_FALSE(o().TimerBewegung->enabled());
   EXPECT_EQ(zentrierteSeite(), 2);
 }
@@ -240,6 +241,34 @@ TEST_F(Gesten, EinTippenWaehrendDesGleitensWaehltDenTagUnterDemFinger) {
   EXPECT_NE(zentrierteSeite(), 0);
 }
 
+TEST_F(Gesten, EinDruckImLoslassenSelbstZiehtWeiter) {
+  zeige(4);
+  const QPoint finger = imFenster(200);
+  const QPoint von = imFenster(400);
+  panel.druecken(von);
+  for (int i = 1; i <= 3; ++i) {
+    panel.warten(5);
+    panel.bewegen(von + QPoint(-20 * i, 0));
+  }
+  // The next press waits in the queue and is handled while the release of the flick lets pending
+  // events through.
+  QTimer::singleShot(0, &panel.s(), [&] { panel.druecken(finger); });
+  panel.loslassen(von + QPoint(-60, 0));
+  EXPECT_TRUE(b().MausUnten);
+  EXPECT_FALSE(o().TimerBewegung->enabled());
+  const float stand = o().HauptPic->left();
+  panel.warten(200);
+  EXPECT_EQ(o().HauptPic->left(), stand);
+  panel.bewegen(finger + QPoint(30, 0));
+  panel.bewegen(finger + QPoint(60, 0));
+  EXPECT_GT(o().HauptPic->left(), stand);  // the strip follows the finger
+  panel.warten(500);
+  panel.loslassen(finger + QPoint(60, 0));
+  ASSERT_TRUE(panel.ruhe());
+  EXPECT_NE(zentrierteSeite(), 0);
+  EXPECT_TRUE(panel.berichte.empty());
+}
+
 TEST_F(Gesten, OkUndEscHaltenDasGleitenAn) {
   panel.tippen(panel.tastenMitte(1, 16));  // 13 May with its shift
   panel.tippen(panel.schichtMitte(1));
@@ -277,6 +306,42 @@ TEST_F(Gesten, LoslassenImSelbenMillisekundeWieDieRichtungswahl) {
   EXPECT_FLOAT_EQ(b().Geschwindigkeit, -(54.0F * (2.0F - 0.7F) + 900 * 10) * 0.9F);
   ASSERT_TRUE(panel.ruhe());
   EXPECT_EQ(zentrierteSeite(), 1);
+  EXPECT_TRUE(panel.berichte.empty());
+}
+
+TEST_F(Gesten, WischenUeberDenZaehlerueberlaufGleitetWieSonst) {
+  // The drag's direction begins 10 ms before the tick counter passes 2^31 or 2^32 and the release
+  // comes 5 ms after it. Oracle: the same swipe far from either boundary.
+  auto wisch = [&](std::uint32_t grenze) {
+    zeige(4);
+    const QPoint von = imFenster(400);
+    panel.druecken(von);
+    panel.warten(10);
+    panel.zeit.setTickCount(grenze - 10);
+    QPoint p = von + QPoint(-20, 0);
+    panel.bewegen(p);  // the direction starts here
+    for (int i = 0; i < 3; ++i) {
+      panel.warten(5);
+      p += QPoint(-20, 0);
+      panel.bewegen(p);
+    }
+    panel.loslassen(p);
+    std::vector<float> bahn{o().HauptPic->left()};
+    for (int t = 0; t < 10000 && o().TimerBewegung->enabled(); ++t) {
+      panel.warten(1);
+      bahn.push_back(o().HauptPic->left());
+    }
+    return bahn;
+  };
+  const std::vector<float> sonst = wisch(1000000);
+  const int seite = zentrierteSeite();
+  EXPECT_LT(seite, 4);  // a fast swipe towards newer months
+  EXPECT_NE(seite, 0);
+  for (std::uint64_t grenze : {std::uint64_t{1} << 31, std::uint64_t{1} << 32}) {
+    SCOPED_TRACE(grenze);
+    EXPECT_EQ(wisch(static_cast<std::uint32_t>(grenze)), sonst);
+    EXPECT_EQ(zentrierteSeite(), seite);
+  }
   EXPECT_TRUE(panel.berichte.empty());
 }
 

@@ -45,6 +45,25 @@ TEST_F(GleitenAblauf, EndseiteNachStartpunktUndTempo) {
   }
 }
 
+TEST_F(GleitenAblauf, SehrSchnellesLoslassenBleibtImBandUndEndetAufDerEndseite) {
+  // 60 and 300 pixels in a millisecond; towards newer months from every page but the oldest
+  // (there the glide is not free and the zone factors brake it page by page), towards older
+  // months from every page.
+  const float baender = 1500;  // half a lead-in past an end page
+  for (float V : {1800.0F, 9000.0F, -1800.0F, -9000.0F}) {
+    for (int n = 0; n <= 5; ++n) {
+      if (V > 0 && n == 0) continue;
+      SCOPED_TRACE("Strecke " + std::to_string(n) + ", V " + std::to_string(V));
+      spur.clear();
+      EXPECT_EQ(loslassen(n, V), V > 0 ? 1 : 6);
+      pruefeRuhe();
+      ASSERT_FALSE(spur.empty());
+      EXPECT_GE(*std::min_element(spur.begin(), spur.end()), linksBei(5) - baender);
+      EXPECT_LE(*std::max_element(spur.begin(), spur.end()), linksBei(0) + baender);
+    }
+  }
+}
+
 TEST_F(GleitenAblauf, LoslassenInRuheAufEinerSeiteFedertNachRechtsUndZurueck) {
   EXPECT_EQ(loslassen(2.0, 0), 4);
   ASSERT_FALSE(spur.empty());
@@ -151,6 +170,50 @@ TEST_F(GleitenAblauf, EinDruckWaehrendDesTaktsUebernimmtDenStreifen) {
   b.MausBewegen(0, 10000 - 15);
   b.MausBewegen(0, 10000 - 30);
   EXPECT_LT(streifen.links, stand);
+}
+
+TEST_F(GleitenAblauf, EinDruckWaehrendDesLoslassensZiehtWeiter) {
+  // The press arrives at each moment the release lets events through: while it reads the zone
+  // factor, and at the end of its own first glide tick. The finger's X is in the window; the
+  // handlers get it in the strip's frame, as the pages deliver it.
+  auto druecke = [&](float x) { b.MausRunter(0, x - streifen.links); };
+  auto ziehe = [&](float x) { b.MausBewegen(0, x - streifen.links); };
+  for (int moment = 1; moment <= 2; ++moment) {
+    SCOPED_TRACE(moment);
+    stelle(2.2);
+    b.Verschoben = true;
+    b.Richtung = -1;
+    b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
+    zeit.vergehen(10);
+    b.MausRGX = streifen.links + 20000 + 600 * 10 / 2.0F;  // a fast release towards newer months
+    int ereignisse = 0;
+    waehrendEreignissen = [&] {
+      if (++ereignisse == moment) druecke(3000);
+    };
+    b.MausRauf(0, 20000);
+    waehrendEreignissen = nullptr;
+    ASSERT_EQ(ereignisse, 2);
+    EXPECT_TRUE(b.MausUnten);
+    EXPECT_FALSE(timer->enabled());
+    const float stand = streifen.links;
+    zeit.vergehen(200);
+    EXPECT_EQ(streifen.links, stand);  // the glide does not go on under the finger
+    // The finger drags: the strip follows it to the right and back.
+    ziehe(3300);
+    ziehe(3600);
+    EXPECT_GT(streifen.links, stand);
+    const float gezogen = streifen.links;
+    ziehe(3450);  // the reversal itself does not move the strip
+    ziehe(3300);
+    EXPECT_LT(streifen.links, gezogen);
+    // Released slowly, it springs onto a page.
+    zeit.vergehen(500);
+    b.MausRauf(0, 3300 - streifen.links);
+    EXPECT_FALSE(b.MausUnten);
+    ASSERT_TRUE(zeit.bisRuhe(10000));
+    EXPECT_NE(zentrierteSeite(), 0);
+    EXPECT_TRUE(berichte.empty());
+  }
 }
 
 }  // namespace

@@ -53,6 +53,28 @@ TEST_F(Ziehen, HinterDenEndseitenZiehtDerStreifenSteifOderGarNicht) {
   }
 }
 
+TEST_F(Ziehen, EinGrosserZeigerschrittZiehtNichtUeberDasBandHinaus) {
+  // 80 pixels in one step from a centred end page outwards would move the strip 3120 twips at the
+  // page's factor 1.3; it stops half a lead-in past the page.
+  const struct {
+    double strecke;
+    int richtung;
+    float von, nach, links;
+  } faelle[] = {
+      {0.0, 1, 1000, 2200, linksBei(-1500 / kPeriode)},
+      {5.0, -1, 2200, 1000, linksBei(5 + 1500 / kPeriode)},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.strecke);
+    stelle(f.strecke);
+    b.Richtung = f.richtung;
+    b.LetztesX = f.von;
+    const float links = b.BeschleunigungUndPosition(f.nach, true);
+    EXPECT_NEAR(b.HauptPicLinks, f.links, 0.01);
+    EXPECT_EQ(links, std::floor(b.HauptPicLinks / kTpp) * kTpp);
+  }
+}
+
 TEST_F(Ziehen, OhneZeigerschrittAendertSichNichts) {
   stelle(2.2);
   streifen.links = -17000;  // the strip's Left is what comes back, not recomputed
@@ -144,20 +166,39 @@ TEST_F(Ziehen, FreigabeImSelbenMillisekundeTeiltDurchEins) {
   EXPECT_FLOAT_EQ(b.Geschwindigkeit, -(54.0F * (2.0F - 0.7F) + 400.0F) * 0.9F);
 }
 
-TEST_F(Ziehen, ZeitdifferenzAusserhalb32BitWirdGemeldetUndDieSeiteRastetEin) {
+TEST_F(Ziehen, DieZeitdifferenzGiltAuchUeberDenZaehlerueberlauf) {
+  // The direction begins 8 ms before the counter passes 2^31 (where it reads negative) or 2^32
+  // (where it wraps to 0) and the release comes 20 ms later: the same release as anywhere else.
+  float erwartet = 0;
+  for (std::uint32_t anfang : {1000U, 0x7FFFFFF8U, 0xFFFFFFF8U}) {
+    SCOPED_TRACE(anfang);
+    stelle(2.2);
+    zeit.setTickCount(anfang);
+    b.Verschoben = true;
+    b.Richtung = -1;
+    b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
+    zeit.vergehen(20);
+    b.MausRGX = streifen.links + 20000 + 600;  // V = 600 × 2 ÷ 20 = 60
+    b.MausRauf(0, 20000);
+    EXPECT_TRUE(berichte.empty());
+    EXPECT_TRUE(b.Fliessen);
+    if (anfang == 1000U) erwartet = b.Geschwindigkeit;
+    EXPECT_EQ(b.Geschwindigkeit, erwartet);
+    ASSERT_TRUE(zeit.bisRuhe(10000));
+    EXPECT_EQ(zentrierteSeite(), 3);
+  }
+  EXPECT_FLOAT_EQ(erwartet, -(54.0F * (2.0F - 0.7F) + 600.0F) * 0.9F);
+}
+
+TEST_F(Ziehen, EinLoslassenLangeNachDerRichtungswahlIstLangsam) {
   stelle(2.2);
   b.Verschoben = true;
   b.BTime = std::numeric_limits<std::int32_t>::min();
-  zeit.vergehen(0x7FFFFFF0);  // the counter now reads as a large positive value
+  zeit.vergehen(0x7FFFFFF0);  // the counter reads 2^32 − 16 ms after BTime: 49.7 days later
   b.MausRGX = streifen.links + 20000 + 3000;
   b.MausRauf(0, 20000);
-  ASSERT_EQ(berichte.size(), 2U);
-  EXPECT_EQ(berichte[0].nummer, 6);
-  EXPECT_EQ(berichte[0].prozedur.rfind("MausRauf # a ", 0), 0U) << berichte[0].prozedur;
-  EXPECT_EQ(berichte[1].nummer, 11);
-  EXPECT_EQ(berichte[1].prozedur.rfind("MausRauf # b ", 0), 0U) << berichte[1].prozedur;
-  EXPECT_NE(berichte[1].prozedur.find(" ZeitDiff=0"), std::string::npos) << berichte[1].prozedur;
-  EXPECT_FALSE(b.Fliessen);  // no speed could be measured: the strip springs to the nearest page
+  EXPECT_TRUE(berichte.empty());
+  EXPECT_FALSE(b.Fliessen);  // the strip springs to the nearest page
   ASSERT_TRUE(zeit.bisRuhe(10000));
   EXPECT_EQ(zentrierteSeite(), 4);
 }

@@ -94,6 +94,27 @@ TEST(DragSchritt, KeinSchrittInRuheUndInDenSteifenEnden) {
   EXPECT_FLOAT_EQ(DragSchritt(985, 1000, 2, FaktorDerZone(29, 1), 1), -55.5F);
 }
 
+TEST(AmGummiband, KeinSchrittFuehrtUeberDasBandHinaus) {
+  const float ende = 5 * P + 1500;  // half a lead-in past the newest page
+  const struct {
+    float vorher, nachher, ergebnis;
+  } faelle[] = {
+      {4 * P, 5 * P + 1400, 5 * P + 1400},    // within the band: unchanged
+      {4 * P, 9 * P, ende},                   // one step far past it: stopped at its edge
+      {ende, ende + 0.5F, ende},
+      {ende + 700, ende + 900, ende + 700},   // already beyond (a drag): no further out
+      {ende + 700, ende + 300, ende + 300},   // inwards: unchanged, also beyond the edge
+      {9 * P, 2 * P, 2 * P},
+      {P, -1400, -1400},                      // the same before the oldest page
+      {P, -4 * P, -1500},
+      {-2200, -2300, -2200},
+      {-2200, -1800, -1800},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(AmGummiband(f.vorher, f.nachher, kStreifen), f.ergebnis)
+        << f.vorher << " -> " << f.nachher;
+}
+
 TEST(AufPixel, RundetZuMinusUnendlich) {
   EXPECT_EQ(AufPixel(-2954.9F, 15), -2955.0F);
   EXPECT_EQ(AufPixel(-2955.0F, 15), -2955.0F);

@@ -80,6 +80,23 @@ TEST(VirtuelleZeit, UntilRestStopsWhenTheLastTimerIsOffOrAtTheLimit) {
   EXPECT_EQ(zeit.GetTickCount(), 600U);
 }
 
+TEST(VirtuelleZeit, TheCounterWrapsAt32BitsAndTimersKeepTheirPace) {
+  VirtuelleZeit zeit;
+  zeit.vergehen(7);
+  zeit.setTickCount(0xFFFFFFC0U);  // 64 ms before the wrap
+  EXPECT_EQ(zeit.GetTickCount(), 0xFFFFFFC0U);
+  auto t = zeit.neuerZeitgeber();
+  t->setInterval(20);
+  std::vector<std::uint32_t> log;
+  t->Timer = [&] { log.push_back(zeit.GetTickCount()); };
+  t->setEnabled(true);
+  zeit.vergehen(100);
+  EXPECT_EQ(log, (std::vector<std::uint32_t>{0xFFFFFFD4U, 0xFFFFFFE8U, 0xFFFFFFFCU, 16, 36}));
+  EXPECT_EQ(zeit.GetTickCount(), 36U);
+  zeit.vergehen(20);
+  EXPECT_EQ(log.size(), 6U);  // still firing after the wrap
+}
+
 TEST(VirtuelleZeit, DoEventsRunsTheOwnersEventHandling) {
   int aufrufe = 0;
   VirtuelleZeit zeit(Datum{2026, 3, 14}, [&] { ++aufrufe; });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -29,7 +31,7 @@ TEST_F(Ergebnis, OkReportsTheFolderOfANumberedFolderShiftAndTheIdOfAnArchiveShif
   panel.initUndStart();
   panel.tippen(panel.tastenMitte(1, kTag13));
   tippeSchicht(2);
-  ASSERT_TRUE(panel.s().oberflaeche().TasteOK->enabled());
+  ASSERT_TRUE(Innen::oberflaeche(panel.s()).TasteOK->enabled());
   panel.s().TasteOK_Click();
   tippeSchicht(3);
   panel.s().TasteOK_Click();
@@ -73,6 +75,37 @@ TEST_F(Ergebnis, WhatTheHostAssignsOnOkReplacesTheMemberAndASecondOkRaisesIt) {
   EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"3", "7"}));
 }
 
+// The second signal carries what stands after the handlers of Ergebnis: a spy, a queued receiver
+// and a direct one all see the value the host's handler assigned on OK, and "" on Esc.
+TEST_F(Ergebnis, ErgebnisGemeldetFollowsEachEventWithTheValueThatStands) {
+  panel.initUndStart();
+  panel.tippen(panel.tastenMitte(1, kTag13));
+  tippeSchicht(1);
+  std::vector<QString> folge;
+  QObject::connect(&panel.s(), &PYMShiftSelect::Ergebnis, &panel.s(),
+                   [&folge](QString& s) {
+                     folge.push_back("Ergebnis " + s);
+                     s = s.isEmpty() ? "vom Host" : "7";
+                   },
+                   Qt::DirectConnection);
+  QObject::connect(&panel.s(), &PYMShiftSelect::ErgebnisGemeldet, &panel.s(),
+                   [&folge](const QString& s) { folge.push_back("gemeldet " + s); });
+  QObject empfaenger;
+  std::vector<QString> spaeter;
+  QObject::connect(&panel.s(), &PYMShiftSelect::ErgebnisGemeldet, &empfaenger,
+                   [&spaeter](const QString& s) { spaeter.push_back(s); }, Qt::QueuedConnection);
+  QSignalSpy spion(&panel.s(), &PYMShiftSelect::ErgebnisGemeldet);
+  panel.s().TasteOK_Click();
+  panel.s().TasteEsc_Click();
+  EXPECT_EQ(folge, (std::vector<QString>{"Ergebnis 3", "gemeldet 7", "Ergebnis ", "gemeldet "}));
+  ASSERT_EQ(spion.count(), 2);
+  EXPECT_EQ(spion[0][0].toString(), "7");
+  EXPECT_EQ(spion[1][0].toString(), "");
+  EXPECT_TRUE(spaeter.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spaeter, (std::vector<QString>{"7", ""}));
+}
+
 TEST_F(Ergebnis, ANewPresetForgetsTheFolderOfAnEarlierChoice) {
   panel.initUndStart();
   panel.tippen(panel.tastenMitte(1, kTag13));
@@ -88,13 +121,13 @@ TEST_F(Ergebnis, OkAndEscStopAGlideAndTheStripStaysWhereItIs) {
   panel.druecken(mitte);
   for (int dx = 10; dx <= 150; dx += 10) panel.bewegen(mitte + QPoint(dx, 0));
   panel.loslassen(mitte + QPoint(150, 0));
-  ASSERT_TRUE(panel.s().oberflaeche().TimerBewegung->enabled());
+  ASSERT_TRUE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
   panel.warten(40);
-  const float links = panel.s().oberflaeche().HauptPic->left();
+  const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
   panel.s().TasteEsc_Click();
-  EXPECT_FALSE(panel.s().oberflaeche().TimerBewegung->enabled());
+  EXPECT_FALSE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
   panel.warten(200);
-  EXPECT_FLOAT_EQ(panel.s().oberflaeche().HauptPic->left(), links);
+  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
   EXPECT_EQ(panel.ergebnisse.size(), 1u);
 }
 
@@ -106,7 +139,7 @@ class ErgebnisWiedereintritt : public Ergebnis {
     panel.initUndStart();
     panel.tippen(panel.tastenMitte(1, kTag13));
     tippeSchicht(1);
-    ASSERT_TRUE(panel.s().oberflaeche().TasteOK->enabled());
+    ASSERT_TRUE(Innen::oberflaeche(panel.s()).TasteOK->enabled());
   }
   QPoint mitteVon(const Taste& t) {
     const auto& w = dynamic_cast<const QWidget&>(t);
@@ -133,7 +166,7 @@ TEST_F(ErgebnisWiedereintritt, TheSlotDeletesTheControlOnOkAndOnEsc) {
                        text = "danach";
                      },
                      Qt::DirectConnection);
-    const Taste& taste = ok ? *s->oberflaeche().TasteOK : *s->oberflaeche().TasteEsc;
+    const Taste& taste = ok ? *Innen::oberflaeche(*s).TasteOK : *Innen::oberflaeche(*s).TasteEsc;
     if (ok) {
       // OK is enabled by a choice; the preset-free control is driven by its handler directly.
       s->TasteOK_Click();
@@ -151,7 +184,7 @@ TEST_F(ErgebnisWiedereintritt, TheSlotDeletesTheControlWhileTheOkKeyIsReleased) 
   waehleOrdnerschicht();
   PYMShiftSelect* s = &panel.s();
   QPointer<PYMShiftSelect> wache(s);
-  const QPoint ok = mitteVon(*s->oberflaeche().TasteOK);
+  const QPoint ok = mitteVon(*Innen::oberflaeche(*s).TasteOK);
   beimErgebnis([s](QString& text) {
     text = "geaendert";
     delete s;
@@ -188,8 +221,8 @@ TEST_F(ErgebnisWiedereintritt, TheSlotOpensTheCalendarAgainOnTheNewPreset) {
     panel.s().setStart(true);
   });
   QTest::mouseClick(panel.s().windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    mitteVon(*panel.s().oberflaeche().TasteOK));
-  const Kalender& k = panel.s().kalender();
+                    mitteVon(*Innen::oberflaeche(panel.s()).TasteOK));
+  const Kalender& k = Innen::kalender(panel.s());
   EXPECT_EQ(k.raster.GewaehlteSeite, 1);
   EXPECT_EQ(k.raster.GewaehlteTaste, kTag13);
   ASSERT_EQ(k.TagesAnzahl, 3);
@@ -207,10 +240,10 @@ TEST(Lebenszyklus, StartReadsFalseBeforeAnyAssignmentAndTerminateStopsLanguageCh
   panel.texte.texte["de"]["@Standard.205"] = "Mai";
   panel.initUndStart();
   EXPECT_TRUE(panel.s().Start());
-  panel.s().UserControl_Terminate();
-  EXPECT_TRUE(panel.s().Beendet());
+  Innen::beenden(panel.s());
+  EXPECT_TRUE(Innen::beendet(panel.s()));
   panel.texte.setSprache("de");
-  EXPECT_EQ(panel.s().oberflaeche().TextMonat(100).text(), "May");
+  EXPECT_EQ(Innen::oberflaeche(panel.s()).TextMonat(100).text(), "May");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
@@ -23,11 +25,20 @@ TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
   Panel panel({.aufloesung = f.aufloesung});
   panel.init();
   const auto& s = panel.s();
-  EXPECT_FLOAT_EQ(s.width(), f.breite);
-  EXPECT_FLOAT_EQ(s.height(), f.hoehe);
-  const Oberflaeche& o = s.oberflaeche();
+  const QtBildfeld& flaeche = Innen::flaeche(s);
+  EXPECT_FLOAT_EQ(flaeche.width(), f.breite);
+  EXPECT_FLOAT_EQ(flaeche.height(), f.hoehe);
+  // The control is as large as its surface, in pixels, and says so to layouts.
+  const QSize pixel(static_cast<int>(std::lround(f.breite / 15)),
+                    static_cast<int>(std::lround(f.hoehe / 15)));
+  EXPECT_EQ(s.size(), pixel);
+  EXPECT_EQ(s.sizeHint(), pixel);
+  EXPECT_EQ(s.minimumSizeHint(), pixel);
+  EXPECT_EQ(s.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+  EXPECT_EQ(s.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+  const Oberflaeche& o = Innen::oberflaeche(s);
   EXPECT_FLOAT_EQ(o.HauptPic->width(), f.strip);
-  const TastenRaster& r = s.kalender().raster;
+  const TastenRaster& r = Innen::kalender(s).raster;
   EXPECT_EQ(r.TastenOben, f.oben);
   EXPECT_EQ(r.TastenBreite, f.tBreite);
   EXPECT_EQ(r.TastenHoehe, f.tHoehe);
@@ -62,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Init, OnTheDesignPanelNothingMovesAndTheCaptionIsCentredBetweenTheKeys) {
   Panel panel;
   panel.init();
-  const Oberflaeche& o = panel.s().oberflaeche();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
   EXPECT_FLOAT_EQ(o.TasteZurueck(0).left(), 0);
   EXPECT_FLOAT_EQ(o.TasteVor(0).left(), 5550);
   EXPECT_FLOAT_EQ(o.TextMonat(0).width(), 4005);
@@ -83,19 +94,19 @@ TEST(Init, OnTheDesignPanelTheGridKeepsItsDesignValuesOnAnyScreen) {
     dienste().twipsProPixelX = tpp;
     dienste().twipsProPixelY = tpp;
     panel.init();
-    const TastenRaster& r = panel.s().kalender().raster;
+    const TastenRaster& r = Innen::kalender(panel.s()).raster;
     EXPECT_EQ(r.TastenOben, 1140);
     EXPECT_EQ(r.TastenBreite, 960);
     EXPECT_EQ(r.TastenHoehe, 960);
     EXPECT_EQ(r.TastenAbstand, 45);
-    EXPECT_FLOAT_EQ(panel.s().oberflaeche().KalenderPic(0).width(), 6990);
+    EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).KalenderPic(0).width(), 6990);
   }
 }
 
 TEST(Init, ASecondRunPlacesFromTheDesignValues) {
   Panel panel({.aufloesung = 800});
   panel.init();
-  const Oberflaeche& o = panel.s().oberflaeche();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
   const float seite = o.KalenderPic(0).width();
   const float zeile = o.ZeitInd(4).top();
   const std::string schrift = o.ZeitInd(4).fontClass();
@@ -115,12 +126,12 @@ class ZweitesInitBeiAufloesung : public ::testing::TestWithParam<int> {};
 TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWas) {
   Panel panel({.aufloesung = GetParam()});
   panel.initUndStart();
-  panel.s().oberflaeche().TasteZurueck(100).Click();
-  panel.s().oberflaeche().TasteZurueck(200).Click();
+  Innen::oberflaeche(panel.s()).TasteZurueck(100).Click();
+  Innen::oberflaeche(panel.s()).TasteZurueck(200).Click();
   ASSERT_TRUE(panel.zentriert(3));
-  const float links = panel.s().oberflaeche().HauptPic->left();
+  const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
   panel.s().setInit(true);
-  EXPECT_FLOAT_EQ(panel.s().oberflaeche().HauptPic->left(), links);
+  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
   EXPECT_TRUE(panel.zentriert(3));
   EXPECT_TRUE(panel.berichte.empty());
 }
@@ -133,17 +144,17 @@ TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
   for (int dx = 10; dx <= 150; dx += 10) panel.bewegen(mitte + QPoint(dx, 0));
   panel.loslassen(mitte + QPoint(150, 0));
   panel.warten(40);
-  ASSERT_TRUE(panel.s().oberflaeche().TimerBewegung->enabled());
-  const float links = panel.s().oberflaeche().HauptPic->left();
+  ASSERT_TRUE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
+  const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
   panel.s().setInit(true);
-  const Bewegung& b = panel.s().bewegung();
-  EXPECT_FALSE(panel.s().oberflaeche().TimerBewegung->enabled());
+  const Bewegung& b = Innen::bewegung(panel.s());
+  EXPECT_FALSE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
   EXPECT_FALSE(b.Fliessen);
   EXPECT_FALSE(b.Verschoben);
   EXPECT_EQ(b.Richtung, 0);
   EXPECT_EQ(b.Wendungen, 0);
   panel.warten(500);
-  EXPECT_FLOAT_EQ(panel.s().oberflaeche().HauptPic->left(), links);
+  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
   // The next opening centres the current month as usual.
   panel.s().setStart(true);
   EXPECT_TRUE(panel.zentriert(1));
@@ -160,8 +171,8 @@ TEST(Init, FalseRunsTheSameSequenceAndReadsBackFalse) {
   panel.s().setInit(false);
   EXPECT_FALSE(panel.s().Init());
   EXPECT_FALSE(panel.s().Start());
-  EXPECT_EQ(panel.s().kalender().schichten.SchichtAnzahl, 1);
-  EXPECT_FLOAT_EQ(panel.s().width(), 11565);
+  EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 1);
+  EXPECT_FLOAT_EQ(Innen::flaeche(panel.s()).width(), 11565);
 }
 
 TEST(Init, AMissingKeyPictureShowsTheMessageOnceAndLeavesTheKeyWithout) {
@@ -172,7 +183,7 @@ TEST(Init, AMissingKeyPictureShowsTheMessageOnceAndLeavesTheKeyWithout) {
       "Picture '" + (panel.wurzel / "nirgends").string() + "/Standard/Left_1280.gif' can not be loaded !";
   ASSERT_EQ(panel.meldungen.texte.size(), 4u);
   EXPECT_EQ(panel.meldungen.texte[0], erwartet);
-  const Oberflaeche& o = panel.s().oberflaeche();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
   EXPECT_FALSE(o.TasteZurueck(0).hatBild());
   EXPECT_TRUE(o.TasteZurueck(0).bildAktiv());
   // Key pictures are not reported; the bitmaps beside the program still loaded.
@@ -189,7 +200,7 @@ TEST(Init, MissingBitmapsAreReportedUnderInitLetAndTheSequenceGoesOn) {
   EXPECT_EQ(panel.berichte[0].nummer, 53);
   EXPECT_TRUE(panel.berichte[0].erster);
   EXPECT_FALSE(panel.berichte[1].erster);
-  EXPECT_EQ(panel.s().kalender().schichten.SchichtAnzahl, 1);
+  EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 std::vector<std::string> captions(const Panel& panel) {
   std::vector<std::string> c;
-  for (int k = 1; k <= 6; ++k) c.push_back(panel.s().oberflaeche().TextMonat(k * 100).text());
+  for (int k = 1; k <= 6; ++k) c.push_back(Innen::oberflaeche(panel.s()).TextMonat(k * 100).text());
   return c;
 }
 
@@ -29,11 +29,11 @@ TEST(Sprachwechsel, AChangeBeforeStartDoesNothingAndStartLabelsInTheCurrentLangu
   panel.texte.texte["de"] = {{"@Standard.205", "Mai"}, {"@Standard.204", "April"}};
   panel.init();
   panel.texte.setSprache("de");
-  EXPECT_FALSE(panel.s().oberflaeche().TextMonat.existiert(100));
+  EXPECT_FALSE(Innen::oberflaeche(panel.s()).TextMonat.existiert(100));
   panel.start();
-  EXPECT_EQ(panel.s().oberflaeche().TextMonat(100).text(), "Mai");
-  EXPECT_EQ(panel.s().oberflaeche().TextMonat(200).text(), "April");
-  EXPECT_EQ(panel.s().oberflaeche().TextMonat(300).text(), "March");
+  EXPECT_EQ(Innen::oberflaeche(panel.s()).TextMonat(100).text(), "Mai");
+  EXPECT_EQ(Innen::oberflaeche(panel.s()).TextMonat(200).text(), "April");
+  EXPECT_EQ(Innen::oberflaeche(panel.s()).TextMonat(300).text(), "March");
 }
 
 TEST(Sprachwechsel, WeekdayCaptionsFollowByThemselves) {
@@ -41,7 +41,7 @@ TEST(Sprachwechsel, WeekdayCaptionsFollowByThemselves) {
   panel.texte.texte["en"] = {{"@ShiftData.21", "Sun"}};
   panel.texte.texte["de"] = {{"@ShiftData.21", "So"}};
   panel.initUndStart();
-  const VWSIndex& sonntag = panel.s().oberflaeche().WoTage(100);
+  const VWSIndex& sonntag = Innen::oberflaeche(panel.s()).WoTage(100);
   EXPECT_EQ(sonntag.angezeigt(), "Sun");
   panel.texte.setSprache("de");
   EXPECT_EQ(sonntag.angezeigt(), "So");

@@ -50,7 +50,7 @@ std::map<std::string, std::string> abbild(const fs::path& wurzel) {
 std::vector<std::string> tagesliste(const Panel& panel) {
   std::vector<std::string> z;
   for (int n = 1; n <= 9; ++n)
-    if (panel.s().oberflaeche().ZeitInd(n).visible()) z.push_back(panel.s().oberflaeche().ZeitInd(n).text());
+    if (Innen::oberflaeche(panel.s()).ZeitInd(n).visible()) z.push_back(Innen::oberflaeche(panel.s()).ZeitInd(n).text());
   return z;
 }
 
@@ -134,7 +134,7 @@ TEST_F(FehlerImBetrieb, FolderReplacedByAFileLoopsAndNamesThatAreNotUtf8AddNothi
   const auto vorher = abbild(panel.wurzel);
   panel.initUndStart();
   EXPECT_TRUE(panel.berichte.empty()) << panel.berichte[0].beschreibung;
-  EXPECT_EQ(panel.s().kalender().schichten.SchichtAnzahl, 3);
+  EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 3);
   tippeTag(14);
   EXPECT_TRUE(liste().empty());
   tippeTag(15);  // its only shift lay in the folder that is now a file
@@ -186,16 +186,19 @@ TEST(FehlerImBetriebVoll, HundredThousandMatchingFilesKeepTheThousandNewestAndRe
   ASSERT_EQ(panel.berichte.size(), 1U);
   EXPECT_EQ(panel.berichte[0].nummer, 9);
   EXPECT_EQ(panel.berichte[0].prozedur, "SchichtenErfassen");
-  const SchichtTabelle& t = panel.s().kalender().schichten;
+  const SchichtTabelle& t = Innen::kalender(panel.s()).schichten;
   ASSERT_EQ(t.SchichtAnzahl, 1000);
   EXPECT_EQ(t.Schichten[0].Datum, "240511");
   EXPECT_EQ(t.Schichten[999].Datum, "240520");
   EXPECT_EQ(t.Schichten[999].Nummer, "99");
   panel.tippen(panel.tastenMitte(1, taste(11)));
   EXPECT_EQ(tagesliste(panel).size(), 9U);
+  ASSERT_EQ(panel.berichte.size(), 2U);  // the day's 91 other shifts, once for this listing
+  EXPECT_EQ(panel.berichte[1].beschreibung,
+            "Subscript out of range: the day list holds 9 shifts, 91 more shifts of 240511 were left out");
   panel.tippen(panel.tastenMitte(1, taste(10)));
   EXPECT_TRUE(tagesliste(panel).empty());
-  EXPECT_EQ(panel.berichte.size(), 1U);
+  EXPECT_EQ(panel.berichte.size(), 2U);
   EXPECT_EQ(abbild(panel.wurzel), vorher);
 }
 

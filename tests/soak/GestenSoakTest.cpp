@@ -61,16 +61,9 @@ void spielen(const Saat& s, Gesehen& g) {
          << abspielen(kurz, s.startTick).value_or(Verletzung{0, "?"}).was << "\n" << text;
 }
 
-// The model holds the control to behaviour that is being built beside this soak and is not in the
-// product yet; every run would stop at the first of these. Set it to nullptr once all of it is in.
-const char* const kFehltNoch =
-    "one report for a day with more than nine shifts; the glide bounded at the rubber band; tick differences "
-    "modulo 2^32";
-
 class GestenSoak : public ::testing::TestWithParam<Saat> {};
 
 TEST_P(GestenSoak, TheHostReceivesAndSeesWhatTheModelSays) {
-  if (kFehltNoch) GTEST_SKIP() << "the control does not have yet: " << kFehltNoch;
   Gesehen g;
   spielen(GetParam(), g);
   RecordProperty("glides", g.gleitenVorhergesagt);
@@ -85,7 +78,6 @@ INSTANTIATE_TEST_SUITE_P(Saaten, GestenSoak, ::testing::ValuesIn(saaten()));
 class GestenSoakUeberDieGrenze : public ::testing::TestWithParam<Saat> {};
 
 TEST_P(GestenSoakUeberDieGrenze, ReleasesAcrossTheTickBoundaryAreAsFastAsAnyOther) {
-  if (kFehltNoch) GTEST_SKIP() << "the control does not have yet: " << kFehltNoch;
   Gesehen g;
   spielen(GetParam(), g);
   EXPECT_GT(g.ueberDieGrenze, 0) << "no drag was released across the boundary";

@@ -93,7 +93,7 @@ class Lauf {
     startModell();
     panel_.start();
     const Oberflaeche& ob = o();
-    const Bewegung& b = panel_.s().bewegung();
+    const Bewegung& b = Innen::bewegung(panel_.s());
     const float rand = (ob.FensterPic->width() - ob.KalenderPic(100).width()) / 2;
     gleit_.emplace(StreifenGeometrie{b.SeitenBreite, b.SeitenAbstand, b.Vorlauf, rand}, ob.FensterPic->width());
     pruefen();
@@ -113,19 +113,20 @@ class Lauf {
   }
 
  private:
-  const Oberflaeche& o() const { return panel_.s().oberflaeche(); }
+  const Oberflaeche& o() const { return Innen::oberflaeche(panel_.s()); }
   bool bewegt() const { return o().TimerBewegung->enabled(); }
   std::uint32_t jetzt() { return panel_.zeit.GetTickCount(); }
   float links() const { return o().HauptPic->left(); }
   std::pair<int, int> auswahl() const {
-    const Kalender& k = panel_.s().kalender();
+    const Kalender& k = Innen::kalender(panel_.s());
     const int s = k.raster.GewaehlteSeite.wert(), t = k.raster.GewaehlteTaste.wert();
     return s > 0 && t > 0 ? std::pair{s, t} : std::pair{0, 0};
   }
 
+  // The control's surface, in pixels.
+  const QWidget& flaeche() const { return Innen::flaeche(panel_.s()); }
   QPoint promille(int a, int b) const {
-    return {static_cast<int>(panel_.s().width() / kTwips * static_cast<float>(a) / 1000),
-            static_cast<int>(panel_.s().height() / kTwips * static_cast<float>(b) / 1000)};
+    return {flaeche().width() * a / 1000, flaeche().height() * b / 1000};
   }
   QPoint mitte(const Objekt& x) const {
     return {static_cast<int>(std::lround((x.left() + x.width() / 2) / kTwips)),
@@ -139,7 +140,7 @@ class Lauf {
   // A key of a page outside the window is pressed where the control ends, as a finger would.
   QPoint taste(int seite, int t) const {
     const QPoint p = panel_.tastenMitte(seite == 0 ? seiteImFenster().value_or(1) : seite, t);
-    return {std::clamp(p.x(), 0, static_cast<int>(panel_.s().width() / kTwips) - 1), p.y()};
+    return {std::clamp(p.x(), 0, flaeche().width() - 1), p.y()};
   }
 
   // The child that takes a press at p, as the toolkit finds it.
@@ -261,7 +262,7 @@ class Lauf {
     }
   }
   void vonSteuerelementUebernehmen() {
-    const Bewegung& b = panel_.s().bewegung();
+    const Bewegung& b = Innen::bewegung(panel_.s());
     Gleitzustand& z = gleit_->z;
     z.Verschoben = b.Verschoben;
     z.Richtung = b.Richtung;
@@ -291,9 +292,9 @@ class Lauf {
       gleit_->druecken(static_cast<float>(p.x()) * kTwips, links());
     }
     panel_.druecken(p);
-    if (panel_.s().bewegung().MausUnten != (gedrueckt_.art == ZielArt::Streifen))
+    if (Innen::bewegung(panel_.s()).MausUnten != (gedrueckt_.art == ZielArt::Streifen))
       verletzt("a press on " + std::string(gedrueckt_.art == ZielArt::Streifen ? "the strip" : gedrueckt_.w ? gedrueckt_.w->metaObject()->className() : "the control") +
-               (panel_.s().bewegung().MausUnten ? " reached" : " did not reach") + " the motion");
+               (Innen::bewegung(panel_.s()).MausUnten ? " reached" : " did not reach") + " the motion");
   }
   void bewegen(QPoint d, int ms) {
     // A finger's moves come some milliseconds apart; the drag speed depends on it.
@@ -503,7 +504,7 @@ class Lauf {
   // once an end page's edge has passed the window's, after at most one tick at the fastest release
   // the pointer can give, and the zone factors beyond brake it to a seventeenth per tick.
   void streifenPruefen() {
-    const Bewegung& b = panel_.s().bewegung();
+    const Bewegung& b = Innen::bewegung(panel_.s());
     const float periode = b.SeitenBreite + b.SeitenAbstand;
     const float rand = (o().FensterPic->width() - o().KalenderPic(100).width()) / 2;
     const float strecke = -(links() + b.Vorlauf - rand);

@@ -102,8 +102,8 @@ void Panel::start(const std::string& preset) {
 }
 
 QPoint Panel::tastenMitte(int seite, int taste) const {
-  const Oberflaeche& o = steuerelement_->oberflaeche();
-  const TastenRechteck r = steuerelement_->kalender().raster.rechteck(taste);
+  const Oberflaeche& o = Innen::oberflaeche(*steuerelement_);
+  const TastenRechteck r = Innen::kalender(*steuerelement_).raster.rechteck(taste);
   const Bildfeld& page = o.KalenderPic(seite * 100);
   const float x = o.FensterPic->left() + o.HauptPic->left() + page.left() +
                   static_cast<float>(r.x1.wert() + r.x2.wert()) / 2;
@@ -114,13 +114,13 @@ QPoint Panel::tastenMitte(int seite, int taste) const {
 }
 
 QPoint Panel::schichtMitte(int n) const {
-  const VWSIndex& z = steuerelement_->oberflaeche().ZeitInd(n);
+  const VWSIndex& z = Innen::oberflaeche(*steuerelement_).ZeitInd(n);
   return {static_cast<int>(std::lround((z.left() + z.width() / 2) / dienste().twipsProPixelX)),
           static_cast<int>(std::lround((z.top() + z.height() / 2) / dienste().twipsProPixelY))};
 }
 
 bool Panel::zentriert(int seite) const {
-  const Oberflaeche& o = steuerelement_->oberflaeche();
+  const Oberflaeche& o = Innen::oberflaeche(*steuerelement_);
   const Bildfeld& page = o.KalenderPic(seite * 100);
   const float links = o.HauptPic->left() + page.left();
   const float ziel = (o.FensterPic->width() - page.width()) / 2;

@@ -12,7 +12,9 @@
 
 #include "platform/Dienste.h"
 #include "platform/VirtuelleZeit.h"
-#include "shell/PYMShiftSelect.h"
+#include <ShiftSelect/PYMShiftSelect.h>
+
+#include "shell/Innen.h"
 #include "support/Fakes.h"
 
 namespace pym::test {

@@ -1,19 +1,17 @@
 #pragma once
 // The shift-selection control as a Qt host embeds it: create it, set the configuration properties,
 // set Init, then Start, and connect Ergebnis (directly, on the same thread: the host's slot may assign
-// to the string, and what it assigns replaces the control's member).
-#include <QString>
-#include <memory>
+// to the string, and what it assigns replaces the control's member) or ErgebnisGemeldet (any
+// connection; it carries the value the control holds once Ergebnis has returned).
+#include <ShiftSelect/ShiftSelectExport.h>
 
-#include "platform/qt/QtBildfeld.h"
+#include <QString>
+#include <QWidget>
+#include <memory>
 
 namespace pym {
 
-struct Kalender;
-struct Bewegung;
-struct Oberflaeche;
-
-class PYMShiftSelect : public QtBildfeld {
+class SHIFTSELECT_EXPORT PYMShiftSelect : public QWidget {
   Q_OBJECT
   Q_PROPERTY(qint16 AktuelleMaschine READ AktuelleMaschine WRITE setAktuelleMaschine)
   Q_PROPERTY(QString MaschinenBezeichnung READ MaschinenBezeichnung WRITE setMaschinenBezeichnung)
@@ -34,6 +32,7 @@ class PYMShiftSelect : public QtBildfeld {
   void setArchivDir(const QString& v);
   void setArchivAppendix(const QString& v);
   // Runs the whole initialisation whatever the value: layout for the panel, pictures, archive scan.
+  // Afterwards the control has its panel size, which sizeHint() reports and layouts keep.
   void setInit(bool v);
   // True opens the calendar on the preset shift (or the current month); false only stores it.
   void setStart(bool v);
@@ -50,26 +49,34 @@ class PYMShiftSelect : public QtBildfeld {
   bool Init() const;
   bool Start() const;
   QString DatumStr() const;
+  // The folder number of the shift entry tapped last ("" for one of the archive folder).
   QString ErgebnisOrdner() const;
-  bool Beendet() const;
 
+  // The laid-out size once Init has run; the size policy is Fixed.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ public slots:
+  // What the OK and Esc keys do: stop the strip and raise Ergebnis.
   void TasteOK_Click();
   void TasteEsc_Click();
-  void UserControl_Terminate();
-  void VWSLangSelect_LanguageChange(int argument);
-
-  // Read access to the parts, for hosts that show state and for tests.
-  const Kalender& kalender() const;
-  const Bewegung& bewegung() const;
-  const Oberflaeche& oberflaeche() const;
 
  signals:
+  // Raised by OK (the choice) and Esc (""). Connect directly: what the slot assigns to the string
+  // replaces the control's member, so a second OK raises it.
   void Ergebnis(QString& DatumStr);
+  // Right after Ergebnis, with the value that stands once its handlers have run: after OK what the
+  // control then holds (a handler's assignment included), after Esc "". Safe to observe with any
+  // connection type and with QSignalSpy.
+  void ErgebnisGemeldet(const QString& DatumStr);
 
  private:
   void InitSequenz();
   void verdrahten();
+  void UserControl_Terminate();
+  void VWSLangSelect_LanguageChange(int argument);
 
+  friend struct Innen;
   struct Teile;
   std::unique_ptr<Teile> t_;
 };
