@@ -5,6 +5,7 @@
 #include "global/Prozedur.h"
 #include "shell/Standarddienste.h"
 #include "shell/Teile.h"
+#include "shell/Zugaenglichkeit.h"
 
 namespace pym {
 
@@ -21,10 +22,14 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   t_->flaeche.setBackColor(kHellgrau);
   verdrahten();
+  ZugangEinrichten(*this, t_->f.o);
   t_->f.eintragen();
+  // Click and Tab give the focus; the selected key is the cursor, so nothing else shows it.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 PYMShiftSelect::~PYMShiftSelect() {
+  ZugangBeenden(*this);
   if (!t_->e.Beendet) UserControl_Terminate();
 }
 
@@ -84,6 +89,7 @@ void PYMShiftSelect::setInit(bool v) {
   p([&] { t_->e.Init = v; });
   InitSequenz();
   setFixedSize(t_->flaeche.size());
+  ZugangMelden(*this);
 }
 
 QSize PYMShiftSelect::sizeHint() const { return t_->flaeche.size(); }
@@ -97,6 +103,7 @@ void PYMShiftSelect::setStart(bool v) {
   helfer.SeitenAbstand = t_->b.SeitenAbstand;
   helfer.Vorlauf = t_->b.Vorlauf;
   StartLet(t_->k, v, helfer);
+  ZugangMelden(*this);
 }
 
 qint16 PYMShiftSelect::AktuelleMaschine() const {
