@@ -2,7 +2,7 @@
 // place the templates, remember today, read the archive and lay out the six months. Every step is
 // reported on its own under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "platform/Dienste.h"
 #include "shell/Teile.h"
 
@@ -57,8 +57,7 @@ void PYMShiftSelect::InitSequenz() {
   });
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
-  float streifenLinks = 0;
-  p([&] { streifenLinks = vorhanden(o.HauptPic).left(); });
+  const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
   p([&] { t_->f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
   // The picture set: the panel's own, or on a width without one that of the nearest width, said once.
