@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

@@ -2,8 +2,8 @@
 // The six months of the calendar (entry 0 the current month), each with its day cells in weeks
 // from Sunday and the state of every day: 0 neighbouring month, 1 no shift, 2 at least one shift.
 #include "archive/SchichtTabelle.h"
-#include "global/Feld.h"
-#include "global/Int16.h"
+#include "core/Feld.h"
+#include "core/Int16.h"
 #include "platform/Zeit.h"
 
 namespace pym {

@@ -11,7 +11,7 @@
 #include "archive/SchichtDateiname.h"
 #include "archive/Windows1252.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "platform/Dienste.h"
 
 namespace pym {

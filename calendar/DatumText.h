@@ -3,7 +3,7 @@
 // YYMMDD under which the shift table files a day's shifts.
 #include <string>
 
-#include "global/Int16.h"
+#include "core/Int16.h"
 
 namespace pym {
 

@@ -2,7 +2,7 @@
 
 #include "calendar/Kalender.h"
 #include "calendar/Tageszahl.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

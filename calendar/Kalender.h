@@ -8,8 +8,8 @@
 #include "calendar/Auswahl.h"
 #include "calendar/Oberflaeche.h"
 #include "calendar/TastenRaster.h"
-#include "global/Feld.h"
-#include "global/Int16.h"
+#include "core/Feld.h"
+#include "core/Int16.h"
 #include "platform/Farbe.h"
 
 namespace pym {

@@ -4,7 +4,7 @@
 #include "calendar/DatumText.h"
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "calendar/TastenRaster.h"
-#include "global/Int16.h"
-#include "global/Prozedur.h"
+#include "core/Int16.h"
+#include "core/Prozedur.h"
 #include "platform/Bildfeld.h"
 
 namespace pym {

@@ -1,6 +1,6 @@
 #include "calendar/TastenRaster.h"
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 

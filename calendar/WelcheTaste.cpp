@@ -1,5 +1,5 @@
 #include "calendar/TastenRaster.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

@@ -1,7 +1,7 @@
 #include "calendar/Kalender.h"
 #include "calendar/Tageszahl.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

@@ -1,5 +1,5 @@
 #include "calendar/Kalender.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

@@ -15,7 +15,7 @@
 #include "archive/SchichtTabelle.h"
 #include "archive/Windows1252.h"
 #include "fuzz/Umgebung.h"
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 using namespace pym::fuzz;
 

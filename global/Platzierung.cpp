@@ -1,9 +1,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

@@ -1,5 +1,5 @@
 // Paging: centre one page at once, and the forward and back keys of every page.
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "motion/Bewegung.h"
 #include "motion/Streifen.h"
 

@@ -1,7 +1,7 @@
 // Pointer events of the month pages: press feedback on a day key, and the end of a press that is
 // a tap (select the day, possibly on the neighbouring month's page) or not.
 #include "calendar/Kalender.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "motion/Bewegung.h"
 #include "motion/Streifen.h"
 

@@ -2,7 +2,7 @@
 // place the templates, remember today, read the archive and lay out the six months. Every step is
 // reported on its own under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "platform/Dienste.h"
 #include "shell/Teile.h"
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "shell/Standarddienste.h"
 #include "shell/Teile.h"
 

@@ -1,6 +1,6 @@
 // The month captions follow the display language; every other caption is keyed and follows by
 // itself.
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "shell/Teile.h"
 
 namespace pym {

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "platform/host/Utf8.h"
 
 namespace pym {

@@ -1,6 +1,6 @@
 #include "platform/qt/QtBild.h"
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "platform/qt/QtBild.h"
 #include "platform/qt/QtBmp24.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "support/DiensteFixture.h"
 
 namespace pym {

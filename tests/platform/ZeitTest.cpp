@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QTest>
 
-#include "platform/VirtuelleZeit.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 #include "platform/qt/QtZeitquelle.h"
 
 namespace pym {

@@ -8,7 +8,7 @@
 
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
-#include "platform/PosixDateisystem.h"
+#include "platform/posix/PosixDateisystem.h"
 #include "platform/host/Laufwerke.h"
 #include "platform/qt/QtBildLader.h"
 

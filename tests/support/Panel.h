@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Dienste.h"
-#include "platform/VirtuelleZeit.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 
 #include "shell/Innen.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 
@@ -37,6 +37,8 @@ class Prozedur {
   const std::string& name() const { return name_; }
 
  private:
+  // Hands the failure to the error-message service; defined there (global/ErrMessage.cpp), so this
+  // header needs nothing above it.
   void melde(const Laufzeitfehler& f) noexcept;
   std::string name_;
   std::optional<std::string> fortschritt_;

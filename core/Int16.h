@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 
