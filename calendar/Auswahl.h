@@ -7,7 +7,7 @@
 
 #include "archive/MonatTabelle.h"
 #include "archive/SchichtTabelle.h"
-#include "global/Int16.h"
+#include "core/Int16.h"
 
 namespace pym {
 

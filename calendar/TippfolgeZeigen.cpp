@@ -1,6 +1,6 @@
 // What the selection decided, shown on the pages: its key drawings, then the day list.
 #include "calendar/Kalender.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
