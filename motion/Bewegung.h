@@ -5,12 +5,14 @@
 
 #include "calendar/Kalender.h"
 #include "core/Int16.h"
+#include "motion/Streifenlage.h"
 
 namespace pym {
 
 struct Bewegung {
-  explicit Bewegung(Kalender& kalender) : k(kalender) {}
+  Bewegung(Kalender& kalender, Streifenlage& lage) : k(kalender), streifen(lage) {}
   Kalender& k;
+  Streifenlage& streifen;
 
   // Strip geometry (twips) and tuning values.
   float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;

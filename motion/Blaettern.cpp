@@ -11,10 +11,11 @@ void Bewegung::PositionierenKalender(Int16& SeitenNr) {
   p([&] { Bewegungstimer(*this).setEnabled(false); });
   p([&] { AktSeite = SeitenNr; });
   p([&] {
-    Bildfeld& seite = k.o.KalenderPic(Int16(100) * SeitenNr);
-    ZielLinks = 0.0F - seite.left() + (Fenster(*this).width() - seite.width()) / 2.0F;
+    const Int16 seite = Int16(100) * SeitenNr;
+    ZielLinks = 0.0F - streifen.seitenLeft(seite) +
+                (streifen.fensterBreite() - streifen.seitenBreite(seite)) / 2.0F;
   });
-  p([&] { Streifen(*this).setLeft(ZielLinks); });
+  p([&] { streifen.setLeft(ZielLinks); });
 }
 
 void Bewegung::TasteVor_Click(Int16 Index) {

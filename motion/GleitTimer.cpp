@@ -11,7 +11,7 @@ void Bewegung::TimerBewegung_Timer() {
   Prozedur p("TimerBewegung_Timer");
   p([&] { Bewegungstimer(*this).setEnabled(false); });
   p([&] {
-    if (Fliessen && FreiesGleitenEndet(Geschwindigkeit, Streifen(*this).left(), Geometrie(*this)))
+    if (Fliessen && FreiesGleitenEndet(Geschwindigkeit, streifen.left(), Geometrie(*this)))
       Fliessen = false;
   });
   p([&] {
@@ -41,7 +41,7 @@ void Bewegung::TimerBewegung_Timer() {
       Geschwindigkeit = 0.0F;
       StillstandSchieben(Geschwindigkeit, Richtung);
     }
-    Streifen(*this).setLeft(AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX));
+    streifen.setLeft(AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX));
   });
 
   PlatzUndRest pr;
@@ -56,7 +56,7 @@ void Bewegung::TimerBewegung_Timer() {
     // A press handled while this tick let events through owns the strip now: the tick must not
     // set the glide going again under the operator's finger, nor snap the strip away from it.
     if (MausUnten) return;
-    switch (Entscheide(Geschwindigkeit, pr.Rest, Wendungen, PlatzGewechselt, Fenster(*this).width(),
+    switch (Entscheide(Geschwindigkeit, pr.Rest, Wendungen, PlatzGewechselt, streifen.fensterBreite(),
                        MGlobal().KorrX)) {
       case GleitSchritt::Wenden:
         PlatzGewechselt = false;
@@ -70,7 +70,7 @@ void Bewegung::TimerBewegung_Timer() {
       case GleitSchritt::Einrasten: {
         const Int16 n = EinrastPlatz(HauptPicLinks, g.Periode());
         HauptPicLinks = EinrastLinks(n, g, MGlobal().TwipsProPixelX);
-        Streifen(*this).setLeft(HauptPicLinks);
+        streifen.setLeft(HauptPicLinks);
         Richtung = 0;
         PlatzGewechselt = false;
         LetzterPlatz = -2;

@@ -15,7 +15,7 @@ Auswahl Gewaehlt(const Kalender& k) { return {k.raster.GewaehlteSeite, k.raster.
 
 void Bewegung::KalenderPic_MouseDown(Int16 Index, float X, float Y) {
   Prozedur p("KalenderPic_MouseDown");
-  p([&] { MausRunter(Index, k.o.KalenderPic(Index).left() + X); });
+  p([&] { MausRunter(Index, streifen.seitenLeft(Index) + X); });
   p([&] { GedrueckteTaste = WelcheTaste(k.raster, Index, X, Y); });
   p([&] {
     const Int16 seite = Index / 100;
@@ -26,14 +26,14 @@ void Bewegung::KalenderPic_MouseDown(Int16 Index, float X, float Y) {
 
 void Bewegung::KalenderPic_MouseMove(Int16 Index, float X) {
   Prozedur p("KalenderPic_MouseMove");
-  p([&] { MausBewegen(Index, k.o.KalenderPic(Index).left() + X); });
+  p([&] { MausBewegen(Index, streifen.seitenLeft(Index) + X); });
 }
 
 void Bewegung::KalenderPic_MouseUp(Int16 Index, float X, float Y) {
   Prozedur p("KalenderPic_MouseUp");
   Int16 taste = ergebnisOder(p, Int16(0), [&] { return WelcheTaste(k.raster, Index, X, Y); });
   p([&] { KalenderPic_MausHoch(Index, taste); });
-  p([&] { MausRauf(Index, k.o.KalenderPic(Index).left() + X); });
+  p([&] { MausRauf(Index, streifen.seitenLeft(Index) + X); });
 }
 
 // Tells a tap from the end of a drag; what a tap selects is the selection's to decide.

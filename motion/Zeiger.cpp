@@ -24,9 +24,9 @@ std::string Zahl(float wert) {
 void Bewegung::MausRunter(Int16 /*Index*/, float X) {
   Prozedur p("MausRunter");
   p([&] { Bewegungstimer(*this).setEnabled(false); });
-  p([&] { HauptPicLinks = Streifen(*this).left(); });
+  p([&] { HauptPicLinks = streifen.left(); });
   p([&] {
-    MausRGX = Streifen(*this).left() + X;
+    MausRGX = streifen.left() + X;
     LetztesX = MausRGX;
   });
   p([&] { MausUnten = true; });
@@ -37,7 +37,7 @@ void Bewegung::MausBewegen(Int16 Index, float X) {
   if (!MausUnten) return;
   float XAkt = 0.0F, Diff = 0.0F;
   p([&] {
-    XAkt = Streifen(*this).left() + X;
+    XAkt = streifen.left() + X;
     Diff = MausRGX - XAkt;
   });
   p([&] {
@@ -55,7 +55,7 @@ void Bewegung::MausBewegen(Int16 Index, float X) {
     // A change of direction starts the measurement of the release speed afresh.
     auto wende = [&](Int16 r) {
       Richtung = r;
-      HauptPicLinks = Streifen(*this).left();
+      HauptPicLinks = streifen.left();
       MausRGX = XAkt;
       LetztesX = XAkt;
       BTime = Tickzahl();
@@ -67,7 +67,7 @@ void Bewegung::MausBewegen(Int16 Index, float X) {
   });
   p([&] {
     const float links = BeschleunigungUndPosition(XAkt, true);
-    Streifen(*this).setLeft(links);
+    streifen.setLeft(links);
   });
 }
 
@@ -81,7 +81,7 @@ void Bewegung::MausRauf(Int16 /*Index*/, float X) {
     float ZeitDiff = 1.0F, V = 0.0F, Faktor = 0.0F;
     p([&] { iTime = Tickzahl(); });
     p([&] {
-      p.setFortschritt("a " + Zahl(Streifen(*this).left()) + " X=" + Zahl(X) +
+      p.setFortschritt("a " + Zahl(streifen.left()) + " X=" + Zahl(X) +
                        " MausRGX=" + Zahl(MausRGX) + " iTime=" + std::to_string(iTime) +
                        " BTime=" + std::to_string(BTime));
     });
@@ -92,10 +92,10 @@ void Bewegung::MausRauf(Int16 /*Index*/, float X) {
       ZeitDiff = d != 0 ? static_cast<float>(d) : 1.0F;
     });
     p([&] {
-      p.setFortschritt("b " + Zahl(Streifen(*this).left()) + " X=" + Zahl(X) +
+      p.setFortschritt("b " + Zahl(streifen.left()) + " X=" + Zahl(X) +
                        " MausRGX=" + Zahl(MausRGX) + " ZeitDiff=" + Zahl(ZeitDiff));
     });
-    p([&] { V = -(Streifen(*this).left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff; });
+    p([&] { V = -(streifen.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff; });
     p.setFortschritt("c");
     p([&] { Richtung = 0; });
     p.setFortschritt("d");

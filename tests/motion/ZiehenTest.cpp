@@ -206,7 +206,7 @@ TEST_F(Ziehen, EinLoslassenLangeNachDerRichtungswahlIstLangsam) {
 TEST_F(Ziehen, FehlerVorDemErstenFortschrittMeldetMausRaufMitLeeremAblauf) {
   stelle(2.2);
   b.Verschoben = true;
-  o.HauptPic = nullptr;  // the release fails before it has recorded how far it got
+  streifen.fehlt = Streifenmodell::Fehlt::Streifen;  // the release fails before it has recorded how far it got
   b.MausRauf(0, 20000);
   ASSERT_FALSE(berichte.empty());
   EXPECT_EQ(berichte[0].nummer, 91);
@@ -214,12 +214,9 @@ TEST_F(Ziehen, FehlerVorDemErstenFortschrittMeldetMausRaufMitLeeremAblauf) {
 }
 
 TEST_F(Ziehen, OhneSeiteEinsWirdDerRandGemeldet) {
-  Oberflaeche leer;
-  leer.FensterPic = &fenster;
-  leer.HauptPic = &streifen;
-  leer.TimerBewegung = timer.get();
-  Kalender k2{leer, e};
-  Bewegung b2{k2};
+  Streifenmodell ohneSeiten;
+  ohneSeiten.fehlt = Streifenmodell::Fehlt::Seiten;
+  Bewegung b2{k, ohneSeiten};
   b2.SeitenBreite = 6990;
   b2.SeitenAbstand = 300;
   b2.Vorlauf = 3000;
