@@ -6,8 +6,12 @@
 namespace pym {
 
 void Bewegung::PositionierenKalender(Int16& SeitenNr) {
+  Eingabe(Zeigereingabe::Zentrieren, SeitenNr, 0.0F);
+}
+
+void Bewegung::Zentrieren(Int16 SeitenNr) {
   Prozedur p("PositionierenKalender");
-  p([&] { Verschoben = false; });
+  p([&] { ZugBeenden(); });
   p([&] { Bewegungstimer(*this).setEnabled(false); });
   p([&] { AktSeite = SeitenNr; });
   p([&] {

@@ -7,7 +7,9 @@
 
 namespace pym {
 
-void Bewegung::TimerBewegung_Timer() {
+void Bewegung::TimerBewegung_Timer() { Eingabe(Zeigereingabe::Takt, 0, 0.0F); }
+
+void Bewegung::Takt() {
   Prozedur p("TimerBewegung_Timer");
   p([&] { Bewegungstimer(*this).setEnabled(false); });
   p([&] {
@@ -55,7 +57,7 @@ void Bewegung::TimerBewegung_Timer() {
   p([&] {
     // A press handled while this tick let events through owns the strip now: the tick must not
     // set the glide going again under the operator's finger, nor snap the strip away from it.
-    if (MausUnten) return;
+    if (Zustand == Geste::Gedrueckt || Zustand == Geste::Ziehen) return;
     switch (Entscheide(Geschwindigkeit, pr.Rest, Wendungen, PlatzGewechselt, streifen.fensterBreite(),
                        MGlobal().KorrX)) {
       case GleitSchritt::Wenden:
@@ -75,7 +77,7 @@ void Bewegung::TimerBewegung_Timer() {
         PlatzGewechselt = false;
         LetzterPlatz = -2;
         Wendungen = 0;
-        Verschoben = false;
+        Uebergehen(Geste::Ruhe);
         break;
       }
     }

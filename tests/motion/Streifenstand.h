@@ -128,7 +128,7 @@ class Streifenstand : public ::testing::Test {
   // its end. Returns the page centred at the end, 0 if none.
   int loslassen(double s, float V) {
     stelle(s);
-    b.Verschoben = true;
+    b.Uebergehen(Geste::Ziehen);
     b.Richtung = V > 0 ? -1 : 1;
     b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
     zeit.vergehen(10);

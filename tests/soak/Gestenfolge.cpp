@@ -226,7 +226,19 @@ class Lauf {
         verletzt("Ergebnis \"" + panel_.ergebnisse[gesehen_].toStdString() + "\" is no preset, folder or listed shift");
     if (!unten_ && !bewegt() && !angehalten_ && !einzigeSeite())
       verletzt("the motion ended without exactly one page centred");
+    gestePruefen();
     tageslistePruefen();
+  }
+
+  // The gesture state follows the finger and the motion, and its flags are that state's.
+  void gestePruefen() {
+    const Bewegung& b = Innen::bewegung(panel_.s());
+    const std::string g = Name(b.Zustand);
+    if (!unten_ && (b.Zustand == Geste::Gedrueckt || b.Zustand == Geste::Ziehen))
+      verletzt("the finger is up and the gesture is " + g);
+    if (bewegt() && b.Zustand != Geste::Gleiten) verletzt("the strip glides and the gesture is " + g);
+    if (b.MausUnten != FlagsDer(b.Zustand).MausUnten || b.Verschoben != FlagsDer(b.Zustand).Verschoben)
+      verletzt("the pointer flags are not those of the gesture " + g);
   }
 
   // The list of the selected day shows that day's shifts (the first nine by number) with their own
