@@ -5,7 +5,7 @@
 namespace pym::panel {
 
 Sitzung::Sitzung(TextSpeicher& texte, std::function<void(const QString&)> ergebnis)
-    : texte_(texte), fenster_(texte.sprache()) {
+    : texte_(texte), fenster_(texte) {
   steuerelement_ = new PYMShiftSelect(fenster_.halter());
   // Direct: the event's string is passed by reference and must not be copied on the way.
   QObject::connect(steuerelement_, &PYMShiftSelect::Ergebnis, &fenster_,

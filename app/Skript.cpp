@@ -206,6 +206,20 @@ struct Leser {
       b.name = std::string(w[1]);
       return true;
     }
+    if (wort == "key") {
+      b.art = A::Key;
+      static const char* const namen[] = {"Left", "Right", "Up", "Down", "PageUp", "PageDown",
+                                          "Return", "Escape", "Tab", "1", "2", "3", "4", "5",
+                                          "6", "7", "8", "9"};
+      if (w.size() == 2)
+        for (const char* n : namen)
+          if (w[1] == n) {
+            b.name = n;
+            return true;
+          }
+      return falsch("expected `key NAME` with NAME one of Left, Right, Up, Down, PageUp, PageDown, "
+                    "Return, Escape, Tab, 1 … 9");
+    }
     if (wort == "shot") {
       b.art = A::Shot;
       std::string_view rest = zeile;
@@ -227,7 +241,8 @@ struct Leser {
     const struct {
       const char* wort;
       A art;
-    } allein[] = {{"settle", A::Settle}, {"state", A::State}, {"terminate", A::Terminate}};
+    } allein[] = {{"settle", A::Settle}, {"state", A::State}, {"terminate", A::Terminate},
+                 {"accessible", A::Accessible}};
     for (const auto& z : allein) {
       if (wort == z.wort) {
         b.art = z.art;

@@ -81,7 +81,7 @@ Tippfolge Tippen(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 ged
     f.blaettern = blaettern;
   };
 
-  const bool nachbartag = monat.Status[k - 1] == 0;
+  const bool nachbartag = monat.Status[k - 1] == TagesStatus::Nachbarmonat;
   if (nachbartag && k <= 7 && seite < kSeiten) {
     nachbar(seite + Int16(1), true, Blaettern::Zurueck);
   } else if (nachbartag && k > 28 && seite > 1) {
@@ -115,7 +115,7 @@ Vorwahl Vorwaehlen(const SchichtTabelle& t, const MonatTabelle& m, const std::st
     v.auswahl.Seite = s;
     // A day the page has no key for (31 April) selects no key.
     for (Int16 c = 1; c <= E.Anzahl; ++c) {
-      if (E.Tag[c - 1] == tag && E.Status[c - 1] > 0) {
+      if (E.Tag[c - 1] == tag && E.Status[c - 1] > TagesStatus::Nachbarmonat) {
         v.auswahl.Taste = c;
         break;
       }

@@ -8,8 +8,6 @@ namespace pym {
 
 namespace {
 
-float F(Int16 v) { return static_cast<float>(v.wert()); }
-
 constexpr int kErsteSeite = 100, kLetzteSeite = 600;
 
 // A page is built again after every Init, from the month table read then: the elements of a page
@@ -82,7 +80,7 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
     } else {
       return;
     }
-    seite().fillRect(0, F(oben), seite().width(), seite().height(), kHellgrau);
+    seite().fillRect(0, CSng(oben), seite().width(), seite().height(), kHellgrau);
   });
 
   Int16 anzahl;

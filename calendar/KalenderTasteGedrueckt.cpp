@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "archive/TagesSchluessel.h"
 #include "calendar/DatumText.h"
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"

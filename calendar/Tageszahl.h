@@ -13,7 +13,7 @@ namespace pym {
 
 struct Tageszelle {
   Int16 Tag;
-  Int16 Status;
+  Int16 Status;  // TagesStatus
   Int16 Monat;  // month of the page the cell belongs to
 };
 

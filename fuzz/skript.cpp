@@ -63,6 +63,8 @@ std::optional<std::string> zeile(const Befehl& b) {
     case A::State: return "state";
     case A::Shot: return "shot " + b.name;
     case A::Terminate: return "terminate";
+    case A::Key: return "key " + b.name;
+    case A::Accessible: return "accessible";
     case A::Today: {
       char text[16];
       std::snprintf(text, sizeof text, "%04d-%02d-%02d", b.heute.jahr, b.heute.monat, b.heute.tag);

@@ -1,6 +1,7 @@
 // Paging: centre one page at once, and the forward and back keys of every page.
 #include "core/Prozedur.h"
 #include "motion/Bewegung.h"
+#include "motion/Mittig.h"
 #include "motion/Streifen.h"
 
 namespace pym {
@@ -16,8 +17,8 @@ void Bewegung::Zentrieren(Int16 SeitenNr) {
   p([&] { AktSeite = SeitenNr; });
   p([&] {
     const Int16 seite = Int16(100) * SeitenNr;
-    ZielLinks = 0.0F - streifen.seitenLeft(seite) +
-                (streifen.fensterBreite() - streifen.seitenBreite(seite)) / 2.0F;
+    ZielLinks = MittigerRand(streifen.fensterBreite(), streifen.seitenBreite(seite)) -
+                streifen.seitenLeft(seite);
   });
   p([&] { streifen.setLeft(ZielLinks); });
 }

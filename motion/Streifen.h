@@ -5,6 +5,7 @@
 #include "calendar/Oberflaeche.h"
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
+#include "motion/Mittig.h"
 #include "motion/Zonen.h"
 #include "platform/Dienste.h"
 
@@ -17,7 +18,7 @@ inline StreifenGeometrie Geometrie(const Bewegung& b) {
   return {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf, 0.0F};
 }
 inline float Rand(const Bewegung& b) {
-  return (b.streifen.fensterBreite() - b.streifen.seitenBreite(100)) / 2.0F;
+  return MittigerRand(b.streifen.fensterBreite(), b.streifen.seitenBreite(100));
 }
 
 inline std::int32_t Tickzahl() {

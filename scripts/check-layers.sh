@@ -26,6 +26,7 @@ shell:               motion platform/posix platform/virtuell platform/host platf
 tools/bilder:
 tools/musterarchiv:  platform/dienste
 app:                 shell tools/bilder tools/musterarchiv
+designer:            include/ShiftSelect
 '
 # Folders above every layer: they may include anything.
 oben='tests/* bench fuzz examples/* cmake'

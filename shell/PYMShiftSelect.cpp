@@ -5,6 +5,7 @@
 #include "core/Prozedur.h"
 #include "shell/Standarddienste.h"
 #include "shell/Teile.h"
+#include "shell/Zugaenglichkeit.h"
 
 namespace pym {
 
@@ -21,10 +22,14 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   t_->flaeche.setBackColor(kHellgrau);
   verdrahten();
+  ZugangEinrichten(*this, t_->f.o);
   t_->f.eintragen();
+  // Click and Tab give the focus; the selected key is the cursor, so nothing else shows it.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 PYMShiftSelect::~PYMShiftSelect() {
+  ZugangBeenden(*this);
   if (!t_->e.Beendet) UserControl_Terminate();
 }
 
@@ -84,6 +89,7 @@ void PYMShiftSelect::setInit(bool v) {
   p([&] { t_->e.Init = v; });
   InitSequenz();
   setFixedSize(t_->flaeche.size());
+  ZugangMelden(*this);
 }
 
 QSize PYMShiftSelect::sizeHint() const { return t_->flaeche.size(); }
@@ -94,6 +100,7 @@ void PYMShiftSelect::setStart(bool v) {
   StartErgebnis ergebnis = StartLet(t_->k, v, {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf});
   if (ergebnis.zentrieren != 0) t_->b.PositionierenKalender(ergebnis.zentrieren);
   if (ergebnis.beschriften) VWSLangSelect_LanguageChange(0);
+  ZugangMelden(*this);
 }
 
 qint16 PYMShiftSelect::AktuelleMaschine() const {

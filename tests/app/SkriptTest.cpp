@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GuteZeile{"state\r", A::State, 0, 0, ""},
                       GuteZeile{"shot out dir/cal.PNG", A::Shot, 0, 0, "out dir/cal.PNG"},
                       GuteZeile{"terminate", A::Terminate, 0, 0, ""},
+                      GuteZeile{"key PageDown", A::Key, 0, 0, "PageDown"},
+                      GuteZeile{"key 9", A::Key, 0, 0, "9"},
+                      GuteZeile{"accessible", A::Accessible, 0, 0, ""},
                       GuteZeile{"today 2024-06-01", A::Today, 0, 0, ""}));
 
 TEST(Skript, TodayTraegtSeinDatumEin) {
@@ -113,6 +116,10 @@ TEST_P(SchlechteZeilen, WerdenMitZeileUndGrundAbgelehnt) {
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, SchlechteZeilen,
     ::testing::Values(SchlechteZeile{"jump 1 2", "unknown command `jump`"},
+                      SchlechteZeile{"key 0", "expected `key NAME`"},
+                      SchlechteZeile{"key left", "expected `key NAME`"},
+                      SchlechteZeile{"key Left Right", "expected `key NAME`"},
+                      SchlechteZeile{"accessible tree", "`accessible` takes nothing more"},
                       SchlechteZeile{"press 1", "press X Y"},
                       SchlechteZeile{"press 1 2 3", "press X Y"},
                       SchlechteZeile{"tap 1 y", "`y` is not a whole number"},

@@ -100,9 +100,8 @@ class Lauf {
             static_cast<int>(std::lround((x.top() + x.height() / 2) / 15))};
   }
   int seiteImFenster() const {
-    for (int p = 1; p <= 6; ++p)
-      if (panel_.zentriert(p)) return p;
-    return 1;
+    const int p = panel_.mittigeSeite();
+    return p != 0 ? p : 1;
   }
   // A key of a page outside the window is pressed where the control ends, as a finger would.
   QPoint taste(int seite, int t) const {
