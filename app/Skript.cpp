@@ -7,6 +7,7 @@
 
 #include "app/Json.h"
 #include "app/Optionen.h"
+#include "platform/host/Lesbar.h"
 
 namespace pym::panel {
 
@@ -96,7 +97,7 @@ struct Leser {
     for (std::size_t i = 1; i <= anzahl; ++i) {
       auto v = ganzzahl(w[i], min, max);
       if (!v)
-        return falsch("`" + std::string(w[i]) + "` is not a whole number from " +
+        return falsch("`" + lesbar(w[i]) + "` is not a whole number from " +
                       std::to_string(min) + " to " + std::to_string(max) + " (in `" + form + "`)");
       (i == 1 ? b.a : b.b) = static_cast<int>(*v);
     }
@@ -115,7 +116,7 @@ struct Leser {
                                  [&](const Eigenschaftsart& k) { return name == k.name; });
     if (name.empty()) return falsch("expected `set NAME VALUE`");
     if (e == std::end(kEigenschaften))
-      return falsch("unknown property `" + std::string(name) +
+      return falsch("unknown property `" + lesbar(name) +
                     "` (AktuelleMaschine, MaschinenBezeichnung, DatumFormat, ArchivDir, "
                     "ArchivAppendix, Init, Start, DatumStr)");
     b.name = e->name;
@@ -249,7 +250,7 @@ struct Leser {
         return w.size() == 1 || falsch("`" + std::string(z.wort) + "` takes nothing more");
       }
     }
-    return falsch("unknown command `" + std::string(wort) + "`");
+    return falsch("unknown command `" + lesbar(wort) + "`");
   }
 };
 

@@ -61,7 +61,7 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
 bool MonatTabelle::FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, Int16 Monat,
                                     Int16 Jahr) {
   Prozedur p("FindeEineSchicht");
-  return ergebnisOder(p, false, [&] {
+  return p.wert(false, [&] {
     const auto tag = schichten.TagesBereich(TagesSchluessel(Jahr, Monat, Tag));
     return tag.erster < tag.ende;
   });
@@ -69,7 +69,7 @@ bool MonatTabelle::FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, 
 
 Int16 MonatTabelle::AnzahlTageDesMonats(Int16 Monat, Int16 Jahr) {
   Prozedur p("AnzahlTageDesMonats");
-  return ergebnisOder(p, Int16(0), [&] {
+  return p.wert(Int16(0), [&] {
     Int16 m = Monat;
     Int16 y = Jahr;
     // One step only: anything below 1 is December of the year before, anything above 12 January.

@@ -54,7 +54,7 @@ void TasteZeichnen(Kalender& k, const Tastenzeichnung& z);
 void TippfolgeZeigen(Prozedur& p, Kalender& k, const Tippfolge& f);
 
 // Date caption, day list and OK state for the selected day. Reports "KalenderTasteGedrückt".
-void KalenderTasteGedrückt(Kalender& k);
+void KalenderTasteGedrueckt(Kalender& k);
 
 // A tap on shift entry Index (1..9) chooses that shift. Reports "ZeitInd_MouseUp".
 void ZeitInd_MouseUp(Kalender& k, Int16 Index);

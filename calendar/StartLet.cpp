@@ -68,7 +68,7 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
     if (r.GewaehlteSeite == 0 || r.GewaehlteTaste == 0) return;
     if (!k.monate.Monate[r.GewaehlteSeite - 1].Erstellt) return;
     TasteZeichnen(k, {r.GewaehlteSeite, r.GewaehlteTaste, Tastenbild::Markiert});
-    KalenderTasteGedrückt(k);
+    KalenderTasteGedrueckt(k);
   });
 
   auto links = [&](Int16 s) {

@@ -26,10 +26,9 @@ void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster,
   });
   p([&] { seite().setForeColor(look.farbe); });
 
-  Int16 th, w1, w2;
-  p([&] { th = Int16::gerundet(seite().textHeight("0")); });
-  p([&] { w1 = Int16::gerundet(seite().textWidth("0")); });
-  p([&] { w2 = Int16::gerundet(seite().textWidth("00")); });
+  const Int16 th = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textHeight("0")); });
+  const Int16 w1 = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textWidth("0")); });
+  const Int16 w2 = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textWidth("00")); });
 
   // The six pages never hold the same month twice, so the month alone picks today's page; cells of
   // the neighbouring months are never marked.

@@ -20,7 +20,7 @@ void TippfolgeZeigen(Prozedur& p, Kalender& k, const Tippfolge& f) {
     k.raster.GewaehlteTaste = f.auswahl.Taste;
   });
   for (const Tastenzeichnung& z : f.zeichnen) p([&] { TasteZeichnen(k, z); });
-  if (f.tagesliste) p([&] { KalenderTasteGedrückt(k); });
+  if (f.tagesliste) p([&] { KalenderTasteGedrueckt(k); });
 }
 
 }  // namespace pym

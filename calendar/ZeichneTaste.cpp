@@ -16,8 +16,7 @@ void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe F
   Prozedur p("ZeichneTaste");
   if (Taste == 0) return;
 
-  Int16 nr;
-  p([&] { nr = Int16::gerundet(Seite.wert() / 100.0); });
+  const Int16 nr = p.wert(Int16(0), [&] { return Int16::gerundet(Seite.wert() / 100.0); });
   auto E = [&]() -> const MonatInfo& { return k.monate.Monate[nr - 1]; };
   const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Seite); };
 

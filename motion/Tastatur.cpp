@@ -89,7 +89,7 @@ void TagBewegen(Bewegung& b, Prozedur& p, Int16 seite, int schritt) {
 
 Int16 Tastenseite(const Bewegung& b) {
   Prozedur p("Tastenseite");
-  return ergebnisOder(p, Int16(0), [&] {
+  return p.wert(Int16(0), [&] {
     StreifenGeometrie g = Geometrie(b);
     g.Rand = Rand(b);
     return Zielseite(b.streifen.left(), b.Geschwindigkeit, Bewegungstimer(b).enabled(), g);

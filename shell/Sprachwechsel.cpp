@@ -16,9 +16,7 @@ const char* const kMonatsnamen[12] = {"January", "February", "March",     "April
 void PYMShiftSelect::VWSLangSelect_LanguageChange(int /*argument*/) {
   Prozedur p("VWSLangSelect_LanguageChange");
   const Eigenschaften& e = t_->e;
-  bool aktiv = false;
-  p([&] { aktiv = e.Start && e.Init && !e.Beendet; });
-  if (!aktiv) return;
+  if (!p.wert(false, [&] { return e.Start && e.Init && !e.Beendet; })) return;
   Oberflaeche& o = t_->f.o;
   for (Int16 k = 1; k <= 6; ++k) {
     p([&] {

@@ -2,7 +2,10 @@
 // printed Ergebnis and state lines read back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDate>
+#include <QDir>
 
 #include <QImage>
 #include <QJsonArray>
@@ -99,6 +102,35 @@ TEST_F(PanelProgramm, EineSchlechteEinstellungWirdMitZeileGenannt) {
   EXPECT_EQ(a.status, 2);
   EXPECT_TRUE(a.zeilen.isEmpty());
   EXPECT_TRUE(a.fehler.contains("panel.ini:3: [host] arabisch")) << a.fehler.toStdString();
+}
+
+// A configuration or script that is no regular file, or too large, is named with the reason and
+// stops the program with status 2 before anything runs; nothing waits on a FIFO or reads /dev/zero.
+TEST_F(PanelProgramm, KonfigurationUndSkriptNurAlsGewoehnlicheDateiBisVierMiB) {
+  const QString ordner = tmp.filePath("ordner"), fifo = tmp.filePath("fifo"),
+                gross = tmp.filePath("gross.ini");
+  ASSERT_TRUE(QDir().mkpath(ordner));
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  std::ofstream(gross.toStdString()) << std::string(5 << 20, ';');
+  const struct {
+    QStringList argumente;
+    QByteArray eingabe;
+    QString meldung;
+  } faelle[] = {
+      {{"--config", ordner}, "", "'" + ordner + "' is a folder, not a file"},
+      {{"--config", "/dev/zero"}, "", "'/dev/zero' is not a regular file"},
+      {{"--config", gross}, "", "is larger than 4 MiB"},
+      {{"--script", ordner}, "", "--script: '" + ordner + "' is a folder, not a file"},
+      {{"--script", "/dev/zero"}, "", "--script: '/dev/zero' is not a regular file"},
+      {{"--script", fifo}, "", "--script: '" + fifo + "' is not a regular file"},
+      {{"--script", "-"}, QByteArray(5 << 20, '#'), "standard input is larger than 4 MiB"},
+  };
+  for (const auto& f : faelle) {
+    const Ausgang a = starten(QStringList{"--headless"} + f.argumente, f.eingabe);
+    EXPECT_EQ(a.status, 2) << f.argumente.join(' ').toStdString();
+    EXPECT_TRUE(a.zeilen.isEmpty());
+    EXPECT_TRUE(a.fehler.contains(f.meldung)) << a.fehler.toStdString();
+  }
 }
 
 TEST_F(PanelProgramm, EinBefehlDerNichtGehtBeendetMitStatusEins) {

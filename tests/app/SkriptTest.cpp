@@ -187,5 +187,19 @@ TEST(Skript, NachTerminateGibtEsNurNochZeitUndSprachwechsel) {
   EXPECT_EQ(s.befehle.size(), 3U);
 }
 
+// What a bad line echoes is escaped and cut: no terminal escape and no megabyte reach the message.
+TEST(Skript, EchoIstMaskiertUndGekuerzt) {
+  const Skript s = skriptLesen("tap 1 \x1B[2J" + std::string(1'000'000, 'y') + "\n\x1B]0;x\x07 1\n");
+  ASSERT_EQ(s.fehler.size(), 2u);
+  for (const auto& f : s.fehler) {
+    EXPECT_EQ(f.meldung.find('\x1B'), std::string::npos) << f.meldung;
+    EXPECT_LT(f.meldung.size(), 400u);
+  }
+  EXPECT_NE(s.fehler[0].meldung.find("`\\x1B[2Jyyy"), std::string::npos) << s.fehler[0].meldung;
+  EXPECT_NE(s.fehler[0].meldung.find("…` is not a whole number"), std::string::npos);
+  EXPECT_NE(s.fehler[1].meldung.find("unknown command `\\x1B]0;x\\x07`"), std::string::npos)
+      << s.fehler[1].meldung;
+}
+
 }  // namespace
 }  // namespace pym::panel
