@@ -10,13 +10,8 @@
 #include <cstring>
 #include <ctime>
 
-<<<<<<< HEAD
-#include "core/Laufzeitfehler.h"
-#include "platform/host/Utf8.h"
-=======
 #include "core/Laufzeitfehler.h"
 #include "platform/host/Lesbar.h"
->>>>>>> main
 
 namespace pym {
 
