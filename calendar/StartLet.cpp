@@ -48,7 +48,7 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
 
   Zuruecknehmen(p, k);
 
-  const Vorwahl vorwahl = ergebnisOder(p, Vorwahl{false, {}, k.raster.HeuteMonat}, [&] {
+  const Vorwahl vorwahl = p.wert(Vorwahl{false, {}, k.raster.HeuteMonat}, [&] {
     return Vorwaehlen(k.schichten, k.monate, k.e.DatumStr, k.raster.HeuteMonat);
   });
   p([&] {
@@ -88,7 +88,7 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
   // The start page first, so it is built before the others; the caller centres it. The centring
   // reads only that page's place, which the later pages do not change.
   for (Int16 s = 1; s <= kSeiten; ++s) {
-    const bool start = ergebnisOder(p, false, [&] { return k.monate.Monate[s - 1].Monat == S; });
+    const bool start = p.wert(false, [&] { return k.monate.Monate[s - 1].Monat == S; });
     if (!start) continue;
     bauen(s);
     ergebnis.zentrieren = s;
@@ -97,10 +97,9 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
   ergebnis.beschriften = true;
 
   // Separator lines down the middle of each gap between neighbouring pages.
-  Int16 g;
-  p([&] {
+  const Int16 g = p.wert(Int16(0), [&] {
     const Bildfeld& p1 = k.o.KalenderPic(100);
-    g = Int16::gerundet((k.o.KalenderPic(200).left() - p1.left() - p1.width()) / 2);
+    return Int16::gerundet((k.o.KalenderPic(200).left() - p1.left() - p1.width()) / 2);
   });
   for (Int16 s = 1; s <= kSeiten - 1; ++s) {
     p([&] {

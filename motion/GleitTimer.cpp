@@ -27,7 +27,7 @@ void Bewegung::Takt() {
   p([&] { StillstandSchieben(Geschwindigkeit, Richtung); });
 
   StreifenGeometrie g = Geometrie(*this);
-  p([&] { g.Rand = Rand(*this); });
+  g.Rand = p.wert(0.0F, [&] { return Rand(*this); });
   p([&] {
     // A tick carries the strip at most to the rubber band's outer edge: one step of a very fast
     // release would otherwise leave the window empty and the band fling it back across the pages.
@@ -46,8 +46,8 @@ void Bewegung::Takt() {
     streifen.setLeft(AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX));
   });
 
-  PlatzUndRest pr;
-  p([&] { pr = Platz(g.Strecke(HauptPicLinks), g.Periode()); });
+  const PlatzUndRest pr =
+      p.wert(PlatzUndRest{}, [&] { return Platz(g.Strecke(HauptPicLinks), g.Periode()); });
   p([&] {
     if (pr.Platz != LetzterPlatz) {
       PlatzGewechselt = true;

@@ -31,7 +31,7 @@ void Bewegung::KalenderPic_MouseMove(Int16 Index, float X) {
 
 void Bewegung::KalenderPic_MouseUp(Int16 Index, float X, float Y) {
   Prozedur p("KalenderPic_MouseUp");
-  Int16 taste = ergebnisOder(p, Int16(0), [&] { return WelcheTaste(k.raster, Index, X, Y); });
+  Int16 taste = p.wert(Int16(0), [&] { return WelcheTaste(k.raster, Index, X, Y); });
   p([&] { KalenderPic_MausHoch(Index, taste); });
   p([&] { MausRauf(Index, streifen.seitenLeft(Index) + X); });
 }
@@ -40,8 +40,7 @@ void Bewegung::KalenderPic_MouseUp(Int16 Index, float X, float Y) {
 void Bewegung::KalenderPic_MausHoch(Int16 Index, Int16& Taste) {
   Prozedur p("KalenderPic_MausHoch");
   const Tippfolge ohneTippen{false, Gewaehlt(k), {}, false, Blaettern::Nicht};
-  const Tippfolge f = ergebnisOder(
-      p, ohneTippen, [&] { return Tippen(k.monate, Gewaehlt(k), Index / 100, GedrueckteTaste, Taste); });
+  const Tippfolge f = p.wert(ohneTippen, [&] { return Tippen(k.monate, Gewaehlt(k), Index / 100, GedrueckteTaste, Taste); });
   TippfolgeZeigen(p, k, f);
   if (f.blaettern == Blaettern::Zurueck) p([&] { TasteZurueck_Click(Index); });
   if (f.blaettern == Blaettern::Vor) p([&] { TasteVor_Click(Index); });

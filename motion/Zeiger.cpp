@@ -39,11 +39,14 @@ void Bewegung::Druecken(Int16 /*Index*/, float X) {
 
 void Bewegung::Ziehen(Int16 Index, float X) {
   Prozedur p("MausBewegen");
-  float XAkt = 0.0F, Diff = 0.0F;
-  p([&] {
-    XAkt = streifen.left() + X;
-    Diff = MausRGX - XAkt;
+  struct Stand {
+    float XAkt, Diff;
+  };
+  const Stand stand = p.wert(Stand{0.0F, 0.0F}, [&] {
+    const float x = streifen.left() + X;
+    return Stand{x, MausRGX - x};
   });
+  const float XAkt = stand.XAkt, Diff = stand.Diff;
   p([&] {
     const float schwelle = 4.0F * MGlobal().TwipsProPixelX;
     if ((Diff < -schwelle && !Verschoben) || Diff > schwelle) {
@@ -86,29 +89,28 @@ void Bewegung::Ausgleiten(float X) {
   Prozedur p("MausRauf");
   p.setFortschritt("");
   p([&] { Uebergehen(Geste::Gleiten); });
-  std::int32_t iTime = 0;
-  float ZeitDiff = 1.0F, V = 0.0F, Faktor = 0.0F;
-  p([&] { iTime = Tickzahl(); });
+  const std::int32_t iTime = p.wert(std::int32_t{0}, [&] { return Tickzahl(); });
   p([&] {
     p.setFortschritt("a " + Zahl(streifen.left()) + " X=" + Zahl(X) +
                      " MausRGX=" + Zahl(MausRGX) + " iTime=" + std::to_string(iTime) +
                      " BTime=" + std::to_string(BTime));
   });
-  p([&] {
+  const float ZeitDiff = p.wert(1.0F, [&] {
     // The counter wraps after 49.7 days (and reads negative after 24.9): the difference modulo
     // 2^32 is the time that really passed, also across either boundary.
     const std::uint32_t d = static_cast<std::uint32_t>(iTime) - static_cast<std::uint32_t>(BTime);
-    ZeitDiff = d != 0 ? static_cast<float>(d) : 1.0F;
+    return d != 0 ? static_cast<float>(d) : 1.0F;
   });
   p([&] {
     p.setFortschritt("b " + Zahl(streifen.left()) + " X=" + Zahl(X) +
                      " MausRGX=" + Zahl(MausRGX) + " ZeitDiff=" + Zahl(ZeitDiff));
   });
-  p([&] { V = -(streifen.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff; });
+  const float V =
+      p.wert(0.0F, [&] { return -(streifen.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff; });
   p.setFortschritt("c");
   p([&] { Richtung = 0; });
   p.setFortschritt("d");
-  p([&] { Faktor = BeschleunigungUndPosition(1, false); });
+  const float Faktor = p.wert(0.0F, [&] { return BeschleunigungUndPosition(1, false); });
   p.setFortschritt("e");
   p([&] {
     const float federn = 54.0F * MGlobal().KorrX * Faktor;

@@ -90,9 +90,9 @@ std::vector<Fall> Faelle() {
   };
 }
 
-class TippenTabelle : public ::testing::TestWithParam<Fall> {
+class Tippen : public ::testing::TestWithParam<Fall> {
  protected:
-  TippenTabelle() {
+  Tippen() {
     m.MonatErfassen(Datum{2024, 5, 20}, *schichten);
   }
   DiensteFixture fixture;
@@ -100,9 +100,9 @@ class TippenTabelle : public ::testing::TestWithParam<Fall> {
   MonatTabelle m;
 };
 
-TEST_P(TippenTabelle, DecidesSelectionDrawingDayListAndPaging) {
+TEST_P(Tippen, DecidesSelectionDrawingDayListAndPaging) {
   const Fall& f = GetParam();
-  const Tippfolge e = Tippen(m, f.vorher, f.seite, f.gedrueckt, f.losgelassen);
+  const Tippfolge e = pym::Tippen(m, f.vorher, f.seite, f.gedrueckt, f.losgelassen);
   EXPECT_EQ(e.getippt, f.getippt);
   EXPECT_EQ(e.auswahl, f.nachher);
   EXPECT_EQ(e.zeichnen, f.zeichnen);
@@ -111,10 +111,10 @@ TEST_P(TippenTabelle, DecidesSelectionDrawingDayListAndPaging) {
   EXPECT_TRUE(fixture.berichte.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, TippenTabelle, ::testing::ValuesIn(Faelle()),
+INSTANTIATE_TEST_SUITE_P(Faelle, Tippen, ::testing::ValuesIn(Faelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TippenTabelle, PressFeedbackOnEveryKeyOfTheMonthButTheSelectedDay) {
+TEST_F(Tippen, PressFeedbackOnEveryKeyOfTheMonthButTheSelectedDay) {
   const int t13 = taste(1, 13);
   EXPECT_TRUE(ZeigtDruck(m, kNichts, 1, t13));
   EXPECT_TRUE(ZeigtDruck(m, kNichts, 1, 1));     // 28 April, a neighbouring month's day
@@ -125,12 +125,12 @@ TEST_F(TippenTabelle, PressFeedbackOnEveryKeyOfTheMonthButTheSelectedDay) {
   EXPECT_TRUE(ZeigtDruck(m, kNichts, 3, 42));  // March 2024 uses all 42 cells
 }
 
-TEST_F(TippenTabelle, APageOutsideTheSixIsARunTimeFailure) {
-  EXPECT_THROW(Tippen(m, kNichts, 7, 5, 5), Laufzeitfehler);
+TEST_F(Tippen, APageOutsideTheSixIsARunTimeFailure) {
+  EXPECT_THROW(pym::Tippen(m, kNichts, 7, 5, 5), Laufzeitfehler);
   EXPECT_THROW(ZeigtDruck(m, kNichts, 0, 5), Laufzeitfehler);
 }
 
-class Vorwahltabelle : public TippenTabelle {
+class Vorwaehlen : public Tippen {
  protected:
   void schicht(const std::string& datum, const std::string& nummer, const std::string& ordner) {
     SchichtInfo& s = schichten->Schichten[schichten->SchichtAnzahl];
@@ -141,11 +141,11 @@ class Vorwahltabelle : public TippenTabelle {
   }
   Vorwahl vorwaehlen(const std::string& preset) {
     m.MonatErfassen(Datum{2024, 5, 20}, *schichten);
-    return Vorwaehlen(*schichten, m, preset, 5);
+    return pym::Vorwaehlen(*schichten, m, preset, 5);
   }
 };
 
-TEST_F(Vorwahltabelle, PresetByShiftOrFolder) {
+TEST_F(Vorwaehlen, PresetByShiftOrFolder) {
   schicht("230410", "01", "");   // April a year ago: no page
   schicht("240214", "01", "5");  // 14 February: page 4
   schicht("240214", "02", "");

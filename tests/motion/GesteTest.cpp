@@ -12,7 +12,7 @@
 namespace pym::test {
 namespace {
 
-using Gestenzustand = Streifenstand;
+using Gestenlauf = Streifenstand;
 
 std::string Text(Zeigereingabe e) {
   switch (e) {
@@ -25,7 +25,7 @@ std::string Text(Zeigereingabe e) {
   return "?";
 }
 
-TEST(Gestenregeln, OneRuleForEveryStateAndInput) {
+TEST(Gestenregel, OneRuleForEveryStateAndInput) {
   std::set<std::pair<int, int>> paare;
   for (const Gestenregel& r : kGestenregeln) {
     paare.insert({static_cast<int>(r.von), static_cast<int>(r.ein)});
@@ -50,7 +50,7 @@ void Ausloesen(Bewegung& b, Zeigereingabe e) {
   }
 }
 
-TEST_F(Gestenzustand, EveryRuleEndsInAStateItNamesWithThatStatesFlags) {
+TEST_F(Gestenlauf, EveryRuleEndsInAStateItNamesWithThatStatesFlags) {
   for (const Gestenregel& r : kGestenregeln) {
     SCOPED_TRACE(std::string(Name(r.von)) + " " + Text(r.ein));
     stelle(2.3);  // between pages: a glide tick goes on
@@ -68,7 +68,7 @@ TEST_F(Gestenzustand, EveryRuleEndsInAStateItNamesWithThatStatesFlags) {
   EXPECT_TRUE(berichte.empty());
 }
 
-TEST_F(Gestenzustand, APressBecomesADragBeyondFourPixels) {
+TEST_F(Gestenlauf, APressBecomesADragBeyondFourPixels) {
   stelle(2.0);
   b.MausRunter(0, 20000);
   EXPECT_EQ(b.Zustand, Geste::Gedrueckt);
@@ -78,7 +78,7 @@ TEST_F(Gestenzustand, APressBecomesADragBeyondFourPixels) {
   EXPECT_EQ(b.Zustand, Geste::Ziehen);
 }
 
-TEST_F(Gestenzustand, ATapEndsAtRest) {
+TEST_F(Gestenlauf, ATapEndsAtRest) {
   stelle(2.0);
   b.MausRunter(0, 20000);
   b.MausRauf(0, 20000);
@@ -86,7 +86,7 @@ TEST_F(Gestenzustand, ATapEndsAtRest) {
   EXPECT_FALSE(timer->enabled());
 }
 
-TEST_F(Gestenzustand, AReleasedDragGlidesUntilTheSnap) {
+TEST_F(Gestenlauf, AReleasedDragGlidesUntilTheSnap) {
   stelle(2.3);
   b.MausRunter(0, 20000);
   for (int i = 1; i <= 10; ++i) {
@@ -101,7 +101,7 @@ TEST_F(Gestenzustand, AReleasedDragGlidesUntilTheSnap) {
   EXPECT_NE(zentrierteSeite(), 0);
 }
 
-TEST_F(Gestenzustand, APressDuringAGlideDragsAtOnceAndMovesIgnoreTheStateAfterTheRelease) {
+TEST_F(Gestenlauf, APressDuringAGlideDragsAtOnceAndMovesIgnoreTheStateAfterTheRelease) {
   stelle(2.3);
   b.Uebergehen(Geste::Gleiten);
   b.Geschwindigkeit = -400;
@@ -123,7 +123,7 @@ TEST_F(Gestenzustand, APressDuringAGlideDragsAtOnceAndMovesIgnoreTheStateAfterTh
   EXPECT_EQ(b.Zustand, Geste::Ruhe);
 }
 
-TEST_F(Gestenzustand, ACentringDuringADragLeavesThePointerPressed) {
+TEST_F(Gestenlauf, ACentringDuringADragLeavesThePointerPressed) {
   stelle(2.0);
   b.MausRunter(0, 20000);
   b.MausBewegen(0, 20000 - 10 * kTpp);
