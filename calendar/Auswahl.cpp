@@ -97,6 +97,10 @@ Tippfolge Tippen(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 ged
   return f;
 }
 
+bool IstGewaehlt(const SchichtInfo& E, const std::string& DatumStr) {
+  return DatumStr == E.Datum + E.Nummer || (!DatumStr.empty() && DatumStr == E.OrdnerNr);
+}
+
 Vorwahl Vorwaehlen(const SchichtTabelle& t, const MonatTabelle& m, const std::string& DatumStr,
                    Int16 HeuteMonat) {
   Vorwahl v;

@@ -54,6 +54,10 @@ bool ZeigtDruck(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 gedr
 Tippfolge Tippen(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 gedrueckt,
                  Int16 losgelassen);
 
+// Whether a listed shift is the chosen one: DatumStr names it by Datum and Nummer, or by its
+// numbered folder. The day list marks every entry it holds for, and OK is enabled when one is listed.
+bool IstGewaehlt(const SchichtInfo& E, const std::string& DatumStr);
+
 // The preselection of a Start: the shift the preset names (eight characters its Datum and Nummer,
 // one character the oldest shift of that numbered folder), the page of its month and year and the
 // key of its day there.

@@ -176,5 +176,21 @@ TEST_F(Vorwaehlen, PresetByShiftOrFolder) {
   }
 }
 
+TEST(IstGewaehlt, TheShiftByItsIdentifierOrAnyShiftOfTheNamedFolder) {
+  const SchichtInfo ordner3{"", "240513", "02", "", "3"}, archiv{"", "240513", "03", "", ""};
+  const struct {
+    const char* DatumStr;
+    bool ordner3, archiv;
+  } faelle[] = {
+      {"24051302", true, false}, {"24051303", false, true}, {"3", true, false},
+      {"2", false, false},       {"", false, false},        {"2405130", false, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.DatumStr);
+    EXPECT_EQ(IstGewaehlt(ordner3, f.DatumStr), f.ordner3);
+    EXPECT_EQ(IstGewaehlt(archiv, f.DatumStr), f.archiv);
+  }
+}
+
 }  // namespace
 }  // namespace pym::test
