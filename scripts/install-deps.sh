@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-tools-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xdotool x11-utils
+  fonts-dejavu-core xvfb xdotool x11-utils valgrind
   clang libclang-rt-14-dev
 )
 missing=()

@@ -75,7 +75,6 @@ class QtBildfeld : public QtObjekt<Bildfeld> {
   QFontMetrics masse() const;
   void hintergrundNeu();
   void wachsen();
-  static void setzePunkt(QImage& bild, int x, int y, QRgb farbe);
 
   QSize groesse_{1, 1};   // of the image, made or not
   mutable QImage bild_;   // none until needed, then always groesse_
