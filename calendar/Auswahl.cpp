@@ -64,10 +64,12 @@ Tippfolge Tippen(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 ged
   if (seite == a.Seite && k == a.Taste) return f;
 
   auto abwaehlen = [&] {
-    if (a.Taste > 0 && a.Seite > 0) f.zeichnen.push_back({a.Seite, a.Taste, Tastenbild::Abgewaehlt});
+    if (a.Taste > 0 && a.Seite > 0)
+      f.zeichnen.push_back({a.Seite, a.Taste, Tastenbild::Abgewaehlt});
   };
   auto markieren = [&] {
-    if (f.auswahl.Taste != 0) f.zeichnen.push_back({f.auswahl.Seite, f.auswahl.Taste, Tastenbild::Markiert});
+    if (f.auswahl.Taste != 0)
+      f.zeichnen.push_back({f.auswahl.Seite, f.auswahl.Taste, Tastenbild::Markiert});
     f.tagesliste = true;
   };
   // A day of the neighbouring month: the same day on the page beside, found from the end of that

@@ -55,7 +55,7 @@ Tippfolge Tippen(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 ged
                  Int16 losgelassen);
 
 // Whether a listed shift is the chosen one: DatumStr names it by Datum and Nummer, or by its
-// numbered folder. The day list marks every entry it holds for, and OK is enabled when one is listed.
+// numbered folder. The day list marks every entry it holds for; OK is enabled when one is listed.
 bool IstGewaehlt(const SchichtInfo& E, const std::string& DatumStr);
 
 // The preselection of a Start: the shift the preset names (eight characters its Datum and Nummer,

@@ -25,8 +25,8 @@ constexpr Gestenflags FlagsDer(Geste g) {
 
 const char* Name(Geste g);
 
-// What runs for an input in a state, and the states it may leave behind: `nach`, or `oder` where the
-// data decide (the threshold, the snap).
+// What runs for an input in a state, and the states it may leave behind: `nach`, or `oder` where
+// the data decide (the threshold, the snap).
 enum class Gestenschritt : std::uint8_t {
   Nichts,
   Druecken,    // MausRunter: stop the glide, note the press

@@ -58,8 +58,8 @@ void Bewegung::Takt() {
     // A press handled while this tick let events through owns the strip now: the tick must not
     // set the glide going again under the operator's finger, nor snap the strip away from it.
     if (Zustand == Geste::Gedrueckt || Zustand == Geste::Ziehen) return;
-    switch (Entscheide(Geschwindigkeit, pr.Rest, Wendungen, PlatzGewechselt, streifen.fensterBreite(),
-                       MGlobal().KorrX)) {
+    switch (Entscheide(Geschwindigkeit, pr.Rest, Wendungen, PlatzGewechselt,
+                       streifen.fensterBreite(), MGlobal().KorrX)) {
       case GleitSchritt::Wenden:
         PlatzGewechselt = false;
         Wendungen += 1;

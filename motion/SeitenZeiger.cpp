@@ -40,7 +40,9 @@ void Bewegung::KalenderPic_MouseUp(Int16 Index, float X, float Y) {
 void Bewegung::KalenderPic_MausHoch(Int16 Index, Int16& Taste) {
   Prozedur p("KalenderPic_MausHoch");
   const Tippfolge ohneTippen{false, Gewaehlt(k), {}, false, Blaettern::Nicht};
-  const Tippfolge f = p.wert(ohneTippen, [&] { return Tippen(k.monate, Gewaehlt(k), Index / 100, GedrueckteTaste, Taste); });
+  const Tippfolge f = p.wert(ohneTippen, [&] {
+    return Tippen(k.monate, Gewaehlt(k), Index / 100, GedrueckteTaste, Taste);
+  });
   TippfolgeZeigen(p, k, f);
   if (f.blaettern == Blaettern::Zurueck) p([&] { TasteZurueck_Click(Index); });
   if (f.blaettern == Blaettern::Vor) p([&] { TasteVor_Click(Index); });

@@ -105,8 +105,9 @@ void Bewegung::Ausgleiten(float X) {
     p.setFortschritt("b " + Zahl(streifen.left()) + " X=" + Zahl(X) +
                      " MausRGX=" + Zahl(MausRGX) + " ZeitDiff=" + Zahl(ZeitDiff));
   });
-  const float V =
-      p.wert(0.0F, [&] { return -(streifen.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff; });
+  const float V = p.wert(0.0F, [&] {
+    return -(streifen.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff;
+  });
   p.setFortschritt("c");
   p([&] { Richtung = 0; });
   p.setFortschritt("d");

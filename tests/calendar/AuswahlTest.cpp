@@ -73,7 +73,8 @@ std::vector<Fall> Faelle() {
       // 1 April in the last rows of March: the April page shows 1 May in its last row too; the
       // upward search finds 1 April.
       {"LastRowNeighbourDaySelectsOnTheNewerPage", kNichts, 3, taste(3, 32), taste(3, 32),
-       true, {2, taste(2, 1)}, {zurueck(3, taste(3, 32)), mark(2, taste(2, 1))}, true, Blaettern::Vor},
+       true, {2, taste(2, 1)}, {zurueck(3, taste(3, 32)), mark(2, taste(2, 1))}, true,
+       Blaettern::Vor},
       {"LastRowNeighbourDayOnTheNewestPageSelectsNothing", kNichts, 1, taste(1, 32), taste(1, 32),
        true, kNichts, {zurueck(1, taste(1, 32))}, false, Blaettern::Nicht},
       {"ReleasedOnAnotherKeyTakesBackThePress", kNichts, 1, t13, t13 + 1,

@@ -1,6 +1,6 @@
-// The gesture state: every rule of the transition table, run on the motion members with the strip in
-// memory, ends in a state the rule names, with the flags of that state; and the outcomes that the
-// data decide (threshold, snap) each happen.
+// The gesture state: every rule of the transition table, run on the motion members with the strip
+// in memory, ends in a state the rule names, with the flags of that state; and the outcomes that
+// the data decide (threshold, snap) each happen.
 #include <gtest/gtest.h>
 
 #include <set>
