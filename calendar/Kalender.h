@@ -1,11 +1,11 @@
 #pragma once
 // The calendar's state and procedures: the property values the host set, the shift and month tables,
 // the grid and selection, the day list, and the child objects they are shown on.
-#include <functional>
 #include <string>
 
 #include "archive/MonatTabelle.h"
 #include "archive/SchichtTabelle.h"
+#include "calendar/Auswahl.h"
 #include "calendar/Oberflaeche.h"
 #include "calendar/TastenRaster.h"
 #include "core/Feld.h"
@@ -13,6 +13,8 @@
 #include "platform/Farbe.h"
 
 namespace pym {
+
+class Prozedur;
 
 // The stored property values and the members that belong to them.
 struct Eigenschaften {
@@ -44,6 +46,13 @@ struct Kalender {
 // Press, release, mark or unmark one day key. Reports "ZeichneTaste".
 void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen);
 
+// One key as the selection draws it (ZeichneTaste with that use's arguments).
+void TasteZeichnen(Kalender& k, const Tastenzeichnung& z);
+
+// Carries out what a tap decided, as steps of the caller's procedure: the key drawings, the new
+// selection, the day list. The paging it asks for is the caller's.
+void TippfolgeZeigen(Prozedur& p, Kalender& k, const Tippfolge& f);
+
 // Date caption, day list and OK state for the selected day. Reports "KalenderTasteGedrückt".
 void KalenderTasteGedrueckt(Kalender& k);
 
@@ -53,16 +62,20 @@ void ZeitInd_MouseUp(Kalender& k, Int16 Index);
 // Builds page Index (100..600) from the templates and paints its keys. Reports "ErstelleMonat".
 void ErstelleMonat(Kalender& k, Int16 Index);
 
-// What opening the calendar needs from the layers above: centring a page, labelling the months,
-// and the strip geometry (twips) that places the pages side by side.
-struct StartHelfer {
-  std::function<void(Int16 seite)> PositionierenKalender;
-  std::function<void()> Sprachwechsel;
+// The strip geometry (twips) that places the pages side by side.
+struct Seitenlage {
   float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
 };
 
-// The Start property's setter: preselection, pages, centring, captions, separator lines.
-// Reports "StartLet".
-void StartLet(Kalender& k, bool v, const StartHelfer& helfer);
+// What opening decided and the layers above carry out, in this order: centre page `zentrieren`
+// (0: none), then label the month captions.
+struct StartErgebnis {
+  Int16 zentrieren;
+  bool beschriften = false;
+};
+
+// The Start property's setter: preselection, pages, separator lines; the centring and the captions
+// it leaves to its caller. Reports "StartLet".
+StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage);
 
 }  // namespace pym

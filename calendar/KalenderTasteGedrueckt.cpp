@@ -54,11 +54,7 @@ void KalenderTasteGedrueckt(Kalender& k) {
   for (Int16 t = 1; t <= k.TagesAnzahl; ++t) {
     auto E = [&]() -> const SchichtInfo& { return k.TagesSchichten[t - 1]; };
     p([&] { k.o.ZeitInd(t).setText(E().Zeit); });
-    bool gewaehlt = false;
-    p([&] {
-      gewaehlt = k.e.DatumStr == E().Datum + E().Nummer ||
-                 (!k.e.DatumStr.empty() && k.e.DatumStr == E().OrdnerNr);
-    });
+    const bool gewaehlt = p.wert(false, [&] { return IstGewaehlt(E(), k.e.DatumStr); });
     p([&] { Faerben(k.o.ZeitInd(t), gewaehlt ? kHellblau : kHellgrau); });
     if (gewaehlt) gewaehltGelistet = true;
     p([&] { k.o.ZeitInd(t).setVisible(true); });

@@ -13,7 +13,7 @@ float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
   bool stehtStill = false;
   p([&] {
     stehtStill = Bewegen && LetztesX == X;
-    if (Bewegen) ergebnis = Streifen(*this).left();
+    if (Bewegen) ergebnis = streifen.left();
   });
   if (!stehtStill) {
     StreifenGeometrie g = Geometrie(*this);

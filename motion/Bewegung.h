@@ -5,18 +5,23 @@
 
 #include "calendar/Kalender.h"
 #include "core/Int16.h"
+#include "motion/Geste.h"
+#include "motion/Streifenlage.h"
 
 namespace pym {
 
 struct Bewegung {
-  explicit Bewegung(Kalender& kalender) : k(kalender) {}
+  Bewegung(Kalender& kalender, Streifenlage& lage) : k(kalender), streifen(lage) {}
   Kalender& k;
+  Streifenlage& streifen;
 
   // Strip geometry (twips) and tuning values.
   float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
   float GrenzwertFliessen = 0, BeschleunigungLoslassen = 0, VerhaeltnisPixelMaus = 0;
 
-  // Pointer and motion state.
+  // Pointer and motion state. MausUnten and Verschoben are the flags of the gesture state; only
+  // Uebergehen writes the three.
+  Geste Zustand = Geste::Ruhe;
   float LetztesX = 0, MausRGX = 0, HauptPicLinks = 0;
   Int16 GedrueckteTaste;
   bool MausUnten = false, Verschoben = false;
@@ -45,6 +50,21 @@ struct Bewegung {
   void MausRunter(Int16 Index, float X);
   void MausBewegen(Int16 Index, float X);
   void MausRauf(Int16 Index, float X);
+
+  // Runs the step the transition table names for the input in the current state. Index and X are
+  // the pointer's page and position (strip frame); for a centring Index is the page number.
+  void Eingabe(Zeigereingabe ein, Int16 Index, float X);
+  void Uebergehen(Geste neu);
+  // The drag is over, the pointer stays where it is (a centring, a new Init).
+  void ZugBeenden();
+
+  // The steps of the table.
+  void Druecken(Int16 Index, float X);
+  void Ziehen(Int16 Index, float X);
+  void Aufheben(float X);
+  void Ausgleiten(float X);
+  void Takt();
+  void Zentrieren(Int16 SeitenNr);
   void KalenderPic_MausHoch(Int16 Index, Int16& Taste);
 
   void KalenderPic_MouseDown(Int16 Index, float X, float Y);

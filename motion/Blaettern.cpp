@@ -7,15 +7,20 @@
 namespace pym {
 
 void Bewegung::PositionierenKalender(Int16& SeitenNr) {
+  Eingabe(Zeigereingabe::Zentrieren, SeitenNr, 0.0F);
+}
+
+void Bewegung::Zentrieren(Int16 SeitenNr) {
   Prozedur p("PositionierenKalender");
-  p([&] { Verschoben = false; });
+  p([&] { ZugBeenden(); });
   p([&] { Bewegungstimer(*this).setEnabled(false); });
   p([&] { AktSeite = SeitenNr; });
   p([&] {
-    Bildfeld& seite = k.o.KalenderPic(Int16(100) * SeitenNr);
-    ZielLinks = MittigerRand(Fenster(*this).width(), seite.width()) - seite.left();
+    const Int16 seite = Int16(100) * SeitenNr;
+    ZielLinks = MittigerRand(streifen.fensterBreite(), streifen.seitenBreite(seite)) -
+                streifen.seitenLeft(seite);
   });
-  p([&] { Streifen(*this).setLeft(ZielLinks); });
+  p([&] { streifen.setLeft(ZielLinks); });
 }
 
 void Bewegung::TasteVor_Click(Int16 Index) {

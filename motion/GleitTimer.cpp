@@ -7,11 +7,13 @@
 
 namespace pym {
 
-void Bewegung::TimerBewegung_Timer() {
+void Bewegung::TimerBewegung_Timer() { Eingabe(Zeigereingabe::Takt, 0, 0.0F); }
+
+void Bewegung::Takt() {
   Prozedur p("TimerBewegung_Timer");
   p([&] { Bewegungstimer(*this).setEnabled(false); });
   p([&] {
-    if (Fliessen && FreiesGleitenEndet(Geschwindigkeit, Streifen(*this).left(), Geometrie(*this)))
+    if (Fliessen && FreiesGleitenEndet(Geschwindigkeit, streifen.left(), Geometrie(*this)))
       Fliessen = false;
   });
   p([&] {
@@ -25,7 +27,7 @@ void Bewegung::TimerBewegung_Timer() {
   p([&] { StillstandSchieben(Geschwindigkeit, Richtung); });
 
   StreifenGeometrie g = Geometrie(*this);
-  p([&] { g.Rand = Rand(*this); });
+  g.Rand = p.wert(0.0F, [&] { return Rand(*this); });
   p([&] {
     // A tick carries the strip at most to the rubber band's outer edge: one step of a very fast
     // release would otherwise leave the window empty and the band fling it back across the pages.
@@ -41,11 +43,11 @@ void Bewegung::TimerBewegung_Timer() {
       Geschwindigkeit = 0.0F;
       StillstandSchieben(Geschwindigkeit, Richtung);
     }
-    Streifen(*this).setLeft(AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX));
+    streifen.setLeft(AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX));
   });
 
-  PlatzUndRest pr;
-  p([&] { pr = Platz(g.Strecke(HauptPicLinks), g.Periode()); });
+  const PlatzUndRest pr =
+      p.wert(PlatzUndRest{}, [&] { return Platz(g.Strecke(HauptPicLinks), g.Periode()); });
   p([&] {
     if (pr.Platz != LetzterPlatz) {
       PlatzGewechselt = true;
@@ -55,9 +57,9 @@ void Bewegung::TimerBewegung_Timer() {
   p([&] {
     // A press handled while this tick let events through owns the strip now: the tick must not
     // set the glide going again under the operator's finger, nor snap the strip away from it.
-    if (MausUnten) return;
-    switch (Entscheide(Geschwindigkeit, pr.Rest, Wendungen, PlatzGewechselt, Fenster(*this).width(),
-                       MGlobal().KorrX)) {
+    if (Zustand == Geste::Gedrueckt || Zustand == Geste::Ziehen) return;
+    switch (Entscheide(Geschwindigkeit, pr.Rest, Wendungen, PlatzGewechselt,
+                       streifen.fensterBreite(), MGlobal().KorrX)) {
       case GleitSchritt::Wenden:
         PlatzGewechselt = false;
         Wendungen += 1;
@@ -70,12 +72,12 @@ void Bewegung::TimerBewegung_Timer() {
       case GleitSchritt::Einrasten: {
         const Int16 n = EinrastPlatz(HauptPicLinks, g.Periode());
         HauptPicLinks = EinrastLinks(n, g, MGlobal().TwipsProPixelX);
-        Streifen(*this).setLeft(HauptPicLinks);
+        streifen.setLeft(HauptPicLinks);
         Richtung = 0;
         PlatzGewechselt = false;
         LetzterPlatz = -2;
         Wendungen = 0;
-        Verschoben = false;
+        Uebergehen(Geste::Ruhe);
         break;
       }
     }

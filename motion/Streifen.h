@@ -1,5 +1,5 @@
 #pragma once
-// What the motion members look up afresh at each use: the strip, the window, page 1, the motion
+// What the motion members look up afresh at each use: the margin that centres a page, the motion
 // timer, the strip geometry and the toolkit's pending events. A missing object is a run-time failure
 // of the step that needs it.
 #include "calendar/Oberflaeche.h"
@@ -11,8 +11,6 @@
 
 namespace pym {
 
-inline Bildfeld& Streifen(const Bewegung& b) { return vorhanden(b.k.o.HauptPic); }
-inline Bildfeld& Fenster(const Bewegung& b) { return vorhanden(b.k.o.FensterPic); }
 inline Zeitgeber& Bewegungstimer(const Bewegung& b) { return vorhanden(b.k.o.TimerBewegung); }
 
 // Geometry without the margin; `Rand` needs page 1 and may fail on its own.
@@ -20,7 +18,7 @@ inline StreifenGeometrie Geometrie(const Bewegung& b) {
   return {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf, 0.0F};
 }
 inline float Rand(const Bewegung& b) {
-  return MittigerRand(Fenster(b).width(), b.k.o.KalenderPic(100).width());
+  return MittigerRand(b.streifen.fensterBreite(), b.streifen.seitenBreite(100));
 }
 
 inline std::int32_t Tickzahl() {

@@ -92,7 +92,7 @@ Int16 Tastenseite(const Bewegung& b) {
   return p.wert(Int16(0), [&] {
     StreifenGeometrie g = Geometrie(b);
     g.Rand = Rand(b);
-    return Zielseite(Streifen(b).left(), b.Geschwindigkeit, Bewegungstimer(b).enabled(), g);
+    return Zielseite(b.streifen.left(), b.Geschwindigkeit, Bewegungstimer(b).enabled(), g);
   });
 }
 

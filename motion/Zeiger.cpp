@@ -21,29 +21,36 @@ std::string Zahl(float wert) {
 
 }  // namespace
 
-void Bewegung::MausRunter(Int16 /*Index*/, float X) {
+void Bewegung::MausRunter(Int16 Index, float X) { Eingabe(Zeigereingabe::Druecken, Index, X); }
+void Bewegung::MausBewegen(Int16 Index, float X) { Eingabe(Zeigereingabe::Bewegen, Index, X); }
+void Bewegung::MausRauf(Int16 Index, float X) { Eingabe(Zeigereingabe::Loslassen, Index, X); }
+
+void Bewegung::Druecken(Int16 /*Index*/, float X) {
   Prozedur p("MausRunter");
   p([&] { Bewegungstimer(*this).setEnabled(false); });
-  p([&] { HauptPicLinks = Streifen(*this).left(); });
+  p([&] { HauptPicLinks = streifen.left(); });
   p([&] {
-    MausRGX = Streifen(*this).left() + X;
+    MausRGX = streifen.left() + X;
     LetztesX = MausRGX;
   });
-  p([&] { MausUnten = true; });
+  // A press during a glide drags at once.
+  p([&] { Uebergehen(Verschoben ? Geste::Ziehen : Geste::Gedrueckt); });
 }
 
-void Bewegung::MausBewegen(Int16 Index, float X) {
+void Bewegung::Ziehen(Int16 Index, float X) {
   Prozedur p("MausBewegen");
-  if (!MausUnten) return;
-  float XAkt = 0.0F, Diff = 0.0F;
-  p([&] {
-    XAkt = Streifen(*this).left() + X;
-    Diff = MausRGX - XAkt;
+  struct Stand {
+    float XAkt, Diff;
+  };
+  const Stand stand = p.wert(Stand{0.0F, 0.0F}, [&] {
+    const float x = streifen.left() + X;
+    return Stand{x, MausRGX - x};
   });
+  const float XAkt = stand.XAkt, Diff = stand.Diff;
   p([&] {
     const float schwelle = 4.0F * MGlobal().TwipsProPixelX;
     if ((Diff < -schwelle && !Verschoben) || Diff > schwelle) {
-      Verschoben = true;
+      Uebergehen(Geste::Ziehen);
       if (Index != 0) {
         Int16 keine = 0;
         KalenderPic_MausHoch(Index, keine);
@@ -55,7 +62,7 @@ void Bewegung::MausBewegen(Int16 Index, float X) {
     // A change of direction starts the measurement of the release speed afresh.
     auto wende = [&](Int16 r) {
       Richtung = r;
-      HauptPicLinks = Streifen(*this).left();
+      HauptPicLinks = streifen.left();
       MausRGX = XAkt;
       LetztesX = XAkt;
       BTime = Tickzahl();
@@ -67,56 +74,60 @@ void Bewegung::MausBewegen(Int16 Index, float X) {
   });
   p([&] {
     const float links = BeschleunigungUndPosition(XAkt, true);
-    Streifen(*this).setLeft(links);
+    streifen.setLeft(links);
   });
 }
 
-void Bewegung::MausRauf(Int16 /*Index*/, float X) {
+// Reports of the release always carry its progress text, empty until the first mark.
+void Bewegung::Aufheben(float /*X*/) {
   Prozedur p("MausRauf");
-  // Reports of the release always carry its progress text, empty until the first mark.
   p.setFortschritt("");
-  p([&] { MausUnten = false; });
-  if (Verschoben) {
-    std::int32_t iTime = 0;
-    float ZeitDiff = 1.0F, V = 0.0F, Faktor = 0.0F;
-    p([&] { iTime = Tickzahl(); });
-    p([&] {
-      p.setFortschritt("a " + Zahl(Streifen(*this).left()) + " X=" + Zahl(X) +
-                       " MausRGX=" + Zahl(MausRGX) + " iTime=" + std::to_string(iTime) +
-                       " BTime=" + std::to_string(BTime));
-    });
-    p([&] {
-      // The counter wraps after 49.7 days (and reads negative after 24.9): the difference modulo
-      // 2^32 is the time that really passed, also across either boundary.
-      const std::uint32_t d = static_cast<std::uint32_t>(iTime) - static_cast<std::uint32_t>(BTime);
-      ZeitDiff = d != 0 ? static_cast<float>(d) : 1.0F;
-    });
-    p([&] {
-      p.setFortschritt("b " + Zahl(Streifen(*this).left()) + " X=" + Zahl(X) +
-                       " MausRGX=" + Zahl(MausRGX) + " ZeitDiff=" + Zahl(ZeitDiff));
-    });
-    p([&] { V = -(Streifen(*this).left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff; });
-    p.setFortschritt("c");
-    p([&] { Richtung = 0; });
-    p.setFortschritt("d");
-    p([&] { Faktor = BeschleunigungUndPosition(1, false); });
-    p.setFortschritt("e");
-    p([&] {
-      const float federn = 54.0F * MGlobal().KorrX * Faktor;
-      if (V < -GrenzwertFliessen || V > GrenzwertFliessen) {
-        Geschwindigkeit = -(federn + V * BeschleunigungLoslassen);
-        Fliessen = true;
-      } else {
-        Fliessen = false;
-        Geschwindigkeit = federn;
-      }
-    });
-    p([&] { Richtung = Geschwindigkeit < 0.0F ? -1 : 1; });
-    p([&] { TimerBewegung_Timer(); });
-  }
+  p([&] { Uebergehen(Geste::Ruhe); });
+}
+
+void Bewegung::Ausgleiten(float X) {
+  Prozedur p("MausRauf");
+  p.setFortschritt("");
+  p([&] { Uebergehen(Geste::Gleiten); });
+  const std::int32_t iTime = p.wert(std::int32_t{0}, [&] { return Tickzahl(); });
+  p([&] {
+    p.setFortschritt("a " + Zahl(streifen.left()) + " X=" + Zahl(X) +
+                     " MausRGX=" + Zahl(MausRGX) + " iTime=" + std::to_string(iTime) +
+                     " BTime=" + std::to_string(BTime));
+  });
+  const float ZeitDiff = p.wert(1.0F, [&] {
+    // The counter wraps after 49.7 days (and reads negative after 24.9): the difference modulo
+    // 2^32 is the time that really passed, also across either boundary.
+    const std::uint32_t d = static_cast<std::uint32_t>(iTime) - static_cast<std::uint32_t>(BTime);
+    return d != 0 ? static_cast<float>(d) : 1.0F;
+  });
+  p([&] {
+    p.setFortschritt("b " + Zahl(streifen.left()) + " X=" + Zahl(X) +
+                     " MausRGX=" + Zahl(MausRGX) + " ZeitDiff=" + Zahl(ZeitDiff));
+  });
+  const float V = p.wert(0.0F, [&] {
+    return -(streifen.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff;
+  });
+  p.setFortschritt("c");
+  p([&] { Richtung = 0; });
+  p.setFortschritt("d");
+  const float Faktor = p.wert(0.0F, [&] { return BeschleunigungUndPosition(1, false); });
+  p.setFortschritt("e");
+  p([&] {
+    const float federn = 54.0F * MGlobal().KorrX * Faktor;
+    if (V < -GrenzwertFliessen || V > GrenzwertFliessen) {
+      Geschwindigkeit = -(federn + V * BeschleunigungLoslassen);
+      Fliessen = true;
+    } else {
+      Fliessen = false;
+      Geschwindigkeit = federn;
+    }
+  });
+  p([&] { Richtung = Geschwindigkeit < 0.0F ? -1 : 1; });
+  p([&] { TimerBewegung_Timer(); });
   // The pointer went up in the first step. A press handled while the release let events through
   // (the zone factor, the first glide tick) has put it down again and owns the strip now; it must
-  // keep dragging, so nothing here clears MausUnten a second time.
+  // keep dragging, so nothing here leaves that state.
 }
 
 void Bewegung::HauptPic_MouseDown(float X) {

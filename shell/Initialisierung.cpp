@@ -48,7 +48,7 @@ void PYMShiftSelect::InitSequenz() {
   p([&] { o.TimerBewegung->setEnabled(false); });
   p([&] {
     b.Fliessen = false;
-    b.Verschoben = false;
+    b.ZugBeenden();
     b.Richtung = 0;
     b.Geschwindigkeit = 0;
     b.PlatzGewechselt = false;

@@ -96,13 +96,10 @@ QSize PYMShiftSelect::sizeHint() const { return t_->flaeche.size(); }
 QSize PYMShiftSelect::minimumSizeHint() const { return t_->flaeche.size(); }
 
 void PYMShiftSelect::setStart(bool v) {
-  StartHelfer helfer;
-  helfer.PositionierenKalender = [this](Int16 seite) { t_->b.PositionierenKalender(seite); };
-  helfer.Sprachwechsel = [this] { VWSLangSelect_LanguageChange(0); };
-  helfer.SeitenBreite = t_->b.SeitenBreite;
-  helfer.SeitenAbstand = t_->b.SeitenAbstand;
-  helfer.Vorlauf = t_->b.Vorlauf;
-  StartLet(t_->k, v, helfer);
+  const Bewegung& b = t_->b;
+  StartErgebnis ergebnis = StartLet(t_->k, v, {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf});
+  if (ergebnis.zentrieren != 0) t_->b.PositionierenKalender(ergebnis.zentrieren);
+  if (ergebnis.beschriften) VWSLangSelect_LanguageChange(0);
   ZugangMelden(*this);
 }
 

@@ -14,11 +14,12 @@ struct PYMShiftSelect::Teile {
   // The surface is a child of the control and the parent of every other child object; Qt deletes
   // it with the control.
   explicit Teile(PYMShiftSelect& steuerelement)
-      : flaeche(*new QtBildfeld(&steuerelement)), f(flaeche), k(f.o, e), b(k) {}
+      : flaeche(*new QtBildfeld(&steuerelement)), f(flaeche), k(f.o, e), lage(f.o), b(k, lage) {}
   QtBildfeld& flaeche;
   Eigenschaften e;
   Formular f;
   Kalender k;
+  OberflaechenStreifen lage;
   Bewegung b;
 };
 

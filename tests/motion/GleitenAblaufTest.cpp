@@ -72,7 +72,7 @@ TEST_F(GleitenAblauf, LoslassenInRuheAufEinerSeiteFedertNachRechtsUndZurueck) {
 
 TEST_F(GleitenAblauf, VorDerAeltestenSeiteEndetDasFreieGleitenSofort) {
   stelle(-0.14);
-  b.Verschoben = true;
+  b.Uebergehen(Geste::Ziehen);
   b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
   zeit.vergehen(10);
   b.MausRGX = streifen.links + 20000 + 360 * 10 / 2.0F;
@@ -146,7 +146,7 @@ TEST_F(GleitenAblauf, NachZweiWendungenRastetEsAuchSchnellEin) {
 
 TEST_F(GleitenAblauf, EinDruckWaehrendDesTaktsUebernimmtDenStreifen) {
   stelle(2.5);
-  b.Verschoben = true;
+  b.Uebergehen(Geste::Gleiten);
   b.Richtung = -1;
   b.Geschwindigkeit = -600;
   b.Fliessen = false;
@@ -181,7 +181,7 @@ TEST_F(GleitenAblauf, EinDruckWaehrendDesLoslassensZiehtWeiter) {
   for (int moment = 1; moment <= 2; ++moment) {
     SCOPED_TRACE(moment);
     stelle(2.2);
-    b.Verschoben = true;
+    b.Uebergehen(Geste::Ziehen);
     b.Richtung = -1;
     b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
     zeit.vergehen(10);

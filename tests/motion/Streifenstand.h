@@ -14,44 +14,46 @@
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
+#include "motion/Streifenlage.h"
 #include "platform/Dienste.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include "support/Fakes.h"
 
 namespace pym::test {
 
-class Flaeche : public Bildfeld {
+inline constexpr float kPeriode = 7290.0F;
+inline constexpr float kTpp = 15.0F;
+
+// The strip, its window and the six pages as motion sees them: the strip's Left, a window 7080
+// wide, pages 6990 wide side by side. `fehlt` stands for a strip or pages that were never created.
+class Streifenmodell : public Streifenlage {
  public:
-  Flaeche(float l, float w) : links(l), breite(w) {}
-  float links, breite;
-  std::string typName() const override { return "PictureBox"; }
-  float left() const override { return links; }
-  float top() const override { return 0; }
-  float width() const override { return breite; }
-  float height() const override { return 7000; }
-  void setLeft(float t) override { links = t; }
-  void setTop(float) override {}
-  void setWidth(float t) override { breite = t; }
-  void setHeight(float) override {}
-  bool visible() const override { return true; }
-  void setVisible(bool) override {}
-  void setContainer(Bildfeld&) override {}
-  Bildfeld* klonen() override { return nullptr; }
-  Farbe backColor() const override { return 0; }
-  void setBackColor(Farbe) override {}
-  Farbe foreColor() const override { return 0; }
-  void setForeColor(Farbe) override {}
-  void setPicture(BildPtr) override {}
-  void fillRect(float, float, float, float, Farbe) override {}
-  void line(float, float, float, float, Farbe) override {}
-  void circle(float, float, float, Farbe) override {}
-  float textWidth(const std::string&) const override { return 0; }
-  float textHeight(const std::string&) const override { return 0; }
-  void setCurrentX(float) override {}
-  void setCurrentY(float) override {}
-  void print(const std::string&) override {}
-  void bitBlt(int, int, int, int, int, int) override {}
-  Farbe punkt(int, int) const override { return 0; }
+  enum class Fehlt { Nichts, Streifen, Seiten };
+  float links = 0;
+  Fehlt fehlt = Fehlt::Nichts;
+  float left() const override {
+    if (fehlt == Fehlt::Streifen) throw Laufzeitfehler::ObjektFehlt();
+    return links;
+  }
+  void setLeft(float t) override {
+    if (fehlt == Fehlt::Streifen) throw Laufzeitfehler::ObjektFehlt();
+    links = t;
+  }
+  float fensterBreite() const override { return 7080; }
+  float seitenLeft(Int16 Index) const override {
+    return static_cast<float>(6 - seite(Index)) * kPeriode + 3000.0F;
+  }
+  float seitenBreite(Int16 Index) const override {
+    seite(Index);
+    return 6990;
+  }
+
+ private:
+  int seite(Int16 Index) const {
+    if (fehlt == Fehlt::Seiten || Index.wert() % 100 != 0 || Index < 100 || Index > 600)
+      throw Laufzeitfehler::ElementFehlt(Index.wert());
+    return Index.wert() / 100;
+  }
 };
 
 class Eingabefeld : public Textfeld {
@@ -76,9 +78,6 @@ class Eingabefeld : public Textfeld {
   }
 };
 
-inline constexpr float kPeriode = 7290.0F;
-inline constexpr float kTpp = 15.0F;
-
 // Strip Left that centres the page at Strecke = s × Periode (s = 0 centres page 6).
 inline float linksBei(double s) {
   return static_cast<float>(-(s * kPeriode + 3000.0 - 45.0));
@@ -95,12 +94,6 @@ class Streifenstand : public ::testing::Test {
     MGlobal().TwipsProPixelX = kTpp;
     MGlobal().TwipsProPixelY = kTpp;
 
-    o.FensterPic = &fenster;
-    o.HauptPic = &streifen;
-    for (int k = 1; k <= 6; ++k) {
-      seiten.push_back(std::make_unique<Flaeche>((6 - k) * kPeriode + 3000.0F, 6990.0F));
-      o.KalenderPic.entwurf(Int16(100 * k), *seiten.back());
-    }
     timer = zeit.neuerZeitgeber();
     timer->setInterval(20);
     timer->Timer = [this] { b.TimerBewegung_Timer(); };
@@ -135,7 +128,7 @@ class Streifenstand : public ::testing::Test {
   // its end. Returns the page centred at the end, 0 if none.
   int loslassen(double s, float V) {
     stelle(s);
-    b.Verschoben = true;
+    b.Uebergehen(Geste::Ziehen);
     b.Richtung = V > 0 ? -1 : 1;
     b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
     zeit.vergehen(10);
@@ -159,14 +152,13 @@ class Streifenstand : public ::testing::Test {
 
   VirtuelleZeit zeit;
   std::vector<Bericht> berichte;
-  Flaeche fenster{105, 7080}, streifen{0, 49440};
-  std::vector<std::unique_ptr<Flaeche>> seiten;
+  Streifenmodell streifen;
   std::unique_ptr<Zeitgeber> timer;
   Eingabefeld text1, text2, text3;
   Oberflaeche o;
   Eigenschaften e;
   Kalender k{o, e};
-  Bewegung b{k};
+  Bewegung b{k, streifen};
   std::vector<float> spur;  // the strip's Left each time the motion let events through
   std::function<void()> waehrendEreignissen;  // stands for a pointer event handled at that moment
 

@@ -145,7 +145,7 @@ TEST_F(Ziehen, FreigabeGenauAmGrenzwertIstLangsam) {
   for (float V : {30.0F, 30.0001F, -30.0F, -30.0001F}) {
     SCOPED_TRACE(V);
     stelle(2.2);
-    b.Verschoben = true;
+    b.Uebergehen(Geste::Ziehen);
     b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
     zeit.vergehen(10);
     b.MausRGX = streifen.links + 20000 + V * 10 / 2;
@@ -157,7 +157,7 @@ TEST_F(Ziehen, FreigabeGenauAmGrenzwertIstLangsam) {
 
 TEST_F(Ziehen, FreigabeImSelbenMillisekundeTeiltDurchEins) {
   stelle(2.2);
-  b.Verschoben = true;
+  b.Uebergehen(Geste::Ziehen);
   b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
   b.MausRGX = streifen.links + 20000 + 20;  // 20 twips, ratio 2: V = 40 with ZeitDiff 1
   b.MausRauf(0, 20000);
@@ -174,7 +174,7 @@ TEST_F(Ziehen, DieZeitdifferenzGiltAuchUeberDenZaehlerueberlauf) {
     SCOPED_TRACE(anfang);
     stelle(2.2);
     zeit.setTickCount(anfang);
-    b.Verschoben = true;
+    b.Uebergehen(Geste::Ziehen);
     b.Richtung = -1;
     b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
     zeit.vergehen(20);
@@ -192,7 +192,7 @@ TEST_F(Ziehen, DieZeitdifferenzGiltAuchUeberDenZaehlerueberlauf) {
 
 TEST_F(Ziehen, EinLoslassenLangeNachDerRichtungswahlIstLangsam) {
   stelle(2.2);
-  b.Verschoben = true;
+  b.Uebergehen(Geste::Ziehen);
   b.BTime = std::numeric_limits<std::int32_t>::min();
   zeit.vergehen(0x7FFFFFF0);  // the counter reads 2^32 − 16 ms after BTime: 49.7 days later
   b.MausRGX = streifen.links + 20000 + 3000;
@@ -205,8 +205,8 @@ TEST_F(Ziehen, EinLoslassenLangeNachDerRichtungswahlIstLangsam) {
 
 TEST_F(Ziehen, FehlerVorDemErstenFortschrittMeldetMausRaufMitLeeremAblauf) {
   stelle(2.2);
-  b.Verschoben = true;
-  o.HauptPic = nullptr;  // the release fails before it has recorded how far it got
+  b.Uebergehen(Geste::Ziehen);
+  streifen.fehlt = Streifenmodell::Fehlt::Streifen;  // the release fails before it has recorded how far it got
   b.MausRauf(0, 20000);
   ASSERT_FALSE(berichte.empty());
   EXPECT_EQ(berichte[0].nummer, 91);
@@ -214,12 +214,9 @@ TEST_F(Ziehen, FehlerVorDemErstenFortschrittMeldetMausRaufMitLeeremAblauf) {
 }
 
 TEST_F(Ziehen, OhneSeiteEinsWirdDerRandGemeldet) {
-  Oberflaeche leer;
-  leer.FensterPic = &fenster;
-  leer.HauptPic = &streifen;
-  leer.TimerBewegung = timer.get();
-  Kalender k2{leer, e};
-  Bewegung b2{k2};
+  Streifenmodell ohneSeiten;
+  ohneSeiten.fehlt = Streifenmodell::Fehlt::Seiten;
+  Bewegung b2{k, ohneSeiten};
   b2.SeitenBreite = 6990;
   b2.SeitenAbstand = 300;
   b2.Vorlauf = 3000;

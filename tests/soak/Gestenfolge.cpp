@@ -292,9 +292,17 @@ class Lauf {
       gleit_->druecken(static_cast<float>(p.x()) * kTwips, links());
     }
     panel_.druecken(p);
-    if (Innen::bewegung(panel_.s()).MausUnten != (gedrueckt_.art == ZielArt::Streifen))
-      verletzt("a press on " + std::string(gedrueckt_.art == ZielArt::Streifen ? "the strip" : gedrueckt_.w ? gedrueckt_.w->metaObject()->className() : "the control") +
-               (Innen::bewegung(panel_.s()).MausUnten ? " reached" : " did not reach") + " the motion");
+    // A press on the strip or a page presses the gesture (dragging at once during or after a
+    // glide); a press anywhere else leaves it alone.
+    const Geste g = Innen::bewegung(panel_.s()).Zustand;
+    if (gedrueckt_.art == ZielArt::Streifen) {
+      const Geste soll = gleit_->z.Verschoben ? Geste::Ziehen : Geste::Gedrueckt;
+      if (g != soll)
+        verletzt(std::string("a press on the strip left the gesture ") + Name(g) + " instead of " + Name(soll));
+    } else if (g == Geste::Gedrueckt || g == Geste::Ziehen) {
+      verletzt(std::string("a press on ") + (gedrueckt_.w ? gedrueckt_.w->metaObject()->className() : "the control") +
+               " reached the motion: the gesture is " + Name(g));
+    }
   }
   void bewegen(QPoint d, int ms) {
     // A finger's moves come some milliseconds apart; the drag speed depends on it.
@@ -305,6 +313,10 @@ class Lauf {
     gleit_->bewegen(static_cast<float>(zeiger_.x()) * kTwips, jetzt());
     if (pruefbar_ && links() != gleit_->z.Links)
       verletzt("the drag put the strip at Left " + std::to_string(links()) + " instead of " + std::to_string(gleit_->z.Links));
+    const Geste g = Innen::bewegung(panel_.s()).Zustand;
+    const Geste soll = gleit_->z.Verschoben ? Geste::Ziehen : Geste::Gedrueckt;
+    if (pruefbar_ && g != soll)
+      verletzt(std::string("a move left the gesture ") + Name(g) + " instead of " + Name(soll));
   }
   void loslassen() {
     if (!unten_) return;
@@ -539,8 +551,21 @@ class Lauf {
         verletzt("at rest page " + std::to_string(*seiteErwartet_) + " is not centred (" +
                  (seiteImFenster() ? "page " + std::to_string(*seiteImFenster()) : std::string("none")) + " is)");
     }
+    gestePruefen();
     tageslistePruefen();
     beschriftungenPruefen();
+  }
+
+  // The finger up, the gesture is not pressed; a running motion timer is a glide; the pointer flags
+  // are those of the gesture.
+  void gestePruefen() {
+    const Bewegung& b = Innen::bewegung(panel_.s());
+    const std::string g = Name(b.Zustand);
+    if (!unten_ && (b.Zustand == Geste::Gedrueckt || b.Zustand == Geste::Ziehen))
+      verletzt("the finger is up and the gesture is " + g);
+    if (bewegt() && b.Zustand != Geste::Gleiten) verletzt("the strip glides and the gesture is " + g);
+    if (b.MausUnten != FlagsDer(b.Zustand).MausUnten || b.Verschoben != FlagsDer(b.Zustand).Verschoben)
+      verletzt("the pointer flags are not those of the gesture " + g);
   }
 
   void berichtePruefen() {

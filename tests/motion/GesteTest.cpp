@@ -1,0 +1,141 @@
+// The gesture state: every rule of the transition table, run on the motion members with the strip
+// in memory, ends in a state the rule names, with the flags of that state; and the outcomes that
+// the data decide (threshold, snap) each happen.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Streifenstand.h"
+#include "motion/Geste.h"
+
+namespace pym::test {
+namespace {
+
+using Gestenlauf = Streifenstand;
+
+std::string Text(Zeigereingabe e) {
+  switch (e) {
+    case Zeigereingabe::Druecken: return "press";
+    case Zeigereingabe::Bewegen: return "move";
+    case Zeigereingabe::Loslassen: return "release";
+    case Zeigereingabe::Takt: return "tick";
+    case Zeigereingabe::Zentrieren: return "centre";
+  }
+  return "?";
+}
+
+TEST(Gestenregel, OneRuleForEveryStateAndInput) {
+  std::set<std::pair<int, int>> paare;
+  for (const Gestenregel& r : kGestenregeln) {
+    paare.insert({static_cast<int>(r.von), static_cast<int>(r.ein)});
+    EXPECT_EQ(&RegelFuer(r.von, r.ein), &r) << Name(r.von) << " " << Text(r.ein);
+  }
+  EXPECT_EQ(paare.size(), kGestenregeln.size());
+}
+
+// Each input as the control delivers it: a press and a release in the strip's frame, a move 8
+// pixels left of the press, a tick, centring page 3.
+void Ausloesen(Bewegung& b, Zeigereingabe e) {
+  switch (e) {
+    case Zeigereingabe::Druecken: b.MausRunter(0, 20000); break;
+    case Zeigereingabe::Bewegen: b.MausBewegen(0, b.MausRGX - b.streifen.left() - 8 * kTpp); break;
+    case Zeigereingabe::Loslassen: b.MausRauf(0, 20000); break;
+    case Zeigereingabe::Takt: b.TimerBewegung_Timer(); break;
+    case Zeigereingabe::Zentrieren: {
+      Int16 seite = 3;
+      b.PositionierenKalender(seite);
+      break;
+    }
+  }
+}
+
+TEST_F(Gestenlauf, EveryRuleEndsInAStateItNamesWithThatStatesFlags) {
+  for (const Gestenregel& r : kGestenregeln) {
+    SCOPED_TRACE(std::string(Name(r.von)) + " " + Text(r.ein));
+    stelle(2.3);  // between pages: a glide tick goes on
+    b.MausRGX = streifen.links + 20000;
+    b.LetztesX = b.MausRGX;
+    b.Richtung = -1;
+    b.Geschwindigkeit = -400;
+    b.Uebergehen(r.von);
+    Ausloesen(b, r.ein);
+    EXPECT_TRUE(b.Zustand == r.nach || b.Zustand == r.oder) << "ended " << Name(b.Zustand);
+    EXPECT_EQ(b.MausUnten, FlagsDer(b.Zustand).MausUnten);
+    EXPECT_EQ(b.Verschoben, FlagsDer(b.Zustand).Verschoben);
+    timer->setEnabled(false);
+  }
+  EXPECT_TRUE(berichte.empty());
+}
+
+TEST_F(Gestenlauf, APressBecomesADragBeyondFourPixels) {
+  stelle(2.0);
+  b.MausRunter(0, 20000);
+  EXPECT_EQ(b.Zustand, Geste::Gedrueckt);
+  b.MausBewegen(0, 20000 - 4 * kTpp);
+  EXPECT_EQ(b.Zustand, Geste::Gedrueckt);
+  b.MausBewegen(0, 20000 - 5 * kTpp);
+  EXPECT_EQ(b.Zustand, Geste::Ziehen);
+}
+
+TEST_F(Gestenlauf, ATapEndsAtRest) {
+  stelle(2.0);
+  b.MausRunter(0, 20000);
+  b.MausRauf(0, 20000);
+  EXPECT_EQ(b.Zustand, Geste::Ruhe);
+  EXPECT_FALSE(timer->enabled());
+}
+
+TEST_F(Gestenlauf, AReleasedDragGlidesUntilTheSnap) {
+  stelle(2.3);
+  b.MausRunter(0, 20000);
+  for (int i = 1; i <= 10; ++i) {
+    zeit.vergehen(10);
+    b.MausBewegen(0, 20000 - 30.0F * kTpp * static_cast<float>(i));
+  }
+  b.MausRauf(0, 20000 - 300 * kTpp);
+  EXPECT_EQ(b.Zustand, Geste::Gleiten);
+  EXPECT_TRUE(timer->enabled());
+  ASSERT_TRUE(zeit.bisRuhe(10000));
+  EXPECT_EQ(b.Zustand, Geste::Ruhe);
+  EXPECT_NE(zentrierteSeite(), 0);
+}
+
+TEST_F(Gestenlauf, APressDuringAGlideDragsAtOnceAndMovesIgnoreTheStateAfterTheRelease) {
+  stelle(2.3);
+  b.Uebergehen(Geste::Gleiten);
+  b.Geschwindigkeit = -400;
+  b.Richtung = -1;
+  b.TimerBewegung_Timer();
+  ASSERT_TRUE(timer->enabled());
+  b.MausRunter(0, 20000);
+  EXPECT_EQ(b.Zustand, Geste::Ziehen);
+  EXPECT_FALSE(timer->enabled());
+  const float vorher = streifen.links;
+  b.MausBewegen(0, 20000 - 2 * kTpp);  // within the threshold, and yet the strip follows
+  b.MausBewegen(0, 20000 - 4 * kTpp);
+  EXPECT_LT(streifen.links, vorher);
+  b.MausRauf(0, 20000 - 4 * kTpp);
+  ASSERT_TRUE(zeit.bisRuhe(10000));
+  const float ruhe = streifen.links;
+  b.MausBewegen(0, 0);  // the pointer is up: a move does nothing
+  EXPECT_EQ(streifen.links, ruhe);
+  EXPECT_EQ(b.Zustand, Geste::Ruhe);
+}
+
+TEST_F(Gestenlauf, ACentringDuringADragLeavesThePointerPressed) {
+  stelle(2.0);
+  b.MausRunter(0, 20000);
+  b.MausBewegen(0, 20000 - 10 * kTpp);
+  ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  Int16 seite = 2;
+  b.PositionierenKalender(seite);
+  EXPECT_EQ(b.Zustand, Geste::Gedrueckt);
+  EXPECT_EQ(zentrierteSeite(), 2);
+  b.MausRauf(0, 20000 - 10 * kTpp);
+  EXPECT_EQ(b.Zustand, Geste::Ruhe);
+  EXPECT_EQ(zentrierteSeite(), 2);  // no glide: the drag was over
+}
+
+}  // namespace
+}  // namespace pym::test
