@@ -17,8 +17,8 @@ generate_export_header(ShiftSelect BASE_NAME SHIFTSELECT
 # Every object of the layer libraries goes in, not only what some other object needs. The Qt
 # libraries come after them on the link line: the linker keeps a library only for the objects
 # before it that use it, and the library must record each one it uses.
-set(shiftselect_layers ss_shell ss_motion ss_calendar ss_archive ss_platform_qt ss_platform_host
-    ss_global ss_platform)
+set(shiftselect_layers ss_shell_widgets ss_shell ss_motion ss_calendar ss_archive ss_platform_qt
+    ss_platform_qtgui ss_platform_host ss_global ss_platform)
 set(shiftselect_archives)
 foreach(layer ${shiftselect_layers})
   list(APPEND shiftselect_archives $<TARGET_FILE:${layer}>)
@@ -46,7 +46,8 @@ file(RELATIVE_PATH shiftselect_daten_von_lib ${CMAKE_INSTALL_PREFIX}/${CMAKE_INS
      ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/ShiftSelect)
 file(RELATIVE_PATH shiftselect_daten_von_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/ShiftSelect)
-target_compile_definitions(ss_shell PRIVATE SHIFTSELECT_DATEN_VON_LIB="${shiftselect_daten_von_lib}")
+target_compile_definitions(ss_shell_widgets PRIVATE
+  SHIFTSELECT_DATEN_VON_LIB="${shiftselect_daten_von_lib}")
 
 install(TARGETS ShiftSelect EXPORT ShiftSelectTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})

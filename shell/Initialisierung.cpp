@@ -4,7 +4,7 @@
 #include "global/MGlobal.h"
 #include "global/Prozedur.h"
 #include "platform/Dienste.h"
-#include "shell/Teile.h"
+#include "shell/Steuerelement.h"
 
 namespace pym {
 
@@ -36,12 +36,10 @@ void tastenbild(Taste& t, const std::string& name) {
 
 }  // namespace
 
-void PYMShiftSelect::InitSequenz() {
+void Steuerelement::InitSequenz() {
   Prozedur p("InitLet");
-  Eigenschaften& e = t_->e;
-  Oberflaeche& o = t_->f.o;
-  TastenRaster& r = t_->k.raster;
-  Bewegung& b = t_->b;
+  Oberflaeche& o = f.o;
+  TastenRaster& r = k.raster;
   const MGlobalWerte& g = MGlobal();
   const auto ist800 = [&g] { return g.Aufloesung == 800; };
 
@@ -60,7 +58,7 @@ void PYMShiftSelect::InitSequenz() {
   // strip keeps its place among the months.
   float streifenLinks = 0;
   p([&] { streifenLinks = vorhanden(o.HauptPic).left(); });
-  p([&] { t_->f.entwurfWiederherstellen(); });
+  p([&] { f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
   p([&] { r.RahmenBreite = ist800() ? 1 : 2; });
   p([&] {
@@ -136,12 +134,12 @@ void PYMShiftSelect::InitSequenz() {
     r.HeuteTag = heute.tag;
   });
   p([&] {
-    t_->k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
+    k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
   });
-  p([&] { t_->k.monate.MonatErfassen(heute, t_->k.schichten); });
+  p([&] { k.monate.MonatErfassen(heute, k.schichten); });
   // The pages show the table read now: the next Start builds them again.
   p([&] {
-    for (Int16 s = 0; s < 6; ++s) t_->k.monate.Monate[s].Erstellt = false;
+    for (Int16 s = 0; s < 6; ++s) k.monate.Monate[s].Erstellt = false;
   });
   // A folder of an earlier choice may not hold that shift any more, nor belong to this machine.
   p([&] { e.ErgebnisOrdner.clear(); });

@@ -1,12 +1,10 @@
 #pragma once
-// What the control is made of: the stored properties, its surface with the child objects, and the
-// calendar and motion state that works on them. Private to the shell.
+// What the QWidget face is made of: its surface and the control behind it. Private to the shell.
 #include <ShiftSelect/PYMShiftSelect.h>
 
-#include "calendar/Kalender.h"
-#include "motion/Bewegung.h"
 #include "platform/qt/QtBildfeld.h"
-#include "shell/Formular.h"
+#include "platform/qt/QtFabrik.h"
+#include "shell/Steuerelement.h"
 
 namespace pym {
 
@@ -14,12 +12,10 @@ struct PYMShiftSelect::Teile {
   // The surface is a child of the control and the parent of every other child object; Qt deletes
   // it with the control.
   explicit Teile(PYMShiftSelect& steuerelement)
-      : flaeche(*new QtBildfeld(&steuerelement)), f(flaeche), k(f.o, e), b(k) {}
+      : flaeche(*new QtBildfeld(&steuerelement)), s(fabrik, flaeche) {}
+  QtFabrik fabrik;
   QtBildfeld& flaeche;
-  Eigenschaften e;
-  Formular f;
-  Kalender k;
-  Bewegung b;
+  Steuerelement s;
 };
 
 }  // namespace pym

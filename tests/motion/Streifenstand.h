@@ -42,6 +42,7 @@ class Flaeche : public Bildfeld {
   Farbe foreColor() const override { return 0; }
   void setForeColor(Farbe) override {}
   void setPicture(BildPtr) override {}
+  void setFontBold(bool) override {}
   void fillRect(float, float, float, float, Farbe) override {}
   void line(float, float, float, float, Farbe) override {}
   void circle(float, float, float, Farbe) override {}

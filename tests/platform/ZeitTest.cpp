@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "platform/VirtuelleZeit.h"
-#include "platform/qt/QtZeitquelle.h"
+#include "platform/qtgui/QtZeitquelle.h"
 
 namespace pym {
 namespace {

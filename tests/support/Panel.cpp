@@ -10,7 +10,7 @@
 #include "global/MGlobal.h"
 #include "platform/PosixDateisystem.h"
 #include "platform/host/Laufwerke.h"
-#include "platform/qt/QtBildLader.h"
+#include "platform/qtgui/QtBildLader.h"
 
 namespace pym::test {
 
