@@ -42,14 +42,14 @@ void Steuerelement::verdrahten() {
   o.LangSelect->LanguageChange = [this](int a) { VWSLangSelect_LanguageChange(a); };
 }
 
-void Steuerelement::AktuelleMaschineLet(Int16 v) {
-  Prozedur("AktuelleMaschineLet")([&] { e.AktuelleMaschine = v; });
+void Steuerelement::AktuelleMaschineLet(int v) {
+  Prozedur("AktuelleMaschineLet")([&] { e.AktuelleMaschine = Int16(v); });
 }
 void Steuerelement::MaschinenBezeichnungLet(const std::string& v) {
   Prozedur("MaschinenBezeichnungLet")([&] { e.MaschinenBezeichnung = v; });
 }
-void Steuerelement::DatumFormatLet(Int16 v) {
-  Prozedur("DatumFormatLet")([&] { e.DatumFormat = v; });
+void Steuerelement::DatumFormatLet(int v) {
+  Prozedur("DatumFormatLet")([&] { e.DatumFormat = Int16(v); });
 }
 void Steuerelement::ArchivDirLet(const std::string& v) {
   Prozedur("ArchivDirLet")([&] { e.ArchivDir = v; });

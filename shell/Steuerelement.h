@@ -26,9 +26,11 @@ class Steuerelement {
   // the control; nothing of it is touched after the call.
   std::function<void(std::string* mitglied)> Ergebnis;
 
-  void AktuelleMaschineLet(Int16 v);
+  // The 16-bit properties take any int: one outside 16 bits is reported as Overflow under the
+  // setter's name and the stored value stays.
+  void AktuelleMaschineLet(int v);
   void MaschinenBezeichnungLet(const std::string& v);
-  void DatumFormatLet(Int16 v);
+  void DatumFormatLet(int v);
   void ArchivDirLet(const std::string& v);
   void ArchivAppendixLet(const std::string& v);
   // Stores the value and runs the whole initialisation, whatever the value.
