@@ -7,6 +7,7 @@
 #include "app/Optionen.h"
 #include "global/GrossKlein.h"
 #include "platform/host/Ini.h"
+#include "platform/host/Lesbar.h"
 
 namespace pym::panel {
 
@@ -64,7 +65,7 @@ struct Pruefer {
   int zeileSprache = 0, zeileTexte = 0;
 
   void melde(const IniEintrag& e, const std::string& text) {
-    fehler.push_back({e.zeile, "[" + e.abschnitt + "] " + e.schluessel + ": " + text});
+    fehler.push_back({e.zeile, "[" + lesbar(e.abschnitt) + "] " + lesbar(e.schluessel) + ": " + text});
   }
 
   void steuerung(const IniEintrag& e) {
@@ -72,7 +73,7 @@ struct Pruefer {
     const auto is = [&](const char* n) { return gleichOhneGrossKlein(e.schluessel, n); };
     const auto zahl = [&](std::optional<std::int16_t>& ziel) {
       ziel = zahl16(e.wert);
-      if (!ziel) melde(e, "'" + e.wert + "' is not a whole number from -32768 to 32767");
+      if (!ziel) melde(e, "'" + lesbar(e.wert) + "' is not a whole number from -32768 to 32767");
     };
     if (is("MaschinenBezeichnung")) s.MaschinenBezeichnung = e.wert;
     else if (is("ArchivAppendix")) s.ArchivAppendix = e.wert;
@@ -90,7 +91,7 @@ struct Pruefer {
   void ordner(const IniEintrag& e, fs::path& ziel) {
     if (e.wert.empty()) return melde(e, "needs a folder");
     const fs::path p = relativZu(iniOrdner, e.wert);
-    if (!istOrdner(p)) return melde(e, "'" + p.string() + "' is not a folder");
+    if (!istOrdner(p)) return melde(e, "'" + lesbar(p.string()) + "' is not a folder");
     ziel = p;
   }
 
@@ -98,14 +99,14 @@ struct Pruefer {
     const auto is = [&](const char* n) { return gleichOhneGrossKlein(e.schluessel, n); };
     if (is("aufloesung")) {
       const auto v = zahl16(e.wert);
-      if (!v) return melde(e, "'" + e.wert + "' is not a whole number of pixels (800, 1024, 1280)");
+      if (!v) return melde(e, "'" + lesbar(e.wert) + "' is not a whole number of pixels (800, 1024, 1280)");
       k.aufloesung = *v;
     } else if (is("arabisch")) {
       const auto v = wahrheit(e.wert);
-      if (!v) return melde(e, "'" + e.wert + "' is not true or false");
+      if (!v) return melde(e, "'" + lesbar(e.wert) + "' is not true or false");
       k.arabisch = *v;
     } else if (is("language")) {
-      if (!sprachcode(e.wert)) return melde(e, "'" + e.wert + "' is not a language code (en, de, ar)");
+      if (!sprachcode(e.wert)) return melde(e, "'" + lesbar(e.wert) + "' is not a language code (en, de, ar)");
       k.sprache = e.wert;
       zeileSprache = e.zeile;
     } else if (e.schluessel.size() == 7 && gleichOhneGrossKlein(e.schluessel.substr(0, 6), "drive.") &&
@@ -122,13 +123,16 @@ struct Pruefer {
     } else if (is("errorlog")) {
       if (e.wert.empty()) return melde(e, "needs a file name");
       const fs::path p = relativZu(iniOrdner, e.wert);
-      if (istOrdner(p)) return melde(e, "'" + p.string() + "' is a folder, not a file");
+      if (istOrdner(p)) return melde(e, "'" + lesbar(p.string()) + "' is a folder, not a file");
+      std::error_code f;
+      if (fs::exists(fs::symlink_status(p, f)) && !fs::is_regular_file(p, f))
+        return melde(e, "'" + lesbar(p.string()) + "' is not a regular file (a device, FIFO or socket)");
       if (!istOrdner(p.parent_path()))
-        return melde(e, "the folder of '" + p.string() + "' does not exist");
+        return melde(e, "the folder of '" + lesbar(p.string()) + "' does not exist");
       k.fehlerprotokoll = p;
     } else if (is("today")) {
       const auto d = datumLesen(e.wert);
-      if (!d) return melde(e, "'" + e.wert + "' is not a date YYYY-MM-DD");
+      if (!d) return melde(e, "'" + lesbar(e.wert) + "' is not a date YYYY-MM-DD");
       k.heute = d;
     } else {
       melde(e, "unknown setting (aufloesung, arabisch, language, drive.C (any letter), pictures, "
@@ -148,16 +152,21 @@ KonfigErgebnis konfigurationPruefen(const Ini& ini, const fs::path& iniOrdner,
     if (gleichOhneGrossKlein(e.abschnitt, "control")) p.steuerung(e);
     else if (gleichOhneGrossKlein(e.abschnitt, "host")) p.gast(e);
     else if (e.abschnitt.empty())
-      ergebnis.fehler.push_back({e.zeile, e.schluessel + ": outside a section ([control] or [host])"});
-    else
       ergebnis.fehler.push_back(
-          {e.zeile, "[" + e.abschnitt + "] " + e.schluessel + ": unknown section (control, host)"});
+          {e.zeile, lesbar(e.schluessel) + ": outside a section ([control] or [host])"});
+    else
+      ergebnis.fehler.push_back({e.zeile, "[" + lesbar(e.abschnitt) + "] " + lesbar(e.schluessel) +
+                                              ": unknown section (control, host)"});
   }
   const Konfiguration& k = ergebnis.konfiguration;
-  if (!k.texte.empty() && !fs::exists(k.texte / (k.sprache + ".txt")))
+  const fs::path textdatei = k.texte / (k.sprache + ".txt");
+  std::error_code f;
+  if (!k.texte.empty() && !fs::is_regular_file(textdatei, f))
     ergebnis.fehler.push_back({p.zeileSprache ? p.zeileSprache : p.zeileTexte,
-                               "[host] language: no text file " +
-                                   (k.texte / (k.sprache + ".txt")).string()});
+                               "[host] language: " +
+                                   (fs::exists(textdatei, f)
+                                        ? "'" + lesbar(textdatei.string()) + "' is not a regular file"
+                                        : "no text file " + lesbar(textdatei.string()))});
   std::stable_sort(ergebnis.fehler.begin(), ergebnis.fehler.end(),
                    [](const Zeilenfehler& a, const Zeilenfehler& b) { return a.zeile < b.zeile; });
   return ergebnis;

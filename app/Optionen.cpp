@@ -1,5 +1,7 @@
 #include "app/Optionen.h"
 
+#include "platform/host/Lesbar.h"
+
 
 namespace pym::panel {
 
@@ -65,12 +67,12 @@ OptionenErgebnis optionenLesen(const std::vector<std::string>& argumente) {
     const bool brauchtWert = name == "--config" || name == "--today" || name == "--script";
     if (brauchtWert && !mitWert) {
       if (i + 1 >= argumente.size()) {
-        e.fehler = name + " needs a value";
+        e.fehler = lesbar(name) + " needs a value";
         return e;
       }
       wert = argumente[++i];
     } else if (!brauchtWert && mitWert) {
-      e.fehler = name + " takes no value";
+      e.fehler = lesbar(name) + " takes no value";
       return e;
     }
     if (name == "--config") {
@@ -82,7 +84,7 @@ OptionenErgebnis optionenLesen(const std::vector<std::string>& argumente) {
     } else if (name == "--today") {
       o.heute = datumLesen(wert);
       if (!o.heute) {
-        e.fehler = "--today " + wert + ": expected a date YYYY-MM-DD";
+        e.fehler = "--today " + lesbar(wert) + ": expected a date YYYY-MM-DD";
         return e;
       }
     } else if (name == "--script") {
@@ -99,7 +101,7 @@ OptionenErgebnis optionenLesen(const std::vector<std::string>& argumente) {
     } else if (name == "--help" || name == "-h") {
       o.hilfe = true;
     } else {
-      e.fehler = "unknown option " + a;
+      e.fehler = "unknown option " + lesbar(a);
       return e;
     }
   }

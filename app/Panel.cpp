@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QQuickWindow>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/Gastgeber.h"
 #include "app/Json.h"
@@ -18,7 +16,9 @@
 #include "app/Vorgaben.h"
 #include "platform/VirtuelleZeit.h"
 #include "platform/host/DateiTextSpeicher.h"
+#include "platform/host/Eingabedatei.h"
 #include "platform/host/Ini.h"
+#include "platform/host/Lesbar.h"
 
 namespace pym::panel {
 
@@ -38,20 +38,13 @@ bool bildschirmDa() {
 
 void meldeZeilen(const std::string& datei, const std::vector<Zeilenfehler>& fehler) {
   for (const auto& f : fehler)
-    std::cerr << datei << (f.zeile > 0 ? ":" + std::to_string(f.zeile) : "") << ": " << f.meldung
+    std::cerr << lesbar(datei) << (f.zeile > 0 ? ":" + std::to_string(f.zeile) : "") << ": " << f.meldung
               << "\n";
 }
 
-std::optional<std::string> skriptText(const std::string& name) {
-  std::ostringstream text;
-  if (name == "-") {
-    text << std::cin.rdbuf();
-    return text.str();
-  }
-  std::ifstream ein(name, std::ios::binary);
-  if (!ein) return std::nullopt;
-  text << ein.rdbuf();
-  return text.str();
+// The script from its file or, for "-", standard input; both only up to the input limit.
+Eingabe skriptText(const std::string& name) {
+  return name == "-" ? eingabeLesen(std::cin, "standard input") : eingabedateiLesen(name);
 }
 
 }  // namespace
@@ -88,12 +81,12 @@ int panelMain(int argc, char** argv) {
   }
   Skript skript;
   if (o.skript) {
-    const auto text = skriptText(*o.skript);
-    if (!text) {
-      std::cerr << *o.skript << ": cannot read the script\n";
+    const Eingabe text = skriptText(*o.skript);
+    if (!text.fehler.empty()) {
+      std::cerr << "shiftselect-panel: --script: " << text.fehler << "\n";
       return kFalscheEingabe;
     }
-    skript = skriptLesen(*text);
+    skript = skriptLesen(text.inhalt);
     meldeZeilen(*o.skript == "-" ? "script" : *o.skript, skript.fehler);
   }
   if (!konfig.fehler.empty() || !skript.fehler.empty()) return kFalscheEingabe;

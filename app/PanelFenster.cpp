@@ -7,28 +7,33 @@
 #include <QVBoxLayout>
 
 #include <ShiftSelect/PYMShiftSelect.h>
+#include "platform/Host.h"
 
 namespace pym::panel {
 
-PanelFenster::PanelFenster(const std::string& sprache)
-    : halter_(new QWidget(this)),
+PanelFenster::PanelFenster(TextSpeicher& texte)
+    : texte_(texte),
+      spracheLabel_(new QLabel(this)),
+      ergebnisLabel_(new QLabel(this)),
+      halter_(new QWidget(this)),
       sprache_(new QComboBox(this)),
       ergebnis_(new QLabel(this)),
-      oeffnen_(new QPushButton(tr("Open the calendar again"), this)) {
-  setWindowTitle(tr("Shift selection panel"));
+      oeffnen_(new QPushButton(this)) {
+  const std::string sprache = texte.sprache();
   sprache_->addItem(QStringLiteral("English"), QStringLiteral("en"));
   sprache_->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
   sprache_->addItem(QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064A\u0629"), QStringLiteral("ar"));
   if (const int i = sprache_->findData(QString::fromStdString(sprache)); i >= 0)
     sprache_->setCurrentIndex(i);
   ergebnis_->setMinimumWidth(220);
-  zeigeErgebnis(tr("(none yet)"));
+  beschriften();
+  anmeldung_ = texte_.beiSprachwechsel([this] { beschriften(); });
 
   auto* seite = new QVBoxLayout;
-  seite->addWidget(new QLabel(tr("Display language"), this));
+  seite->addWidget(spracheLabel_);
   seite->addWidget(sprache_);
   seite->addSpacing(16);
-  seite->addWidget(new QLabel(tr("Ergebnis"), this));
+  seite->addWidget(ergebnisLabel_);
   seite->addWidget(ergebnis_);
   seite->addSpacing(16);
   seite->addWidget(oeffnen_);
@@ -51,7 +56,21 @@ void PanelFenster::anpassen(const PYMShiftSelect& steuerelement) {
 }
 
 void PanelFenster::zeigeErgebnis(const QString& text) {
+  hatErgebnis_ = true;
   ergebnis_->setText(QStringLiteral("\"%1\"").arg(text));
+}
+
+QString PanelFenster::wort(int nummer, const char* eingebaut) const {
+  const std::string t = texte_.text("@ShiftSelectPanel." + std::to_string(nummer));
+  return t.empty() ? QString::fromUtf8(eingebaut) : QString::fromStdString(t);
+}
+
+void PanelFenster::beschriften() {
+  setWindowTitle(wort(5, "Shift selection panel"));
+  spracheLabel_->setText(wort(1, "Display language"));
+  ergebnisLabel_->setText(wort(2, "Ergebnis"));
+  oeffnen_->setText(wort(3, "Open the calendar again"));
+  if (!hatErgebnis_) ergebnis_->setText(wort(4, "(none yet)"));
 }
 
 }  // namespace pym::panel

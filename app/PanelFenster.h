@@ -1,8 +1,10 @@
 #pragma once
 // The panel's window: the control at its own size, and beside it (outside the control) what the host
 // of a real panel offers around it: the display language, the last Ergebnis, and a key that opens
-// the calendar again.
+// the calendar again. Its own words come from the text store ("@ShiftSelectPanel.1".."5") in the
+// display language and follow each change of it.
 #include <QWidget>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -10,6 +12,7 @@ class QPushButton;
 
 namespace pym {
 class PYMShiftSelect;
+class TextSpeicher;
 }
 
 namespace pym::panel {
@@ -17,7 +20,7 @@ namespace pym::panel {
 class PanelFenster : public QWidget {
   Q_OBJECT
  public:
-  explicit PanelFenster(const std::string& sprache);
+  explicit PanelFenster(TextSpeicher& texte);
 
   // The control's place; the control is created by the caller as a child of it.
   QWidget* halter() const { return halter_; }
@@ -30,6 +33,14 @@ class PanelFenster : public QWidget {
   void neuOeffnen();
 
  private:
+  void beschriften();
+  QString wort(int nummer, const char* eingebaut) const;
+
+  TextSpeicher& texte_;
+  std::shared_ptr<void> anmeldung_;
+  bool hatErgebnis_ = false;
+  QLabel* spracheLabel_;
+  QLabel* ergebnisLabel_;
   QWidget* halter_;
   QComboBox* sprache_;
   QLabel* ergebnis_;

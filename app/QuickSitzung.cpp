@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTest>
 #include <iostream>
 
 #include "app/QuickGastgeberspalte.h"
@@ -114,5 +115,13 @@ void QuickSitzung::anpassen() {
 }
 
 void QuickSitzung::beenden() { delete steuerelement_.data(); }
+
+void QuickSitzung::taste(Qt::Key taste) {
+  steuerelement_->forceActiveFocus(Qt::OtherFocusReason);
+  QTest::keyClick(&fenster_, taste);
+}
+
+// The Qt Quick face has no accessibility interface of its own yet.
+std::optional<std::string> QuickSitzung::zugangsbaum() { return std::nullopt; }
 
 }  // namespace pym::panel

@@ -26,6 +26,8 @@ class QuickSitzung : public Sitzung {
   QImage bild() override;
   bool setzen(const char* name, const QVariant& wert) override;
   void beenden() override;
+  void taste(Qt::Key taste) override;
+  std::optional<std::string> zugangsbaum() override;
 
  private:
   void anpassen();

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/Konfiguration.h"
@@ -43,6 +44,10 @@ class Sitzung {
   // host would; false when the control has no such property or the value does not fit it.
   virtual bool setzen(const char* name, const QVariant& wert) = 0;
   virtual void beenden() = 0;
+  // The control takes the focus, as a click or Tab would give it, and gets a press and release.
+  virtual void taste(Qt::Key taste) = 0;
+  // The accessibility tree as one line of JSON; none where the face has no accessibility.
+  virtual std::optional<std::string> zugangsbaum() = 0;
 
   void konfigurationAnwenden(const Steuerwerte& werte);
   // Init, then Start, both true: the calendar opens (again).

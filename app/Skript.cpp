@@ -7,6 +7,7 @@
 
 #include "app/Json.h"
 #include "app/Optionen.h"
+#include "platform/host/Lesbar.h"
 
 namespace pym::panel {
 
@@ -96,7 +97,7 @@ struct Leser {
     for (std::size_t i = 1; i <= anzahl; ++i) {
       auto v = ganzzahl(w[i], min, max);
       if (!v)
-        return falsch("`" + std::string(w[i]) + "` is not a whole number from " +
+        return falsch("`" + lesbar(w[i]) + "` is not a whole number from " +
                       std::to_string(min) + " to " + std::to_string(max) + " (in `" + form + "`)");
       (i == 1 ? b.a : b.b) = static_cast<int>(*v);
     }
@@ -115,7 +116,7 @@ struct Leser {
                                  [&](const Eigenschaftsart& k) { return name == k.name; });
     if (name.empty()) return falsch("expected `set NAME VALUE`");
     if (e == std::end(kEigenschaften))
-      return falsch("unknown property `" + std::string(name) +
+      return falsch("unknown property `" + lesbar(name) +
                     "` (AktuelleMaschine, MaschinenBezeichnung, DatumFormat, ArchivDir, "
                     "ArchivAppendix, Init, Start, DatumStr)");
     b.name = e->name;
@@ -206,6 +207,20 @@ struct Leser {
       b.name = std::string(w[1]);
       return true;
     }
+    if (wort == "key") {
+      b.art = A::Key;
+      static const char* const namen[] = {"Left", "Right", "Up", "Down", "PageUp", "PageDown",
+                                          "Return", "Escape", "Tab", "1", "2", "3", "4", "5",
+                                          "6", "7", "8", "9"};
+      if (w.size() == 2)
+        for (const char* n : namen)
+          if (w[1] == n) {
+            b.name = n;
+            return true;
+          }
+      return falsch("expected `key NAME` with NAME one of Left, Right, Up, Down, PageUp, PageDown, "
+                    "Return, Escape, Tab, 1 … 9");
+    }
     if (wort == "shot") {
       b.art = A::Shot;
       std::string_view rest = zeile;
@@ -227,14 +242,15 @@ struct Leser {
     const struct {
       const char* wort;
       A art;
-    } allein[] = {{"settle", A::Settle}, {"state", A::State}, {"terminate", A::Terminate}};
+    } allein[] = {{"settle", A::Settle}, {"state", A::State}, {"terminate", A::Terminate},
+                 {"accessible", A::Accessible}};
     for (const auto& z : allein) {
       if (wort == z.wort) {
         b.art = z.art;
         return w.size() == 1 || falsch("`" + std::string(z.wort) + "` takes nothing more");
       }
     }
-    return falsch("unknown command `" + std::string(wort) + "`");
+    return falsch("unknown command `" + lesbar(wort) + "`");
   }
 };
 

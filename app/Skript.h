@@ -14,7 +14,7 @@ namespace pym::panel {
 
 enum class Befehlsart {
   Set, Press, Move, Release, Tap, Wait, Settle, ClickOk, ClickEsc, ClickVor, ClickZurueck,
-  Day, Shift, Lang, State, Shot, Terminate, Today
+  Day, Shift, Lang, State, Shot, Terminate, Today, Key, Accessible
 };
 
 // The value of `set`: text for the string properties, a 16-bit number, or a Boolean.
@@ -23,7 +23,7 @@ using Eigenschaftswert = std::variant<std::string, std::int16_t, bool>;
 struct Befehl {
   Befehlsart art = Befehlsart::State;
   int zeile = 0;            // 1-based line of the script
-  std::string name;         // set: property; lang: language code; shot: file name
+  std::string name;         // set: property; lang: language code; shot: file name; key: key name
   Eigenschaftswert wert;    // set
   int a = 0;                // X, milliseconds, key index, page, shift entry
   int b = 0;                // Y, day key

@@ -60,6 +60,13 @@ class Lauf {
       case A::Terminate: s_.beenden(); return;
       // The host's clock; the control reads it at its next Init.
       case A::Today: zeit_.setHeute(b.heute); return;
+      case A::Key: return taste(b.name);
+      case A::Accessible: {
+        const std::optional<std::string> baum = s_.zugangsbaum();
+        if (!baum) throw Abbruch{"this face has no accessibility tree"};
+        aus_ << "accessible " << *baum << std::endl;
+        return;
+      }
     }
   }
 
@@ -69,6 +76,18 @@ class Lauf {
     return *s_.kern();
   }
   const Oberflaeche& o() { return steuerelement().f.o; }
+
+  // The control takes the focus, as a click or Tab would give it, and gets a press and release.
+  void taste(const std::string& name) {
+    static const std::pair<const char*, Qt::Key> tasten[] = {
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},     {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+        {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}};
+    Qt::Key k = name.size() == 1 ? static_cast<Qt::Key>(Qt::Key_0 + (name[0] - '0')) : Qt::Key_unknown;
+    for (const auto& [n, q] : tasten)
+      if (name == n) k = q;
+    s_.taste(k);
+  }
 
   template <class T>
   T& element(const Steuerelementfeld<T>& feld, int index, const char* name) {

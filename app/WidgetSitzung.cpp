@@ -1,6 +1,9 @@
 #include "app/WidgetSitzung.h"
 
+#include <QTest>
 #include <QWindow>
+
+#include "app/Zugangsbaum.h"
 
 #include "platform/Host.h"
 #include "shell/Innen.h"
@@ -8,7 +11,7 @@
 namespace pym::panel {
 
 WidgetSitzung::WidgetSitzung(TextSpeicher& texte, std::function<void(const QString&)> ergebnis)
-    : Sitzung(texte), fenster_(texte.sprache()) {
+    : Sitzung(texte), fenster_(texte) {
   steuerelement_ = new PYMShiftSelect(fenster_.halter());
   // Direct: the event's string is passed by reference and must not be copied on the way.
   QObject::connect(steuerelement_, &PYMShiftSelect::Ergebnis, &fenster_,
@@ -47,5 +50,12 @@ bool WidgetSitzung::setzen(const char* name, const QVariant& wert) {
 }
 
 void WidgetSitzung::beenden() { delete steuerelement_.data(); }
+
+void WidgetSitzung::taste(Qt::Key taste) {
+  steuerelement_->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(steuerelement_.data(), taste);
+}
+
+std::optional<std::string> WidgetSitzung::zugangsbaum() { return panel::zugangsbaum(*steuerelement_); }
 
 }  // namespace pym::panel

@@ -22,6 +22,8 @@ class WidgetSitzung : public Sitzung {
   QImage bild() override;
   bool setzen(const char* name, const QVariant& wert) override;
   void beenden() override;
+  void taste(Qt::Key taste) override;
+  std::optional<std::string> zugangsbaum() override;
 
   PYMShiftSelect* steuerelement() const { return steuerelement_; }
 

@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), starting from the
-# seed corpus in fuzz/corpus/<target>. New inputs go to a working corpus in the build folder, so the
-# committed seeds stay small; a failing input is kept there as crash-*, leak-* or timeout-*.
+# The long random campaign: builds the libFuzzer targets with clang and runs each for SECONDS
+# (default 60), starting from the committed corpus in fuzz/corpus/<target>, with a seed libFuzzer
+# draws afresh. New inputs go to a working corpus in the build folder, so the committed corpus stays
+# small; a failing input is kept there as crash-*, leak-* or timeout-*. Once its fault is mended,
+# copy that input into fuzz/corpus/<target>/ under a name that says what it found: from then on CI
+# (fuzz/ci.sh) replays it on every run.
 # Prints one line per target: executions, seconds, and whether it found something. Exit status 1
 # when any target found a fault.
 #   FUZZ_BUILD_DIR  build folder (default build-fuzz-clang)
-#   FUZZ_TARGETS    targets to run (default: all that were built)
+#   FUZZ_TARGETS    targets to run (default: all)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-60}
 dir=${FUZZ_BUILD_DIR:-build-fuzz-clang}
 alle="schicht_dateiname schicht_scan schicht_zeit fuehrende_zahl skript konfiguration"
 targets=${FUZZ_TARGETS:-$alle}
-
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSHIFTSELECT_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null || exit 1
-cmake --build "$dir" -j "$(nproc)" $(for t in $targets; do echo "--target fuzz_$t"; done) >/dev/null ||
-  { cmake --build "$dir" $(for t in $targets; do echo "--target fuzz_$t"; done) 2>&1 | tail -30; exit 1; }
+# shellcheck disable=SC2086
+fuzz/bauen.sh "$dir" $targets || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

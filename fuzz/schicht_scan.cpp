@@ -1,19 +1,32 @@
-// The archive scan over folders the input describes. Input lines: the machine name, the appendix,
-// then one line per folder entry: a byte choosing the folder (Shift.1..8 or the archive folder), a
-// byte choosing what to create, and the entry's name (raw bytes, so names need not be UTF-8):
+// The archive scan over folders the input describes. Input lines: the options, the machine name, the
+// appendix, then one line per folder entry: a byte choosing the folder (Shift.1..8 or the archive
+// folder), a byte choosing what to create, and the entry's name (raw bytes, so names need not be
+// UTF-8). The option bytes (missing ones count as 0):
+//   0 the letter case of the folders on disk (Umgebung::leeren)
+//   1 how ArchivDir names the archive folder: its POSIX path, "C:\Archiv", "c:\archiv\" or
+//     "C:\aRcHiV" (drive letter and backslashes, in any letter case)
+//   2 how many shift files more: below 224 up to 31, from 224 on 1000 to 1992 (so the table's 1000
+//     entries overflow), named by the pattern from generated keys (so keys repeat); byte 3 chooses
+//     the first folder, byte 4 the step to the next folder, byte 5 seeds the keys, byte 6 says
+//     whether every other name is in lower case
+// The entry kinds:
 //   0 a regular file              1 a folder of that name        2 a link to a regular file
 //   3 a link to itself (a loop)   4 a link that leads nowhere    5 a regular file, with copies of
 //   the same name beside the archive folders (which a name reaching out of its folder would find)
 //   6 the numbered folder itself replaced by a file
 //
-// After the scan: no report; the table holds exactly the regular files (and links to them) whose
-// names the reference accepts, each once per folder it lies in, with the right OrdnerNr, Datum and
-// Nummer from its name, a path inside its folder, an empty Zeit, and the table sorted.
+// After the scan the table holds only regular files (and links to them) whose names the reference
+// accepts, each at most once per folder it lies in, with the right OrdnerNr, Datum and Nummer from its
+// name, a path inside its folder, an empty Zeit, and the table sorted. Up to 1000 such files it holds
+// all of them and nothing is reported; beyond, its keys are the 1000 greatest of a sort of all the
+// keys written, and one report (9) says how many were left out.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -45,15 +58,31 @@ bool anlegbar(const std::string& name) {
 
 void datei(const fs::path& p) { std::ofstream(p, std::ios::binary) << "x\r\n"; }
 
+unsigned char option(const std::string& optionen, std::size_t i) {
+  return i < optionen.size() ? static_cast<unsigned char>(optionen[i]) : 0;
+}
+
+std::string zweistellig(unsigned v) { return std::string(1, char('0' + v / 10)) + char('0' + v % 10); }
+
+std::string archivDir(unsigned char art, const fs::path& archiv) {
+  switch (art % 4) {
+    case 1: return "C:\\Archiv";
+    case 2: return "c:\\archiv\\";
+    case 3: return "C:\\aRcHiV";
+    default: return archiv.string();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  Umgebung& u = Umgebung::einmal();
-  u.leeren();
   const std::vector<std::string> z = zeilen(daten, groesse);
-  if (z.size() < 2) return 0;
-  const std::string& m = z[0];
-  const std::string& a = z[1];
+  if (z.size() < 3) return 0;
+  const std::string& o = z[0];
+  const std::string& m = z[1];
+  const std::string& a = z[2];
+  Umgebung& u = Umgebung::einmal();
+  u.leeren(option(o, 0));
 
   // Expected (OrdnerNr, name) → how often (a name is created once per folder).
   std::map<std::pair<int, std::string>, int> erwartet;
@@ -61,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::set<int> ersetzt;  // numbered folders that are a file
   const fs::path ziel = u.wurzel / "ziel.CSV";
   datei(ziel);
-  for (std::size_t k = 2; k < z.size() && k < 66; ++k) {
+  for (std::size_t k = 3; k < z.size() && k < 67; ++k) {
     if (z[k].size() < 2) continue;
     const int n = static_cast<unsigned char>(z[k][0]) % 9;
     const int art = static_cast<unsigned char>(z[k][1]) % 7;
@@ -95,15 +124,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       ++erwartet[{n, name}];
   }
 
-  pym::SchichtTabelle t;
-  t.SchichtenErfassen({m, a, u.archiv.string()});
+  // The generated shift files, from a small linear congruential sequence.
+  std::uint32_t x = option(o, 5);
+  const auto naechste = [&x](unsigned bis) {
+    x = x * 1103515245U + 12345U;
+    return (x >> 16) % bis;
+  };
+  const unsigned viele = option(o, 2) < 224 ? option(o, 2) % 32U : 1000U + (option(o, 2) - 224U) * 32U;
+  for (unsigned k = 0; k < viele; ++k) {
+    const int n = static_cast<int>((option(o, 3) + k * option(o, 4)) % 9);
+    if (ersetzt.count(n)) continue;
+    const std::string datum = zweistellig(naechste(100)) + zweistellig(1 + naechste(12)) +
+                              zweistellig(1 + naechste(28));
+    std::string name = musterName(m, a, datum, zweistellig(naechste(100)));
+    if ((option(o, 6) & 1) && k % 2 == 1)
+      for (char& c : name) c = kleinAscii(c);
+    if (!anlegbar(name) || !angelegt.insert({n, name}).second) continue;
+    fs::create_directories(u.ordner(n));
+    datei(u.ordner(n) / name);
+    if (musterSchluessel(name, m, a)) ++erwartet[{n, name}];
+  }
 
-  if (!u.berichte.empty()) verletzt("report from the scan: " + u.berichte[0].beschreibung);
-  std::size_t gesamt = 0;
-  for (const auto& [schluessel, anzahl] : erwartet) gesamt += static_cast<std::size_t>(anzahl);
-  if (static_cast<std::size_t>(t.SchichtAnzahl.wert()) != gesamt)
+  pym::SchichtTabelle t;
+  t.SchichtenErfassen({m, a, archivDir(option(o, 1), u.archiv)});
+
+  std::vector<std::pair<std::string, std::string>> alleSchluessel;
+  for (const auto& [wo, anzahl] : erwartet)
+    for (int i = 0; i < anzahl; ++i) alleSchluessel.push_back(*musterSchluessel(wo.second, m, a));
+  const std::size_t gesamt = alleSchluessel.size();
+  const std::size_t behalten = std::min<std::size_t>(gesamt, 1000);
+  if (gesamt <= 1000 && !u.berichte.empty()) verletzt("report from the scan: " + u.berichte[0].beschreibung);
+  if (gesamt > 1000 &&
+      (u.berichte.size() != 1 || u.berichte[0].nummer != 9 ||
+       u.berichte[0].beschreibung.find(" " + std::to_string(gesamt - 1000) + " older") == std::string::npos))
+    verletzt("not one report of the " + std::to_string(gesamt - 1000) + " shifts left out");
+  if (static_cast<std::size_t>(t.SchichtAnzahl.wert()) != behalten)
     verletzt("SchichtAnzahl " + std::to_string(t.SchichtAnzahl.wert()) + ", expected " +
-             std::to_string(gesamt));
+             std::to_string(behalten));
+  // The newest 1000: the greatest keys of a sort of everything written, compared with the table's.
+  std::sort(alleSchluessel.begin(), alleSchluessel.end(), std::greater<>());
+  alleSchluessel.resize(behalten);
+  std::vector<std::pair<std::string, std::string>> tabelle;
+  for (int i = 0; i < t.SchichtAnzahl.wert(); ++i) tabelle.emplace_back(t.Schichten[i].Datum, t.Schichten[i].Nummer);
+  std::sort(tabelle.begin(), tabelle.end(), std::greater<>());
+  if (tabelle != alleSchluessel) verletzt("the table does not hold the newest shifts");
   for (int i = 0; i < t.SchichtAnzahl.wert(); ++i) {
     const pym::SchichtInfo& e = t.Schichten[i];
     if (i > 0) {

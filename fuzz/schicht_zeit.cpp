@@ -3,9 +3,13 @@
 // giving where the filler goes into the rest, and the rest: the file's content.
 //
 // The reference reads the whole content at once: lines end at CR LF, LF or CR; line 8 is cut to
-// 64 KiB; the up to eight 8-bit characters after the first semicolon (from the start without one),
-// a hyphen, and the same after the next semicolon; converted from Windows-1252. A file of fewer than
-// eight lines leaves Zeit empty. Reading never fails for a regular file.
+// 64 KiB; the time span follows the rule's own words, with positions counted from 1 (below); the
+// 8-bit text is converted by the C library's iconv from CP1252, the five bytes it leaves unassigned
+// keeping their C1 code point. A file of fewer than eight lines leaves Zeit empty. Reading never
+// fails for a regular file.
+#include <iconv.h>
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -13,7 +17,6 @@
 #include <string>
 
 #include "archive/SchichtTabelle.h"
-#include "archive/Windows1252.h"
 #include "fuzz/Umgebung.h"
 #include "global/Laufzeitfehler.h"
 
@@ -35,11 +38,58 @@ std::optional<std::string> zeileAcht(const std::string& s) {
   return std::nullopt;
 }
 
-std::string zeitAus(const std::string& s) {
-  const std::size_t p = s.find(';');
-  const std::string r = p == std::string::npos ? s : s.substr(p + 1);
-  const std::size_t q = r.find(';');
-  return r.substr(0, 8) + "-" + (q == std::string::npos ? r : r.substr(q + 1)).substr(0, 8);
+// Position (from 1) of the first semicolon, 0 when there is none.
+std::size_t semikolon(const std::string& s) {
+  for (std::size_t i = 1; i <= s.size(); ++i)
+    if (s[i - 1] == ';') return i;
+  return 0;
+}
+
+// The up to n characters of s starting at position `ab` (from 1).
+std::string zeichenAb(const std::string& s, std::size_t ab, std::size_t n) {
+  return ab > s.size() ? std::string() : s.substr(ab - 1, n);
+}
+
+// "let p be the position of the first semicolon in S (0 if none); Zeit = the up to eight characters
+// of S starting at p + 1, followed by "-"; let R be S from position p + 1 to its end; let q be the
+// position of the first semicolon in R (0 if none); append the up to eight characters of R starting
+// at q + 1."
+std::string zeitAus(const std::string& S) {
+  const std::size_t p = semikolon(S);
+  std::string zeit = zeichenAb(S, p + 1, 8) + "-";
+  const std::string R = zeichenAb(S, p + 1, std::string::npos);
+  const std::size_t q = semikolon(R);
+  return zeit + zeichenAb(R, q + 1, 8);
+}
+
+// Each byte as iconv converts it from CP1252; a byte it refuses keeps its own code point (U+0081…).
+const std::array<std::string, 256>& cp1252() {
+  static const std::array<std::string, 256> tabelle = [] {
+    std::array<std::string, 256> t;
+    iconv_t cd = iconv_open("UTF-8", "CP1252");
+    if (cd == reinterpret_cast<iconv_t>(-1)) verletzt("iconv has no CP1252");
+    for (int b = 0; b < 256; ++b) {
+      char ein = static_cast<char>(b), aus[8];
+      char* e = &ein;
+      char* a = aus;
+      std::size_t rest = 1, platz = sizeof aus;
+      if (iconv(cd, &e, &rest, &a, &platz) != static_cast<std::size_t>(-1)) {
+        t[b].assign(aus, a);
+      } else {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        t[b] = {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
+      }
+    }
+    iconv_close(cd);
+    return t;
+  }();
+  return tabelle;
+}
+
+std::string nachUtf8(const std::string& text) {
+  std::string aus;
+  for (char c : text) aus += cp1252()[static_cast<unsigned char>(c)];
+  return aus;
 }
 
 }  // namespace
@@ -65,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     verletzt(std::string("reading a regular file failed: ") + f.what());
   }
   const auto zeile = zeileAcht(inhalt);
-  const std::string erwartet = zeile ? pym::Windows1252NachUtf8(zeitAus(*zeile)) : "";
+  const std::string erwartet = zeile ? nachUtf8(zeitAus(*zeile)) : "";
   if (t.Schichten[0].Zeit != erwartet)
     verletzt("Zeit \"" + t.Schichten[0].Zeit + "\", expected \"" + erwartet + "\"");
   return 0;

@@ -1,12 +1,14 @@
 // The panel program's script reader. Input: a script.
 //
 // Expected: no failure; commands and bad lines are reported in line order, on lines of the script,
-// never both for one line; every command's numbers lie in the range its form allows; and writing the
+// never both for one line; every line that is neither blank nor a comment (after blanks, nothing or
+// a '#') gives a command or a report; every command's numbers lie in the range its form allows; and writing the
 // commands back as a script in one canonical form reads as the same commands again (values of `set`
 // quoted, one blank between words), without a bad line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -63,6 +65,8 @@ std::optional<std::string> zeile(const Befehl& b) {
     case A::State: return "state";
     case A::Shot: return "shot " + b.name;
     case A::Terminate: return "terminate";
+    case A::Key: return "key " + b.name;
+    case A::Accessible: return "accessible";
     case A::Today: {
       char text[16];
       std::snprintf(text, sizeof text, "%04d-%02d-%02d", b.heute.jahr, b.heute.monat, b.heute.tag);
@@ -98,6 +102,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (s.fehler[k].zeile < 1 || s.fehler[k].zeile > zeilen ||
         (k > 0 && s.fehler[k].zeile <= s.fehler[k - 1].zeile) || s.fehler[k].meldung.empty())
       verletzt("bad-line report out of order, out of range or without a message");
+
+  std::set<int> belegt;
+  for (const Befehl& b : s.befehle) belegt.insert(b.zeile);
+  for (const auto& f : s.fehler) belegt.insert(f.zeile);
+  int nr = 0;
+  for (std::size_t anfang = 0; anfang <= text.size();) {
+    ++nr;
+    std::size_t ende = text.find('\n', anfang);
+    if (ende == std::string::npos) ende = text.size();
+    std::string z = text.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+    if (!z.empty() && z.back() == '\r') z.pop_back();
+    const std::size_t erstes = z.find_first_not_of(" \t");
+    const bool inhalt = erstes != std::string::npos && z[erstes] != '#';
+    if (inhalt != (belegt.count(nr) == 1))
+      verletzt(inhalt ? "line " + std::to_string(nr) + " gave neither a command nor a report"
+                      : "a blank or comment line gave something");
+  }
 
   std::string zurueck;
   std::vector<const Befehl*> geschrieben;

@@ -42,6 +42,11 @@ void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breit
 Int16 KorrekturTwipPix(float Wert, bool Horizontal, Int16 DesignAufloesung, Int16 DesignTwipsX,
                        Int16 DesignTwipsY);
 
+// The resolution R in the names of the picture set a panel uses ("…_" R ".bmp", "…_" R ".gif"):
+// pictures ship for 800, 1024 and 1280 pixels; any other width takes the set of the nearest of them
+// (the larger on a tie), so that no key is left blank.
+std::string BildAufloesung(Int16 Aufloesung);
+
 // Null when the picture cannot be loaded; the operator has then seen a message box.
 BildPtr LadeBild(const std::string& Name);
 

@@ -24,13 +24,12 @@ Int16 rasterwert(Int16 twips, float faktor, float twipsProPixel) {
   return Int16::abgerundet(twips.wert() * faktor / raster) * Int16::gerundet(twipsProPixel);
 }
 
-BildPtr bitmap(const std::string& name) {
-  return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + MGlobal().AufloesungStr +
-                                    ".bmp");
+BildPtr bitmap(const std::string& name, const std::string& R) {
+  return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + R + ".bmp");
 }
 
-void tastenbild(Taste& t, const std::string& name) {
-  t.setPicture(LadeBild("Standard\\" + name + MGlobal().AufloesungStr + ".gif"));
+void tastenbild(Taste& t, const std::string& name, const std::string& R) {
+  t.setPicture(LadeBild("Standard\\" + name + R + ".gif"));
   t.setBildAktiv(true);
 }
 
@@ -60,6 +59,16 @@ void Steuerelement::InitSequenz() {
   p([&] { streifenLinks = vorhanden(o.HauptPic).left(); });
   p([&] { f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
+  // The picture set: the panel's own, or on a width without one that of the nearest width, said once.
+  std::string R;
+  p([&] {
+    R = BildAufloesung(g.Aufloesung);
+    if (R != g.AufloesungStr)
+      ErrMessage(481,
+                 "Invalid picture: no pictures for a panel " + g.AufloesungStr +
+                     " pixels wide, those for " + R + " pixels are used",
+                 kFehlerQuelle, p.name());
+  });
   p([&] { r.RahmenBreite = ist800() ? 1 : 2; });
   p([&] {
     o.UserControl->setHeight(7425 * g.KorrY);
@@ -96,9 +105,9 @@ void Steuerelement::InitSequenz() {
     r.SchriftNormal = Int16::gerundet(16 * g.KorrY);
     r.SchriftSchicht = Int16::gerundet(20 * g.KorrY);
   });
-  p([&] { o.UserControl->setPicture(bitmap("ZelvoPYMShiftSelect_")); });
+  p([&] { o.UserControl->setPicture(bitmap("ZelvoPYMShiftSelect_", R)); });
   p([&] { skalieren(o.KalenderPic(0), false); });
-  p([&] { o.KalenderPic(0).setPicture(bitmap("ZelvoPYMShiftSelectDetail_")); });
+  p([&] { o.KalenderPic(0).setPicture(bitmap("ZelvoPYMShiftSelectDetail_", R)); });
   p([&] { skalieren(o.TasteZurueck(0), true); });
   p([&] { skalieren(o.TextMonat(0), true); });
   p([&] { skalieren(o.TasteVor(0), true); });
@@ -110,8 +119,8 @@ void Steuerelement::InitSequenz() {
     const float W = monat.width();
     monat.setLeft(B + (V - B - W) / 2);
   });
-  p([&] { tastenbild(o.TasteZurueck(0), "Left_"); });
-  p([&] { tastenbild(o.TasteVor(0), "Right_"); });
+  p([&] { tastenbild(o.TasteZurueck(0), "Left_", R); });
+  p([&] { tastenbild(o.TasteVor(0), "Right_", R); });
   for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
   p([&] { skalieren(*o.FensterPic, false); });
   p([&] { skalieren(*o.HauptPic, false); });
@@ -119,8 +128,8 @@ void Steuerelement::InitSequenz() {
   p([&] { o.HauptPic->setWidth(6 * b.SeitenBreite + 5 * b.SeitenAbstand + 2 * b.Vorlauf); });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
-  p([&] { o.TasteEsc->setPicture(LadeBild("Standard\\ESC_Small_" + g.AufloesungStr + ".gif")); });
-  p([&] { o.TasteOK->setPicture(LadeBild("Standard\\OK_Small_" + g.AufloesungStr + ".gif")); });
+  p([&] { o.TasteEsc->setPicture(LadeBild("Standard\\ESC_Small_" + R + ".gif")); });
+  p([&] { o.TasteOK->setPicture(LadeBild("Standard\\OK_Small_" + R + ".gif")); });
   p([&] { o.TasteEsc->setBildAktiv(true); });
   p([&] { o.TasteOK->setBildAktiv(true); });
   // On the small panel the shift list keeps a fixed width of 2625 twips.

@@ -8,7 +8,6 @@ Steuerelement::Steuerelement(Fabrik& fabrik, Bildfeld& flaeche_)
     : flaeche(flaeche_), f(fabrik, flaeche_), k(f.o, e), b(k) {
   flaeche.setBackColor(kHellgrau);
   verdrahten();
-  f.eintragen();
 }
 
 Steuerelement::~Steuerelement() {

@@ -2,6 +2,7 @@
 // The control without its face: the stored properties, the child objects (made by the face's
 // factory on the face's surface), the calendar and motion state, and what the entry points do. The
 // QWidget face and the Qt Quick face each hold one and only translate types and raise their event.
+#include <Qt>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@ namespace pym {
 class Steuerelement {
  public:
   // `flaeche` is the face's surface: the control's own picture box, the container of the others.
+  // The face registers the design-time array elements (f.eintragen()) once it has hooked on what
+  // it adds to the handlers.
   Steuerelement(Fabrik& fabrik, Bildfeld& flaeche);
   // The host's destruction: ends the control unless it has been ended already.
   ~Steuerelement();
@@ -46,6 +49,9 @@ class Steuerelement {
   void TasteEsc_Click();
   void UserControl_Terminate();
   void VWSLangSelect_LanguageChange(int argument);
+  // What a key press (a Qt key code and its modifiers) does, or nothing for a key the control does
+  // not take. Run it right away; it may raise Ergebnis, whose handler may destroy the control.
+  std::function<void()> Tastenaktion(int taste, Qt::KeyboardModifiers umschalt);
 
   Bildfeld& flaeche;
   Eigenschaften e;

@@ -70,6 +70,10 @@ class SHIFTSELECT_EXPORT PYMShiftSelect : public QWidget {
   // connection type and with QSignalSpy.
   void ErgebnisGemeldet(const QString& DatumStr);
 
+ protected:
+  // Arrows, Page Up/Down, Alt+Left/Right, 1..9, Return and Escape (shell/Tastatur.cpp).
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   friend struct Innen;
   struct Teile;

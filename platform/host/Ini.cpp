@@ -1,9 +1,8 @@
 #include "platform/host/Ini.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "global/GrossKlein.h"
+#include "platform/host/Eingabedatei.h"
+#include "platform/host/Lesbar.h"
 #include "platform/host/Utf8.h"
 
 namespace pym {
@@ -17,15 +16,36 @@ std::string_view getrimmt(std::string_view s) {
   return s;
 }
 
+std::string klein(std::string_view s) {
+  std::string k(s);
+  for (char& c : k) c = kleinAscii(c);
+  return k;
+}
+
+// A value ends before a ';' or '#' that follows a blank: "1024   ; 800, 1024 or 1280" is 1024. A
+// ';' or '#' inside a word ("C:\a#1") stays part of the value.
+std::string_view ohneKommentar(std::string_view wert) {
+  for (std::size_t i = 1; i < wert.size(); ++i)
+    if ((wert[i] == ';' || wert[i] == '#') && (wert[i - 1] == ' ' || wert[i - 1] == '\t'))
+      return wert.substr(0, i);
+  return wert;
+}
+
 }  // namespace
+
+std::pair<std::string, std::string> Ini::indexSchluessel(std::string_view abschnitt,
+                                                         std::string_view schluessel) {
+  return {klein(abschnitt), klein(schluessel)};
+}
 
 Ini Ini::lesen(std::string_view text) {
   Ini ini;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::string abschnitt;
-  // After a broken section header its keys belong to no known section; they are skipped rather than
+  // After a broken section header its keys belong to no known section; each is reported rather than
   // taken for the section before it.
   bool abschnittKaputt = false;
+  int kaputtZeile = 0;
   int nr = 0;
   while (!text.empty()) {
     ++nr;
@@ -35,6 +55,10 @@ Ini Ini::lesen(std::string_view text) {
     if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
     const auto fehler = [&](std::string grund) { ini.fehler_.push_back({nr, std::move(grund)}); };
 
+    if (zeile.find('\0') != std::string_view::npos) {
+      fehler("contains a NUL byte");
+      continue;
+    }
     if (!gueltigesUtf8(zeile)) {
       fehler("not valid UTF-8");
       continue;
@@ -45,12 +69,16 @@ Ini Ini::lesen(std::string_view text) {
       const std::string_view name =
           zeile.back() == ']' ? getrimmt(zeile.substr(1, zeile.size() - 2)) : std::string_view();
       abschnittKaputt = name.empty() || name.find_first_of("[]") != std::string_view::npos;
+      kaputtZeile = nr;
       if (abschnittKaputt) fehler(zeile.back() != ']' ? "section header without closing ']'"
                                                       : "bad section name");
       else abschnitt = name;
       continue;
     }
-    if (abschnittKaputt) continue;
+    if (abschnittKaputt) {
+      fehler("under the bad section header of line " + std::to_string(kaputtZeile));
+      continue;
+    }
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string_view::npos) {
       fehler("expected key = value");
@@ -62,39 +90,32 @@ Ini Ini::lesen(std::string_view text) {
       continue;
     }
     // A key given twice is almost always a mistake; which one was meant cannot be guessed.
-    if (ini.wert(abschnitt, schluessel)) {
-      fehler("duplicate key '" + std::string(schluessel) + "'");
+    if (!ini.index_.emplace(indexSchluessel(abschnitt, schluessel), ini.eintraege_.size()).second) {
+      fehler("duplicate key '" + lesbar(schluessel) + "'");
       continue;
     }
+    // The value is what lies after the first '=': a ' ;' or ' #' after the key is part of its value.
     ini.eintraege_.push_back({abschnitt, std::string(schluessel),
-                              std::string(getrimmt(zeile.substr(gleich + 1))), nr});
+                              std::string(getrimmt(ohneKommentar(zeile.substr(gleich)).substr(1))), nr});
   }
   return ini;
 }
 
 Ini Ini::ausDatei(const std::filesystem::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  if (!ein) {
+  Eingabe e = eingabedateiLesen(datei);
+  if (!e.fehler.empty()) {
     Ini ini;
-    ini.fehler_.push_back({0, "cannot open " + datei.string()});
+    ini.fehler_.push_back({0, std::move(e.fehler)});
     return ini;
   }
-  std::ostringstream inhalt;
-  inhalt << ein.rdbuf();
-  if (ein.bad()) {
-    Ini ini;
-    ini.fehler_.push_back({0, "cannot read " + datei.string()});
-    return ini;
-  }
-  return lesen(inhalt.str());
+  return lesen(e.inhalt);
 }
 
 std::optional<std::string> Ini::wert(std::string_view abschnitt,
                                      std::string_view schluessel) const {
-  for (const IniEintrag& e : eintraege_)
-    if (gleichOhneGrossKlein(e.abschnitt, abschnitt) && gleichOhneGrossKlein(e.schluessel, schluessel))
-      return e.wert;
-  return std::nullopt;
+  const auto it = index_.find(indexSchluessel(abschnitt, schluessel));
+  if (it == index_.end()) return std::nullopt;
+  return eintraege_[it->second].wert;
 }
 
 std::vector<IniEintrag> Ini::eintraege(std::string_view abschnitt) const {

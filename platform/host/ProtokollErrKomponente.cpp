@@ -1,12 +1,17 @@
 #include "platform/host/ProtokollErrKomponente.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "global/Laufzeitfehler.h"
-#include "platform/host/Utf8.h"
+#include "platform/host/Lesbar.h"
 
 namespace pym {
 
@@ -38,39 +43,43 @@ std::string zahlText(double n) {
 }
 
 std::string zitiert(const std::string& s) {
-  std::string aus = "\"";
-  char hex[8];
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = utf8Folge(s, i);
-    if (n == 0) {
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      aus += hex;
-      ++i;
-      continue;
-    }
-    if (n == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
-      // U+0080..U+009F: the C1 controls, which terminals act on like the C0 ones.
-      std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned char>(s[i + 1]));
-      aus += hex;
-    } else if (c == '"' || c == '\\') {
-      aus += '\\';
-      aus += static_cast<char>(c);
-    } else if (c == '\n') {
-      aus += "\\n";
-    } else if (c == '\r') {
-      aus += "\\r";
-    } else if (c == '\t') {
-      aus += "\\t";
-    } else if (c < 0x20 || c == 0x7F) {
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      aus += hex;
-    } else {
-      aus.append(s, i, n);
-    }
-    i += n;
+  return "\"" + lesbar(s, std::string::npos, true) + "\"";
+}
+
+// Appends `text` to the log; on failure says why. Opened without blocking and kept only when it is a
+// regular file, so a FIFO or a device named as the log can neither stall the program at its first
+// report nor swallow the reports.
+bool anhaengen(const std::filesystem::path& datei, const std::string& text, std::string& warum,
+               bool& geoeffnet) {
+  geoeffnet = false;
+  const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                        0666);
+  if (fd < 0) {
+    warum = std::strerror(errno);
+    return false;
   }
-  return aus + "\"";
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    warum = "not a regular file";
+    ::close(fd);
+    return false;
+  }
+  geoeffnet = true;
+  for (std::size_t geschrieben = 0; geschrieben < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      warum = n < 0 ? std::strerror(errno) : "nothing written";
+      ::close(fd);
+      return false;
+    }
+    geschrieben += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) {
+    warum = std::strerror(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -95,11 +104,19 @@ void ProtokollErrKomponente::ErrMessage(double& nummer, std::string& beschreibun
   if (!datei_.empty()) {
     // Opened for each report and closed at once, so every line is on disk even if the program dies
     // right after it, and other programs may append to the same log in between.
-    std::ofstream log(datei_, std::ios::app | std::ios::binary);
-    if (!log) throw Laufzeitfehler::PfadZugriff();
-    log << text;
-    log.flush();
-    if (!log) throw Laufzeitfehler::GeraeteFehler();
+    std::string warum;
+    bool geoeffnet = false;
+    if (!anhaengen(datei_, text, warum, geoeffnet)) {
+      // Once, so that an empty log is explained without a line per report.
+      if (!gewarnt_) {
+        gewarnt_ = true;
+        std::fprintf(stderr, "error log '%s' cannot be written (%s); reports go to standard error\n",
+                     lesbar(datei_.string()).c_str(), lesbar(warum).c_str());
+        std::fflush(stderr);
+      }
+      if (geoeffnet) throw Laufzeitfehler::GeraeteFehler();
+      throw Laufzeitfehler::PfadZugriff();
+    }
   }
   if (auchStandardfehler_) {
     std::fputs(text.c_str(), stderr);

@@ -18,8 +18,9 @@ class ProtokollErrKomponente : public FehlerKomponente {
   explicit ProtokollErrKomponente(std::filesystem::path logDatei, bool auchStandardfehler = false,
                                   Uhr uhr = [] { return std::chrono::system_clock::now(); });
 
-  // A log that cannot be written raises a run-time failure, so that the caller can put the report
-  // somewhere else rather than lose it.
+  // A log that cannot be written (or that is not a regular file) raises a run-time failure, so that
+  // the caller can put the report somewhere else rather than lose it; the first such failure also
+  // writes one line to standard error that says why.
   void ErrMessage(double& nummer, std::string& beschreibung, std::string& quelle,
                   std::string& prozedur, bool ersterAufruf) override;
 
@@ -35,6 +36,7 @@ class ProtokollErrKomponente : public FehlerKomponente {
   std::filesystem::path datei_;
   bool auchStandardfehler_;
   Uhr uhr_;
+  bool gewarnt_ = false;
 };
 
 }  // namespace pym

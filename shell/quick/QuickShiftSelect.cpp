@@ -1,5 +1,6 @@
 #include "shell/quick/QuickShiftSelect.h"
 
+#include <QKeyEvent>
 #include <iostream>
 
 #include "platform/Host.h"
@@ -34,6 +35,26 @@ QuickShiftSelect::QuickShiftSelect(QQuickItem* parent)
       flaeche_(new QuickBildfeld(this)),
       s_(std::make_unique<Steuerelement>(*fabrik_, *flaeche_)) {
   s_->Ergebnis = [this](std::string* mitglied) { melden(mitglied); };
+  s_->f.eintragen();
+  // A click gives the focus; the selected key is the cursor, so nothing else shows it.
+  setActiveFocusOnTab(true);
+  setFiltersChildMouseEvents(true);
+}
+
+bool QuickShiftSelect::childMouseEventFilter(QQuickItem* /*kind*/, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin)
+    forceActiveFocus(Qt::MouseFocusReason);
+  return false;
+}
+
+void QuickShiftSelect::keyPressEvent(QKeyEvent* e) {
+  const std::function<void()> aktion = s_->Tastenaktion(e->key(), e->modifiers());
+  if (!aktion) {
+    QQuickItem::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  aktion();
 }
 
 QuickShiftSelect::~QuickShiftSelect() = default;

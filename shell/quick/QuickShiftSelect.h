@@ -67,6 +67,12 @@ class QuickShiftSelect : public QQuickItem {
   void ergebnisGemeldet(const QString& datumStr);
   void geaendert();
 
+ protected:
+  // Arrows, Page Up/Down, Alt+Left/Right, 1..9, Return and Escape, as on the widget.
+  void keyPressEvent(QKeyEvent* e) override;
+  // A press on the control takes the focus and goes on to the child under it.
+  bool childMouseEventFilter(QQuickItem* kind, QEvent* e) override;
+
  private:
   void melden(std::string* mitglied);
 

@@ -1,10 +1,12 @@
 #include <ShiftSelect/PYMShiftSelect.h>
 
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "platform/qt/QtMeldung.h"
 #include "shell/Standarddienste.h"
 #include "shell/Teile.h"
+#include "shell/widgets/Zugaenglichkeit.h"
 
 namespace pym {
 
@@ -45,9 +47,13 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
     if (argument != vorher) *mitglied = std8(argument);
     emit selbst->ErgebnisGemeldet(argument);
   };
+  ZugangEinrichten(*this, t_->s.f.o);
+  t_->s.f.eintragen();
+  // Click and Tab give the focus; the selected key is the cursor, so nothing else shows it.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
-PYMShiftSelect::~PYMShiftSelect() = default;
+PYMShiftSelect::~PYMShiftSelect() { ZugangBeenden(*this); }
 
 void PYMShiftSelect::setAktuelleMaschine(qint16 v) { t_->s.AktuelleMaschineLet(v); }
 void PYMShiftSelect::setMaschinenBezeichnung(const QString& v) {
@@ -61,12 +67,28 @@ void PYMShiftSelect::setDatumStr(const QString& v) { t_->s.DatumStrLet(std8(v));
 void PYMShiftSelect::setInit(bool v) {
   t_->s.InitLet(v);
   setFixedSize(t_->flaeche.size());
+  ZugangMelden(*this);
 }
 
 QSize PYMShiftSelect::sizeHint() const { return t_->flaeche.size(); }
 QSize PYMShiftSelect::minimumSizeHint() const { return t_->flaeche.size(); }
 
-void PYMShiftSelect::setStart(bool v) { t_->s.StartLet(v); }
+void PYMShiftSelect::setStart(bool v) {
+  t_->s.StartLet(v);
+  ZugangMelden(*this);
+}
+
+void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
+  const std::function<void()> aktion = t_->s.Tastenaktion(e->key(), e->modifiers());
+  if (!aktion) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  const QPointer<PYMShiftSelect> selbst(this);
+  aktion();
+  if (selbst) ZugangMelden(*selbst);
+}
 
 qint16 PYMShiftSelect::AktuelleMaschine() const {
   return static_cast<qint16>(t_->s.e.AktuelleMaschine.wert());

@@ -1,6 +1,7 @@
 // The configuration check: every setting of [control] and [host] taken, relative paths resolved
 // against the INI's folder, and each bad setting named with its line before anything is applied.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -22,6 +23,8 @@ class KonfigurationTest : public ::testing::Test {
     for (const char* o : {"bilder", "texte", "c", "d", "log"}) fs::create_directories(wurzel / o);
     for (const char* s : {"en", "de"}) std::ofstream(wurzel / "texte" / (std::string(s) + ".txt"));
     std::ofstream(wurzel / "datei");
+    fs::create_directories(wurzel / "texte" / "xx.txt");
+    ASSERT_EQ(mkfifo((wurzel / "log" / "fifo").c_str(), 0600), 0);
   }
 
   KonfigErgebnis pruefen(const std::string& text) {
@@ -131,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         Schlecht{"pictures = nirgends", "is not a folder"},
         Schlecht{"errorlog = log", "is a folder"},
         Schlecht{"errorlog = nirgends/f.log", "does not exist"},
+        Schlecht{"errorlog = log/fifo", "log/fifo' is not a regular file"},
+        Schlecht{"errorlog = /dev/null", "'/dev/null' is not a regular file"},
+        Schlecht{"language = xx", "xx.txt' is not a regular file"},
         Schlecht{"today = 2023-02-29", "[host] today: '2023-02-29' is not a date"},
         Schlecht{"today = 24-05-13", "is not a date"},
         Schlecht{"colour = red", "[host] colour: unknown setting"},
@@ -160,6 +166,21 @@ TEST_F(KonfigurationTest, MeldetJedenFehlerDerDateiNachZeilen) {
   EXPECT_EQ(zeilen(e), (std::vector<int>{1, 3, 4, 6, 8}));
   EXPECT_NE(e.fehler[1].meldung.find("Init and Start"), std::string::npos);
   EXPECT_NE(e.fehler[3].meldung.find("unknown section"), std::string::npos);
+}
+
+// Terminal escapes and a huge value never reach standard error as they stand.
+TEST_F(KonfigurationTest, EingabeInMeldungenIstMaskiertUndGekuerzt) {
+  const auto e = pruefen("[host]\naufloesung = \x1B]0;title\x07" + std::string(1'000'000, '9') +
+                         "\n[\x1B(B]\n\x1Bk=1\n");
+  ASSERT_EQ(zeilen(e), (std::vector<int>{2, 4}));
+  for (const auto& f : e.fehler) {
+    EXPECT_EQ(f.meldung.find('\x1B'), std::string::npos) << f.meldung;
+    EXPECT_EQ(f.meldung.find('\x07'), std::string::npos) << f.meldung;
+    EXPECT_LT(f.meldung.size(), 400u);
+  }
+  EXPECT_NE(e.fehler[0].meldung.find("'\\x1B]0;title\\x07999"), std::string::npos) << e.fehler[0].meldung;
+  EXPECT_NE(e.fehler[0].meldung.find("…'"), std::string::npos);
+  EXPECT_NE(e.fehler[1].meldung.find("[\\x1B(B] \\x1Bk: unknown section"), std::string::npos) << e.fehler[1].meldung;
 }
 
 TEST_F(KonfigurationTest, OhneTextdateiDerVorgabespracheZeigtDerFehlerAufTexts) {

@@ -2,7 +2,10 @@
 // printed Ergebnis and state lines read back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDate>
+#include <QDir>
 
 #include <QImage>
 #include <QJsonArray>
@@ -99,6 +102,35 @@ TEST_F(PanelProgramm, EineSchlechteEinstellungWirdMitZeileGenannt) {
   EXPECT_EQ(a.status, 2);
   EXPECT_TRUE(a.zeilen.isEmpty());
   EXPECT_TRUE(a.fehler.contains("panel.ini:3: [host] arabisch")) << a.fehler.toStdString();
+}
+
+// A configuration or script that is no regular file, or too large, is named with the reason and
+// stops the program with status 2 before anything runs; nothing waits on a FIFO or reads /dev/zero.
+TEST_F(PanelProgramm, KonfigurationUndSkriptNurAlsGewoehnlicheDateiBisVierMiB) {
+  const QString ordner = tmp.filePath("ordner"), fifo = tmp.filePath("fifo"),
+                gross = tmp.filePath("gross.ini");
+  ASSERT_TRUE(QDir().mkpath(ordner));
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  std::ofstream(gross.toStdString()) << std::string(5 << 20, ';');
+  const struct {
+    QStringList argumente;
+    QByteArray eingabe;
+    QString meldung;
+  } faelle[] = {
+      {{"--config", ordner}, "", "'" + ordner + "' is a folder, not a file"},
+      {{"--config", "/dev/zero"}, "", "'/dev/zero' is not a regular file"},
+      {{"--config", gross}, "", "is larger than 4 MiB"},
+      {{"--script", ordner}, "", "--script: '" + ordner + "' is a folder, not a file"},
+      {{"--script", "/dev/zero"}, "", "--script: '/dev/zero' is not a regular file"},
+      {{"--script", fifo}, "", "--script: '" + fifo + "' is not a regular file"},
+      {{"--script", "-"}, QByteArray(5 << 20, '#'), "standard input is larger than 4 MiB"},
+  };
+  for (const auto& f : faelle) {
+    const Ausgang a = starten(QStringList{"--headless"} + f.argumente, f.eingabe);
+    EXPECT_EQ(a.status, 2) << f.argumente.join(' ').toStdString();
+    EXPECT_TRUE(a.zeilen.isEmpty());
+    EXPECT_TRUE(a.fehler.contains(f.meldung)) << a.fehler.toStdString();
+  }
 }
 
 TEST_F(PanelProgramm, EinBefehlDerNichtGehtBeendetMitStatusEins) {
@@ -264,6 +296,44 @@ TEST_F(PanelMitArchiv, SeitenwechselSprachwechselUndBildDesSteuerelements) {
   QImage gelesen(bild);
   EXPECT_EQ(gelesen.width(), 771);
   EXPECT_EQ(gelesen.height(), 495);
+}
+
+TEST_F(PanelMitArchiv, TastenUndDerZugangsbaumInDerAnzeigesprache) {
+  // Today is 15 May: the first Right puts the cursor there, Up goes a week back, PageUp to April.
+  const Ausgang a = skript(
+      "set Init true\nset Start true\nkey Right\nkey Up\nstate\nkey PageUp\nlang de\naccessible\n"
+      "key 1\nkey Return\nkey Escape\n",
+      {"--config", ini, "--today", "2024-05-15"});
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  ASSERT_GE(a.zeilen.size(), 3);
+  const QJsonObject z = zustand(a.zeilen[0]);
+  EXPECT_EQ(z["date"].toString(), "08.05.2024");
+  EXPECT_EQ(z["selectedKey"].toInt(), taste("240508"));
+  ASSERT_TRUE(a.zeilen[1].startsWith("accessible {"));
+  const QJsonObject baum = QJsonDocument::fromJson(a.zeilen[1].mid(11).toUtf8()).object();
+  EXPECT_EQ(baum["role"].toString(), "Grouping");
+  EXPECT_EQ(baum["name"].toString(), "08.05.2024");
+  QStringList rollen;
+  for (const auto& k : baum["children"].toArray()) rollen << k.toObject()["role"].toString();
+  EXPECT_EQ(rollen, (QStringList{"Button", "Table", "Button", "List", "Button", "Button"}));
+  const QJsonObject tabelle = baum["children"].toArray()[1].toObject();
+  EXPECT_EQ(tabelle["name"].toString(), "April 2024");
+  const QJsonArray zellen = tabelle["children"].toArray();
+  ASSERT_EQ(zellen.size(), 42);
+  // April 2024 begins on a Monday: key 2 is the first.
+  EXPECT_EQ(zellen[1].toObject()["name"].toString(), "Montag, 1. April 2024");
+  EXPECT_EQ(zellen[0].toObject()["name"].toString(), "Sonntag, 31. März 2024");
+  EXPECT_EQ(baum["children"].toArray()[0].toObject()["name"].toString(), "Vorheriger Monat");
+  // The day list holds the shifts of 8 May; whatever it holds, 1 and Return report the first.
+  const int schichten = baum["children"].toArray()[3].toObject()["children"].toArray().size();
+  const QStringList rest = a.zeilen.mid(2);
+  if (schichten > 0) {
+    ASSERT_EQ(rest.size(), 2);
+    EXPECT_NE(rest[0], "Ergebnis \"\"");
+  } else {
+    ASSERT_EQ(rest.size(), 1) << "Return with OK disabled reports nothing";
+  }
+  EXPECT_EQ(rest.back(), "Ergebnis \"\"");
 }
 
 TEST_F(PanelMitArchiv, EinZugDerDieSeiteVerlaesstBleibtBeiIhrUndGleitetAufEineAeltereSeite) {

@@ -49,6 +49,9 @@ const std::string kSkripte[] = {
     // 4: the display language changes while a day is shown
     "set Init true\nset Start true\nday 1 10\nlang de\nstate\nshot BILD1\nlang ar\nstate\n"
     "shot BILD2\n",
+    // 5: the keyboard: cursor, a shift by its number, a page back, Return
+    "set Init true\nset Start true\nday 1 10\nkey Right\nkey Down\nkey 1\nstate\nshot BILD1\n"
+    "key PageUp\nsettle\nkey Return\nstate\nshot BILD2\n",
 };
 
 const Fall kFaelle[] = {
@@ -63,6 +66,7 @@ const Fall kFaelle[] = {
     {"Sprachwechsel1280", 1280, false, 2, kSkripte[4].c_str()},
     {"RechtsNachLinks1280", 1280, true, 2, kSkripte[4].c_str()},
     {"RechtsNachLinks800", 800, true, 2, kSkripte[0].c_str()},
+    {"Tastatur1280", 1280, false, 2, kSkripte[5].c_str()},
 };
 
 class BeideGesichter : public ::testing::TestWithParam<Fall> {

@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GuteZeile{"state\r", A::State, 0, 0, ""},
                       GuteZeile{"shot out dir/cal.PNG", A::Shot, 0, 0, "out dir/cal.PNG"},
                       GuteZeile{"terminate", A::Terminate, 0, 0, ""},
+                      GuteZeile{"key PageDown", A::Key, 0, 0, "PageDown"},
+                      GuteZeile{"key 9", A::Key, 0, 0, "9"},
+                      GuteZeile{"accessible", A::Accessible, 0, 0, ""},
                       GuteZeile{"today 2024-06-01", A::Today, 0, 0, ""}));
 
 TEST(Skript, TodayTraegtSeinDatumEin) {
@@ -113,6 +116,10 @@ TEST_P(SchlechteZeilen, WerdenMitZeileUndGrundAbgelehnt) {
 INSTANTIATE_TEST_SUITE_P(
     Zeilen, SchlechteZeilen,
     ::testing::Values(SchlechteZeile{"jump 1 2", "unknown command `jump`"},
+                      SchlechteZeile{"key 0", "expected `key NAME`"},
+                      SchlechteZeile{"key left", "expected `key NAME`"},
+                      SchlechteZeile{"key Left Right", "expected `key NAME`"},
+                      SchlechteZeile{"accessible tree", "`accessible` takes nothing more"},
                       SchlechteZeile{"press 1", "press X Y"},
                       SchlechteZeile{"press 1 2 3", "press X Y"},
                       SchlechteZeile{"tap 1 y", "`y` is not a whole number"},
@@ -178,6 +185,20 @@ TEST(Skript, NachTerminateGibtEsNurNochZeitUndSprachwechsel) {
   EXPECT_EQ(s.fehler[2].zeile, 6);
   EXPECT_NE(s.fehler[0].meldung.find("terminate"), std::string::npos);
   EXPECT_EQ(s.befehle.size(), 3U);
+}
+
+// What a bad line echoes is escaped and cut: no terminal escape and no megabyte reach the message.
+TEST(Skript, EchoIstMaskiertUndGekuerzt) {
+  const Skript s = skriptLesen("tap 1 \x1B[2J" + std::string(1'000'000, 'y') + "\n\x1B]0;x\x07 1\n");
+  ASSERT_EQ(s.fehler.size(), 2u);
+  for (const auto& f : s.fehler) {
+    EXPECT_EQ(f.meldung.find('\x1B'), std::string::npos) << f.meldung;
+    EXPECT_LT(f.meldung.size(), 400u);
+  }
+  EXPECT_NE(s.fehler[0].meldung.find("`\\x1B[2Jyyy"), std::string::npos) << s.fehler[0].meldung;
+  EXPECT_NE(s.fehler[0].meldung.find("…` is not a whole number"), std::string::npos);
+  EXPECT_NE(s.fehler[1].meldung.find("unknown command `\\x1B]0;x\\x07`"), std::string::npos)
+      << s.fehler[1].meldung;
 }
 
 }  // namespace

@@ -102,5 +102,15 @@ TEST_F(HoleAufloesungTest, TwipsPerPixelComeFromTheScreen) {
   EXPECT_FLOAT_EQ(MGlobal().TwipsProPixelY, 10.0F);
 }
 
+// Pictures ship for three widths; any other takes the set of the nearest one.
+TEST(BildAufloesung, EigeneBreiteOderDieNaechsteMitBildern) {
+  const struct {
+    int breite;
+    const char* satz;
+  } faelle[] = {{800, "800"},   {801, "800"},   {911, "800"},   {912, "1024"}, {913, "1024"},
+                {1024, "1024"}, {1151, "1024"}, {1152, "1280"}, {1200, "1280"}, {1280, "1280"}};
+  for (const auto& f : faelle) EXPECT_EQ(BildAufloesung(Int16(f.breite)), f.satz) << f.breite;
+}
+
 }  // namespace
 }  // namespace pym

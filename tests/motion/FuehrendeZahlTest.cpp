@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "motion/Bewegung.h"
 
 namespace pym {
@@ -23,6 +25,22 @@ TEST(FuehrendeZahl, ZuGrossFuerEinenFloatIstUeberlauf) {
   EXPECT_THROW(FuehrendeZahl("1e39"), Laufzeitfehler);
   EXPECT_THROW(FuehrendeZahl("1e400"), Laufzeitfehler);
   EXPECT_EQ(FuehrendeZahl("3e38"), 3e38F);
+}
+
+// Beyond a double's range either way: the size of the number decides, not the exponent's sign.
+TEST(FuehrendeZahl, AusserhalbDesDoubleBereichsZaehltDieGroesseNichtDasVorzeichenDesExponenten) {
+  const std::string nullen(400, '0');
+  for (const std::string& gross : {"1" + nullen + "e-50", "-1" + nullen + "e-50", "1" + nullen,
+                                   "1" + nullen + ".5e-80", "0.00" + nullen + "1e800"})
+    EXPECT_THROW(FuehrendeZahl(gross), Laufzeitfehler) << gross.size();
+  const struct {
+    std::string text;
+    float wert;
+  } faelle[] = {
+      {"0." + nullen + "1e-50", 0},  {"-0." + nullen + "1", 0}, {"1" + nullen + "e-390", 1e10F},
+      {"1e-99999999999999999999", 0}, {"0." + nullen + "5e402", 50},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(FuehrendeZahl(f.text), f.wert) << f.text.size();
 }
 
 }  // namespace

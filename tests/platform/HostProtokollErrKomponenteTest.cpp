@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -110,6 +113,38 @@ TEST(HostProtokollErrKomponente, ALogThatCannotBeWrittenRaisesSoTheReportIsNotLo
   const std::string aus = testing::internal::GetCapturedStderr();
   EXPECT_NE(aus.find("Overflow"), std::string::npos);
   EXPECT_NE(aus.find("PosObjekt"), std::string::npos);
+}
+
+// A FIFO (with or without a reader) or a folder as the log: no report blocks, none is lost, and one
+// line on standard error says once why the log stays empty.
+TEST(HostProtokollErrKomponente, ALogThatIsNoRegularFileNeverBlocksAndSaysWhyOnce) {
+  test::HostTempOrdner tmp;
+  const auto fifo = tmp.pfad() / "fifo.log";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int leser = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(leser, 0);
+  for (const auto& [log, leserOffen] : {std::pair{fifo, true}, std::pair{fifo, false},
+                                        std::pair{tmp.ordner("folder.log"), false}}) {
+    if (!leserOffen && leser >= 0) {
+      ::close(leser);
+      leser = -1;
+    }
+    test::DiensteFixture f;
+    dienste().errKomponente = [log = log] { return std::make_unique<ProtokollErrKomponente>(log); };
+    testing::internal::CaptureStderr();
+    ErrMessage(76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
+    ErrMessage(9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
+    const std::string aus = testing::internal::GetCapturedStderr();
+    std::size_t warum = 0;
+    for (std::size_t p = aus.find("cannot be written"); p != std::string::npos;
+         p = aus.find("cannot be written", p + 1))
+      ++warum;
+    EXPECT_EQ(warum, 1u) << aus;
+    EXPECT_NE(aus.find("error log '" + log.string() + "' cannot be written ("), std::string::npos) << aus;
+    EXPECT_NE(aus.find("SchichtenErfassen"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("MonatErfassen"), std::string::npos) << aus;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace

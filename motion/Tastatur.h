@@ -1,0 +1,21 @@
+#pragma once
+// What the keyboard does to the calendar: move the selected day by a day or a week, or page by a
+// month. Every move is a tap on the day's key and every page change a click of a paging key, run
+// through the same procedures the pointer runs; this only decides which key.
+#include "motion/Bewegung.h"
+
+namespace pym {
+
+enum class Tastenbefehl { TagZurueck, TagVor, WocheZurueck, WocheVor, SeiteZurueck, SeiteVor };
+
+// The page the keys act on: the page the strip stands on, or the one its glide is heading for.
+// Reports "Tastenseite"; 0 when the strip cannot be read.
+Int16 Tastenseite(const Bewegung& b);
+
+// The keys act once the six pages are built and while the pointer does not hold the strip.
+bool TastenBereit(const Bewegung& b);
+
+// Reports "Tastenbefehl".
+void TastenbefehlAusfuehren(Bewegung& b, Tastenbefehl befehl);
+
+}  // namespace pym
