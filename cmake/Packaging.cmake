@@ -60,7 +60,7 @@ install(EXPORT ShiftSelectTargets NAMESPACE ShiftSelect::
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ShiftSelectConfig.cmake.in
   ${PROJECT_BINARY_DIR}/ShiftSelectConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ShiftSelect
-  PATH_VARS SHIFTSELECT_PICTURES_DIR SHIFTSELECT_TEXTS_DIR)
+  PATH_VARS SHIFTSELECT_PICTURES_DIR SHIFTSELECT_TEXTS_DIR SHIFTSELECT_QML_DIR)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/ShiftSelectConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ShiftSelectConfig.cmake
