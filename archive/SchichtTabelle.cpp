@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <numeric>
 #include <string_view>
 #include <vector>
 
+#include "archive/Austauschordnung.h"
 #include "archive/SchichtDateiname.h"
 #include "archive/Windows1252.h"
 #include "global/MGlobal.h"
@@ -159,20 +159,20 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   }
 
   // Two exchange passes, first by Datum, then by Nummer within a day. Later steps take the first
-  // of two equal shifts in table order, so the order these passes give equal keys must stay. They
-  // run on the keys with the entries' places; exchanging those makes the same decisions as
-  // exchanging whole entries, and each entry is then made once.
-  const std::size_t c = r.size();
-  p([&] {
-    for (std::size_t i = 0; i < c; ++i)
-      for (std::size_t j = i; j < c; ++j)
-        if (r[i].datum > r[j].datum) std::swap(r[i], r[j]);
-  });
-  p([&] {
-    for (std::size_t i = 0; i < c; ++i)
-      for (std::size_t j = i; j < c; ++j)
-        if (r[i].datum == r[j].datum && r[i].nummer > r[j].nummer) std::swap(r[i], r[j]);
-  });
+  // of two equal shifts in table order, so the order these passes give equal keys must stay: it is
+  // found without running them (Austauschordnung). The passes work on the keys with the entries'
+  // places, which makes the same decisions as exchanging whole entries; each entry is then made
+  // once. On a table sorted by Datum the second pass is the first one on (Datum, Nummer).
+  const auto austauschen = [&r](const auto& schluessel) {
+    std::vector<std::uint64_t> s(r.size());
+    for (std::size_t k = 0; k < r.size(); ++k) s[k] = schluessel(r[k]);
+    std::vector<Rang> neu;
+    neu.reserve(r.size());
+    for (const std::size_t k : Austauschordnung(s)) neu.push_back(r[k]);
+    r = std::move(neu);
+  };
+  p([&] { austauschen([](const Rang& e) { return std::uint64_t{e.datum}; }); });
+  p([&] { austauschen([](const Rang& e) { return std::uint64_t{e.datum} << 32 | e.nummer; }); });
   p([&] {
     for (const Rang& e : r) {
       const Fund& f = funde[e.platz];

@@ -3,6 +3,7 @@
 // painting to threads of its own, which the calling thread's clock would not see).
 #include <benchmark/benchmark.h>
 #include <time.h>
+#include <valgrind/callgrind.h>
 
 namespace pym::bench {
 
@@ -14,11 +15,14 @@ inline double sekunden(clockid_t uhr) {
 
 // Times `schritt` alone, whatever the iteration prepares around it: its wall time becomes the
 // iteration's time (with UseManualTime), its process CPU time the counter "cpu_ms", in ms per
-// iteration.
+// iteration. Under callgrind started with --collect-atstart=no, only the step's instructions are
+// counted, for figures that a loaded machine does not blur.
 template <class F>
 void gemessen(benchmark::State& state, F&& schritt) {
   const double w0 = sekunden(CLOCK_MONOTONIC), c0 = sekunden(CLOCK_PROCESS_CPUTIME_ID);
+  CALLGRIND_TOGGLE_COLLECT;
   schritt();
+  CALLGRIND_TOGGLE_COLLECT;
   const double c1 = sekunden(CLOCK_PROCESS_CPUTIME_ID), w1 = sekunden(CLOCK_MONOTONIC);
   state.SetIterationTime(w1 - w0);
   benchmark::Counter& cpu = state.counters["cpu_ms"];

@@ -7,7 +7,7 @@ packages=(
   qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qttest
   qml6-module-qtqml-workerscript
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xdotool x11-utils
+  fonts-dejavu-core xvfb xdotool x11-utils valgrind
   clang libclang-rt-14-dev
 )
 missing=()

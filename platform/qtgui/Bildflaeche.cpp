@@ -117,10 +117,6 @@ void Bildflaeche::fillRect(float x1, float y1, float x2, float y2, Farbe f) {
   neuzeichnen_(r);
 }
 
-void Bildflaeche::setzePunkt(QImage& bild, int x, int y, QRgb farbe) {
-  if (bild.valid(x, y)) bild.setPixel(x, y, farbe);
-}
-
 void Bildflaeche::line(float x1, float y1, float x2, float y2, Farbe f) {
   // Bresenham from the first point, stopping before the second, one pixel wide: the segments of a
   // bevel then meet without drawing a corner twice.
@@ -139,10 +135,15 @@ void Bildflaeche::line(float x1, float y1, float x2, float y2, Farbe f) {
       return;
     }
   }
+  // Straight into the pixels: one detach for the whole line rather than one check per pixel.
   QImage& bild = zeichenflaeche();
+  uchar* const pixel = bild.bits();
+  const qsizetype zeile = bild.bytesPerLine();
+  const QRect innen = bild.rect();
+  const QRgb wert = 0xff000000U | farbe;  // as setPixel stores it in an opaque image
   int fehler = dx + dy;
   while (x != zx || y != zy) {
-    setzePunkt(bild, x, y, farbe);
+    if (innen.contains(x, y)) reinterpret_cast<QRgb*>(pixel + y * zeile)[x] = wert;
     const int doppelt = 2 * fehler;
     if (doppelt >= dy) {
       fehler += dy;

@@ -75,7 +75,6 @@ class Bildflaeche {
   bool ohneBild(const QRect& r, Farbe f);
   static QFontMetrics masse(const QFont& schrift);
   void hintergrundNeu();
-  static void setzePunkt(QImage& bild, int x, int y, QRgb farbe);
 
   Neuzeichnen neuzeichnen_;
   QSize groesse_{1, 1};   // of the image, made or not

@@ -33,7 +33,10 @@ void Sprachtext::setText(const std::string& text) {
 
 void Sprachtext::aufloesen() {
   TextSpeicher* texte = dienste().texte;
-  angezeigt_ = istSchluessel(text_) ? (texte ? texte->text(text_) : std::string()) : text_;
+  std::string neu = istSchluessel(text_) ? (texte ? texte->text(text_) : std::string()) : text_;
+  // A day list sets every entry again on each tap, mostly to the text it already shows.
+  if (neu == angezeigt_) return;
+  angezeigt_ = std::move(neu);
   geaendert_();
 }
 

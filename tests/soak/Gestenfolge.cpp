@@ -1,11 +1,13 @@
 #include "Gestenfolge.h"
 
 #include <QPoint>
+#include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <map>
-#include <set>
 
+#include "Archivmodell.h"
+#include "Gleitmodell.h"
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "support/Panel.h"
@@ -15,11 +17,21 @@ namespace pym::test::soak {
 namespace {
 
 const char* const kSprachen[] = {"en", "de", "ar"};
-// Presets a host may assign: shifts of the archive folder and of numbered folders, a folder number,
-// nothing, a shift of a month before the six pages, and texts that name no shift.
-const char* const kVorgaben[] = {"24051303", "24041501", "3", "", "23110101", "99999999", "abc"};
+const char* const kMonate[3][12] = {
+    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+     "November", "December"},
+    {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
+     "Dezember"},
+    {"يناير", "فبراير", "مارس", "أبريل", "مايو", "يونيو", "يوليو", "أغسطس", "سبتمبر", "أكتوبر", "نوفمبر",
+     "ديسمبر"}};
+// Presets a host may assign: shifts of the archive folder and of numbered folders, a folder number
+// with shifts and one without, nothing, a shift on an impossible date (31 April), one of the same
+// month a year earlier, one before the pages, and texts that name no shift.
+const char* const kVorgaben[] = {"24051303", "24041501", "3", "9", "", "24043101", "23050101", "23110101", "99999999", "abc"};
 constexpr int kLaengsterZug = 60;  // pixels per pointer move
 constexpr int kKuerzesterTakt = 5;  // milliseconds before a pointer move, at least
+constexpr float kTwips = 15;        // per pixel
+const Datum kHeute{2024, 5, 20};
 
 std::uint64_t splitmix(std::uint64_t& s) {
   std::uint64_t z = (s += 0x9E3779B97F4A7C15ULL);
@@ -28,59 +40,73 @@ std::uint64_t splitmix(std::uint64_t& s) {
   return z ^ (z >> 31);
 }
 
-// One shift file of the soak archive. Its time span names the shift and its folder, so a listed
-// entry shows which file it came from.
-struct Datei {
-  int ordner;
-  std::string ddmmyy, nn;
-  std::string zeit() const { return ddmmyy + nn + "-Ordner" + std::to_string(ordner) + "x"; }
-  std::string zeile8() const {
-    return "S;" + ddmmyy + nn + ";Ordner" + std::to_string(ordner) + "x;480";
-  }
-  std::string yymmdd() const { return ddmmyy.substr(4, 2) + ddmmyy.substr(2, 2) + ddmmyy.substr(0, 2); }
-};
-
 // Shifts over all six months (December 2023 to May 2024, today the 20th of May) in every folder,
 // on first and last days (reached from neighbouring pages), a day with eleven shifts (more than a
-// list holds), one shift in a numbered folder and the archive folder, and one before the pages.
-std::vector<Datei> archiv() {
-  std::vector<Datei> d;
+// list holds), one shift in a numbered folder and the archive folder, one before the pages, one
+// on 31 April and one of May a year before.
+void archivAnlegen(Archivmodell& a) {
   const char* const monate[] = {"1223", "0124", "0224", "0324", "0424", "0524"};
   const char* const tage[] = {"01", "05", "15", "28"};
   int ordner = 0;
   for (const char* m : monate)
     for (const char* t : tage)
-      for (int n = 1; n <= (t[1] == '5' ? 2 : 1); ++n)
-        d.push_back({ordner++ % 9, std::string(t) + m, "0" + std::to_string(n)});
-  d.push_back({0, "311223", "01"});
-  d.push_back({5, "290224", "01"});
-  d.push_back({8, "300424", "02"});
-  for (int n = 1; n <= 11; ++n) d.push_back({n % 3 == 0 ? 0 : 3, "130524", (n < 10 ? "0" : "") + std::to_string(n)});
-  d.push_back({2, "050424", "01"});
-  d.push_back({4, "011123", "01"});
-  return d;
+      for (int n = 1; n <= (t[1] == '5' ? 2 : 1); ++n) a.schreiben(ordner++ % 9, std::string(t) + m, zwei(n));
+  a.schreiben(0, "311223", "01");
+  a.schreiben(5, "290224", "01");
+  a.schreiben(8, "300424", "02");
+  for (int n = 1; n <= 11; ++n) a.schreiben(n % 3 == 0 ? 0 : 3, "130524", zwei(n));
+  a.schreiben(2, "050424", "01");
+  a.schreiben(0, "050424", "01");
+  a.schreiben(4, "011123", "01");
+  a.schreiben(0, "310424", "01");
+  a.schreiben(2, "010523", "01");
 }
+
+Datum alsDatum(std::chrono::sys_days t) {
+  const std::chrono::year_month_day d{t};
+  return {static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+          static_cast<int>(static_cast<unsigned>(d.day()))};
+}
+std::chrono::sys_days alsTage(const Datum& d) {
+  return std::chrono::year{d.jahr} / d.monat / d.tag;
+}
+
+const QWidget* widget(const Objekt& o) { return dynamic_cast<const QWidget*>(&o); }
+
+enum class ZielArt { Nichts, Streifen, Ok, Esc, Eintrag, Vor, Zurueck };
+struct Ziel {
+  ZielArt art = ZielArt::Nichts;
+  int n = 0;
+  const QWidget* w = nullptr;
+};
 
 class Lauf {
  public:
-  Lauf() {
-    for (const Datei& d : dateien_) {
-      panel_.schicht(d.ordner, d.ddmmyy, d.nn, d.zeile8());
-      erlaubt_.insert(d.yymmdd() + d.nn);
-    }
-    std::map<std::string, int> jeTag;
-    for (const Datei& d : dateien_) ++jeTag[d.yymmdd()];
-    for (const auto& [tag, n] : jeTag)
-      if (n > 9)
-        ausgelassen_.insert("Subscript out of range: the day list holds 9 shifts, " + std::to_string(n - 9) +
-                            " more shifts of " + tag + " were left out");
-    for (const char* v : kVorgaben) erlaubt_.insert(v);
-    for (int n = 1; n <= 8; ++n) erlaubt_.insert(std::to_string(n));
-    panel_.initUndStart();
+  Lauf(std::uint32_t startTick, Gesehen* gesehen) : gesehen_(gesehen ? *gesehen : eigene_) {
+    panel_.zeit.vergehen(startTick);
+    for (int s = 0; s < 3; ++s)
+      for (int m = 1; m <= 12; ++m) panel_.texte.texte[kSprachen[s]]["@Standard." + std::to_string(200 + m)] = kMonate[s][m - 1];
+    archivAnlegen(archiv_);
+    panel_.init();
+    archiv_.erfassen(panel_.zeit.heute());
+    monatBeimInit_ = panel_.zeit.heute().monat;
+    startModell();
+    panel_.start();
+    const Oberflaeche& ob = o();
+    const Bewegung& b = Innen::bewegung(panel_.s());
+    const float rand = (ob.FensterPic->width() - ob.KalenderPic(100).width()) / 2;
+    gleit_.emplace(StreifenGeometrie{b.SeitenBreite, b.SeitenAbstand, b.Vorlauf, rand}, ob.FensterPic->width());
+    pruefen();
   }
+  // What the first opening got wrong, if anything.
+  const std::optional<std::string>& anfang() const { return fehler_; }
 
   std::optional<std::string> schritt(const Ereignis& e) {
     fehler_.reset();
+    erwartet_.clear();
+    berichteErwartet_.clear();
+    aufgelistet_ = false;
+    auswahlVorhergesagt_ = false;
     ausfuehren(e);
     pruefen();
     return fehler_;
@@ -89,72 +115,333 @@ class Lauf {
  private:
   const Oberflaeche& o() const { return Innen::oberflaeche(panel_.s()); }
   bool bewegt() const { return o().TimerBewegung->enabled(); }
+  std::uint32_t jetzt() { return panel_.zeit.GetTickCount(); }
+  float links() const { return o().HauptPic->left(); }
+  std::pair<int, int> auswahl() const {
+    const Kalender& k = Innen::kalender(panel_.s());
+    const int s = k.raster.GewaehlteSeite.wert(), t = k.raster.GewaehlteTaste.wert();
+    return s > 0 && t > 0 ? std::pair{s, t} : std::pair{0, 0};
+  }
 
+  // The control's surface, in pixels.
+  const QWidget& flaeche() const { return Innen::flaeche(panel_.s()); }
   QPoint promille(int a, int b) const {
-    // The control's size is in twips, 15 to the pixel.
-    return {static_cast<int>(panel_.s().width() / 15 * static_cast<float>(a) / 1000),
-            static_cast<int>(panel_.s().height() / 15 * static_cast<float>(b) / 1000)};
+    return {flaeche().width() * a / 1000, flaeche().height() * b / 1000};
   }
   QPoint mitte(const Objekt& x) const {
-    return {static_cast<int>(std::lround((x.left() + x.width() / 2) / 15)),
-            static_cast<int>(std::lround((x.top() + x.height() / 2) / 15))};
+    return {static_cast<int>(std::lround((x.left() + x.width() / 2) / kTwips)),
+            static_cast<int>(std::lround((x.top() + x.height() / 2) / kTwips))};
   }
-  int seiteImFenster() const {
+  std::optional<int> seiteImFenster() const {
     for (int p = 1; p <= 6; ++p)
       if (panel_.zentriert(p)) return p;
-    return 1;
+    return std::nullopt;
   }
   // A key of a page outside the window is pressed where the control ends, as a finger would.
   QPoint taste(int seite, int t) const {
-    const QPoint p = panel_.tastenMitte(seite == 0 ? seiteImFenster() : seite, t);
-    return {std::clamp(p.x(), 0, static_cast<int>(panel_.s().width() / 15) - 1), p.y()};
+    const QPoint p = panel_.tastenMitte(seite == 0 ? seiteImFenster().value_or(1) : seite, t);
+    return {std::clamp(p.x(), 0, flaeche().width() - 1), p.y()};
   }
 
+  // The child that takes a press at p, as the toolkit finds it.
+  Ziel ziel(QPoint p) const {
+    const QWidget* c = panel_.s().childAt(p);
+    if (!c) return {};
+    if (c == widget(*o().TasteOK)) return {ZielArt::Ok, 0, c};
+    if (c == widget(*o().TasteEsc)) return {ZielArt::Esc, 0, c};
+    if (c == widget(*o().HauptPic)) return {ZielArt::Streifen, 0, c};
+    for (int n = 1; n <= 9; ++n)
+      if (c == widget(o().ZeitInd(n))) return {ZielArt::Eintrag, n, c};
+    for (int k = 1; k <= 6; ++k) {
+      if (c == widget(o().KalenderPic(k * 100))) return {ZielArt::Streifen, k, c};
+      // A switched-off paging key leaves the press to its page.
+      const QWidget* seite = widget(o().KalenderPic(k * 100));
+      if (c == widget(o().TasteVor(k * 100))) return c->isEnabled() ? Ziel{ZielArt::Vor, k, c} : Ziel{ZielArt::Streifen, k, seite};
+      if (c == widget(o().TasteZurueck(k * 100))) return c->isEnabled() ? Ziel{ZielArt::Zurueck, k, c} : Ziel{ZielArt::Streifen, k, seite};
+    }
+    return {ZielArt::Nichts, 0, c};
+  }
+  bool innen(const Ziel& z, QPoint p) const { return z.w->rect().contains(z.w->mapFrom(&panel_.s(), p)); }
+
+
+  // --- the model of what the host sees ---
+
+  bool markiert(const Archivmodell::Eintrag& e) const {
+    return datumStr_ == e.id || (!datumStr_.empty() && datumStr_ == e.ordnerNr);
+  }
+  bool okAn() const {
+    return liste_ && std::any_of(liste_->eintraege.begin(), liste_->eintraege.end(), [&](const auto& e) { return markiert(e); });
+  }
+  void auflisten(int seite, int t) {
+    liste_ = archiv_.auflisten(seite, t);
+    berichteErwartet_ = liste_->berichte;
+    aufgelistet_ = true;
+    ++gesehen_.listen;
+  }
+  // Start: as a fresh control opens, with nothing of an earlier choice but DatumStr: the preset's
+  // day listed and marked, or nothing selected; its page centred, or the current month's.
+  void startModell() {
+    const auto r = archiv_.vorgabe(datumStr_);
+    if (!r) datumStr_.clear();
+    ordner_.clear();
+    liste_.reset();
+    auswahl_ = {0, 0};
+    auswahlVorhergesagt_ = true;
+    seiteErwartet_ = 1;
+    if (r)
+      if (const auto st = archiv_.seiteUndTaste(r->datum)) {
+        seiteErwartet_ = st->first;
+        if (st->second > 0) {
+          auswahl_ = *st;
+          auflisten(st->first, st->second);
+        }
+      }
+    if (gleit_) gleit_->z.Verschoben = false;
+    angehalten_ = false;
+  }
+  // A tap at rest on key t of the centred page p, by the rules of a tap on a day key.
+  void tippenVorhersagen(int p, int t) {
+    auswahlVorhergesagt_ = true;
+    const Archivmodell::Monat& m = archiv_.monat(p);
+    if (t > m.anzahl || auswahl_ == std::pair{p, t}) return;
+    if (m.status[t - 1] > 0) {
+      auswahl_ = {p, t};
+      return auflisten(p, t);
+    }
+    const int d = m.tag[t - 1];
+    int q = 0, c = 0;
+    if (t <= 7 && p < 6) {
+      q = p + 1;
+      for (int k = archiv_.monat(q).anzahl; k >= 1 && !c; --k)
+        if (archiv_.monat(q).tag[k - 1] == d) c = k;
+    } else if (t > 28 && p > 1) {
+      q = p - 1;
+      for (int k = 1; k <= archiv_.monat(q).anzahl && !c; ++k)
+        if (archiv_.monat(q).tag[k - 1] == d) c = k;
+    }
+    if (!q) return;
+    auswahl_ = {q, c};
+    auflisten(q, c);
+    seiteErwartet_ = q;
+  }
+
+  // --- the motion model beside the control ---
+
+  // A motion the model follows ends by its snap; anything else that happens to the control while
+  // it glides leaves the model unsure of the values the glide keeps, until the next press takes
+  // them from the control.
+  void gleitenFortschreiben() {
+    if (!gleitet_) return;
+    const std::uint32_t n = (jetzt() - losZeit_) / 20;
+    const std::size_t i = std::min<std::size_t>(n, ticks_.size() - 1);
+    if (links() != ticks_[i])
+      verletzt("tick " + std::to_string(i) + " of the glide: strip Left " + std::to_string(links()) + " instead of " +
+               std::to_string(ticks_[i]));
+    if (bewegt() != (i + 1 < ticks_.size()))
+      verletzt(std::string("the glide timer is ") + (bewegt() ? "on" : "off") + " at tick " + std::to_string(i) + " of " +
+               std::to_string(ticks_.size()));
+    if (i + 1 < ticks_.size()) return;
+    gleitet_ = false;
+    seiteErwartet_ = gleit_->Seite;
+    ++gesehen_.gleitenVorhergesagt;
+    // A fast flick lands in its own direction: never behind the page it was released from.
+    if (fliessenBeimLos_) {
+      const float s0 = gleit_->StreckeBeimLoslassen / gleit_->periode();
+      const int n6 = 6 - gleit_->Seite;
+      if (gleit_->V > 0 && n6 < std::clamp(static_cast<int>(std::floor(s0)), 0, 5))
+        verletzt("a flick towards newer months landed on page " + std::to_string(gleit_->Seite) + ", behind its start");
+      if (gleit_->V < 0 && n6 > std::clamp(static_cast<int>(std::ceil(s0)), 0, 5))
+        verletzt("a flick towards older months landed on page " + std::to_string(gleit_->Seite) + ", behind its start");
+    }
+  }
+  void eingreifen() {
+    gleitenFortschreiben();
+    if (gleitet_) {
+      gleitet_ = false;
+      sicher_ = false;
+    }
+  }
+  void vonSteuerelementUebernehmen() {
+    const Bewegung& b = Innen::bewegung(panel_.s());
+    Gleitzustand& z = gleit_->z;
+    z.Verschoben = b.Verschoben;
+    z.Richtung = b.Richtung;
+    z.BTime = b.BTime;
+    z.Geschwindigkeit = b.Geschwindigkeit;
+    z.Fliessen = b.Fliessen;
+    z.PlatzGewechselt = b.PlatzGewechselt;
+    z.LetzterPlatz = b.LetzterPlatz;
+    z.Wendungen = b.Wendungen;
+    sicher_ = true;
+  }
+
+  // --- pointer ---
+
   void druecken(QPoint p) {
-    if (unten_) panel_.loslassen(zeiger_);
-    // A press during a glide takes the strip over where it is; the motion it starts on release
-    // must end centred again.
+    if (unten_) loslassen();
+    eingreifen();
     zeiger_ = p;
     unten_ = true;
+    gedrueckt_ = ziel(p);
+    if (gedrueckt_.art == ZielArt::Streifen) {
+      if (!sicher_) vonSteuerelementUebernehmen();
+      // A press during or after a stopped glide drags at once and may still end as a tap: the model
+      // follows only presses that start from rest.
+      pruefbar_ = !gleit_->z.Verschoben;
+      if (!pruefbar_) seiteErwartet_.reset();
+      gleit_->druecken(static_cast<float>(p.x()) * kTwips, links());
+    }
     panel_.druecken(p);
+    if (Innen::bewegung(panel_.s()).MausUnten != (gedrueckt_.art == ZielArt::Streifen))
+      verletzt("a press on " + std::string(gedrueckt_.art == ZielArt::Streifen ? "the strip" : gedrueckt_.w ? gedrueckt_.w->metaObject()->className() : "the control") +
+               (Innen::bewegung(panel_.s()).MausUnten ? " reached" : " did not reach") + " the motion");
+  }
+  void bewegen(QPoint d, int ms) {
+    // A finger's moves come some milliseconds apart; the drag speed depends on it.
+    panel_.warten(static_cast<std::uint32_t>(std::max(ms, kKuerzesterTakt)));
+    zeiger_ += d;
+    panel_.bewegen(zeiger_);
+    if (gedrueckt_.art != ZielArt::Streifen) return;
+    gleit_->bewegen(static_cast<float>(zeiger_.x()) * kTwips, jetzt());
+    if (pruefbar_ && links() != gleit_->z.Links)
+      verletzt("the drag put the strip at Left " + std::to_string(links()) + " instead of " + std::to_string(gleit_->z.Links));
+  }
+  void loslassen() {
+    if (!unten_) return;
+    unten_ = false;
+    const Ziel z = gedrueckt_;
+    const bool drin = z.w && innen(z, zeiger_);
+    const bool liefVorher = bewegt();
+    panel_.loslassen(zeiger_);
+    switch (z.art) {
+      case ZielArt::Nichts: break;
+      case ZielArt::Streifen: return streifenLoslassen();
+      case ZielArt::Ok:
+        if (drin && okAn()) ergebnis(ordner_.empty() ? datumStr_ : ordner_, liefVorher);
+        break;
+      case ZielArt::Esc:
+        if (drin) ergebnis("", liefVorher);
+        break;
+      case ZielArt::Eintrag:
+        if (!liste_ || z.n > static_cast<int>(liste_->eintraege.size()))
+          return verletzt("entry " + std::to_string(z.n) + " could be tapped, but the day lists fewer");
+        datumStr_ = liste_->eintraege[static_cast<std::size_t>(z.n - 1)].id;
+        ordner_ = liste_->eintraege[static_cast<std::size_t>(z.n - 1)].ordnerNr;
+        auflisten(liste_->seite, liste_->taste);
+        break;
+      case ZielArt::Vor:
+      case ZielArt::Zurueck:
+        if (drin && (z.art == ZielArt::Vor ? z.n > 1 : z.n < 6)) {
+          seiteErwartet_ = z.art == ZielArt::Vor ? z.n - 1 : z.n + 1;
+          gleit_->z.Verschoben = false;
+          angehalten_ = false;
+        }
+        break;
+    }
+  }
+  void streifenLoslassen() {
+    if (!pruefbar_) {
+      gleit_->z.MausUnten = false;
+      sicher_ = false;
+      if (!tippenVorhergesagt_) auswahlPruefen();
+      return;
+    }
+    const std::uint32_t t = jetzt();
+    const std::int32_t wende = gleit_->z.BTime;
+    const bool fliessen = gleit_->z.Verschoben;
+    ticks_ = gleit_->loslassen(static_cast<float>(zeiger_.x()) * kTwips, t);
+    if (!fliessen) {
+      // A press and release without a drag: a tap the model predicts, or one that may have
+      // selected a day (taken over at once, as OK may follow in the same event) and paged to a
+      // neighbouring month.
+      if (!tippenVorhergesagt_) {
+        seiteErwartet_.reset();
+        auswahlPruefen();
+      }
+      return;
+    }
+    if (static_cast<std::int32_t>(t) < 0 && wende >= 0) ++gesehen_.ueberDieGrenze;
+    if (t < static_cast<std::uint32_t>(wende)) ++gesehen_.ueberDieGrenze;
+    losZeit_ = t;
+    gleitet_ = true;
+    seiteErwartet_.reset();
+    fliessenBeimLos_ = gleit_->z.Wendungen == 0 && (gleit_->V > 30 || gleit_->V < -30);
+    gleitenFortschreiben();
+  }
+  void ergebnis(const std::string& wert, bool liefVorher) {
+    erwartet_.push_back(wert);
+    if (liefVorher) angehalten_ = true;
   }
   void tippen(QPoint p) {
     druecken(p);
     loslassen();
   }
-  void loslassen() {
-    if (!unten_) return;
-    unten_ = false;
-    panel_.loslassen(zeiger_);
-  }
+
   // Virtual time in timer ticks, checking the strip at each.
   void warten(int ms) {
     for (int t = 0; t < ms && !fehler_; t += 20) {
-      panel_.warten(std::min(20, ms - t));
+      panel_.warten(static_cast<std::uint32_t>(std::min(20, ms - t)));
       streifenPruefen();
     }
   }
   void host(const std::function<void()>& f) {
     loslassen();
+    eingreifen();
     f();
   }
 
+  void archivAendern(const Ereignis& e) {
+    const auto b = static_cast<std::size_t>(e.b);
+    switch (e.a) {
+      case 0: {
+        // A new shift on a day of the six months the clock now gives.
+        using namespace std::chrono;
+        const Datum h = panel_.zeit.heute();
+        const year_month ym = year_month{year{h.jahr}, month{static_cast<unsigned>(h.monat)}} - months{e.b % 6};
+        const unsigned tage = static_cast<unsigned>((ym / last).day());
+        const int tag = 1 + e.c % static_cast<int>(tage);
+        const std::string ddmmyy = zwei(tag) + zwei(static_cast<int>(static_cast<unsigned>(ym.month()))) + zwei(static_cast<int>(ym.year()) % 100);
+        archiv_.schreiben(e.c % 9, ddmmyy, zwei(1 + (e.b / 6) % 12));
+        break;
+      }
+      case 1: archiv_.entfernen(b); break;
+      case 2: archiv_.umschreiben(b); break;
+      default: archiv_.unlesbarMachen(b); break;
+    }
+  }
+  void uhrStellen(int wie, int weit) {
+    const Datum h = panel_.zeit.heute();
+    std::chrono::sys_days t = alsTage(h);
+    using namespace std::chrono;
+    switch (wie) {
+      case 0: t += days{1}; break;
+      case 1: t += days{1 + weit % 35}; break;
+      case 2: t = sys_days{year{h.jahr} / month{static_cast<unsigned>(h.monat)} / last}; break;
+      default: t = alsTage(kHeute) - days{weit % 40}; break;
+    }
+    // The months stay near the archive's.
+    if (t > alsTage(kHeute) + days{150}) t = alsTage(kHeute);
+    panel_.zeit.setHeute(alsDatum(t));
+  }
+
   void ausfuehren(const Ereignis& e) {
-    const Kalender& k = Innen::kalender(panel_.s());
-    const int seite = k.raster.GewaehlteSeite.wert(), gewaehlt = k.raster.GewaehlteTaste.wert();
-    const bool eintrag = e.art == Art::TippenSchicht && o().ZeitInd(e.a).visible();
-    const std::size_t ergebnisse = panel_.ergebnisse.size();
+    tippenVorhergesagt_ = false;
     switch (e.art) {
       case Art::DrueckenIrgendwo: druecken(promille(e.a, e.b)); break;
       case Art::DrueckenTaste: druecken(taste(e.a, e.b)); break;
-      case Art::Bewegen:
-        // A finger's moves come some milliseconds apart; the drag speed depends on it.
-        panel_.warten(static_cast<std::uint32_t>(std::max(e.c, kKuerzesterTakt)));
-        zeiger_ += QPoint(e.a, e.b);
-        panel_.bewegen(zeiger_);
-        break;
+      case Art::Bewegen: bewegen(QPoint(e.a, e.b), e.c); break;
       case Art::Loslassen: loslassen(); break;
-      case Art::TippenTaste: tippen(taste(e.a, e.b)); break;
+      case Art::TippenTaste: {
+        if (unten_) loslassen();
+        eingreifen();
+        const auto p = seiteImFenster();
+        // At rest, with the model sure of the motion, the tap's outcome follows from the table.
+        const bool vorher = p && (e.a == 0 || e.a == *p) && !bewegt() && sicher_ && !gleit_->z.Verschoben;
+        tippenVorhergesagt_ = vorher;
+        tippen(taste(e.a, e.b));
+        if (vorher) tippenVorhersagen(*p, e.b);
+        break;
+      }
       case Art::TippenSchicht: tippen(panel_.schichtMitte(e.a)); break;
       case Art::TippenIrgendwo: tippen(promille(e.a, e.b)); break;
       case Art::Ok: tippen(mitte(*o().TasteOK)); break;
@@ -162,32 +449,50 @@ class Lauf {
       case Art::Warten: warten(e.a); break;
       case Art::Ruhe:
         for (int t = 0; bewegt() && !fehler_; t += 20) {
-          if (t > 10000) fehler_ = "the motion does not end within 10 s";
+          if (t > 10000) verletzt("the motion does not end within 10 s");
           warten(20);
         }
         break;
       case Art::Sprache: panel_.texte.setSprache(kSprachen[e.a]); break;
-      case Art::Vorgabe: host([&] { panel_.start(kVorgaben[e.a]); }); break;
-      case Art::Start: host([&] { panel_.start(); }); break;
-      case Art::Init: host([&] { panel_.initUndStart(); }); break;
+      case Art::Vorgabe:
+        host([&] {
+          // A new preset forgets the folder of an earlier choice.
+          datumStr_ = kVorgaben[e.a];
+          ordner_.clear();
+          panel_.s().setDatumStr(QString::fromUtf8(kVorgaben[e.a]));
+          startModell();
+          panel_.s().setStart(true);
+        });
+        break;
+      case Art::Start:
+        host([&] {
+          startModell();
+          panel_.start();
+        });
+        break;
+      case Art::Init:
+        host([&] {
+          const float vorher = links();
+          panel_.init();
+          // Init alone keeps the strip where it was and stops a glide; it forgets the folder of
+          // an earlier choice.
+          if (links() != vorher) verletzt("Init moved the strip from Left " + std::to_string(vorher) + " to " + std::to_string(links()));
+          if (bewegt()) verletzt("a glide goes on after Init");
+          if (!panel_.s().ErgebnisOrdner().isEmpty()) verletzt("Init kept ErgebnisOrdner " + panel_.s().ErgebnisOrdner().toStdString());
+          // What Init does to the values a glide keeps is not the model's: it takes them afresh.
+          sicher_ = false;
+          archiv_.erfassen(panel_.zeit.heute());
+          if (panel_.zeit.heute().monat != monatBeimInit_) ++gesehen_.monatswechsel;
+          monatBeimInit_ = panel_.zeit.heute().monat;
+          ordner_.clear();
+          startModell();
+          panel_.start();
+        });
+        break;
+      case Art::Uhr: uhrStellen(e.a, e.b); break;
+      case Art::Archiv: archivAendern(e); break;
     }
-    // OK and Esc (whichever tap reached them) stop a glide where it is, also the one that the
-    // release of a drag before the tap starts: the host is done. The strip is centred again by the
-    // next motion or by paging.
-    if (panel_.ergebnisse.size() > ergebnisse) angehalten_ = true;
-    // A Start after the first moves the selection to the preset's day but builds no day list (the
-    // pages exist already): the list, its marks and OK stay those of the day listed before, until
-    // a tap lists a day again.
-    if (e.art == Art::Vorgabe || e.art == Art::Start || e.art == Art::Init) listeVeraltet_ = true;
-    else if (eintrag || seite != k.raster.GewaehlteSeite.wert() || gewaehlt != k.raster.GewaehlteTaste.wert())
-      listeVeraltet_ = false;
-    if (bewegt() || einzigeSeite()) angehalten_ = false;
-  }
-
-  bool einzigeSeite() const {
-    int zentriert = 0;
-    for (int p = 1; p <= 6; ++p) zentriert += panel_.zentriert(p);
-    return zentriert == 1;
+    if (bewegt() || panel_.zentriert(seiteImFenster().value_or(1))) angehalten_ = false;
   }
 
   void verletzt(std::string was) {
@@ -200,80 +505,143 @@ class Lauf {
   // the pointer can give, and the zone factors beyond brake it to a seventeenth per tick.
   void streifenPruefen() {
     const Bewegung& b = Innen::bewegung(panel_.s());
-    const float links = o().HauptPic->left();
     const float periode = b.SeitenBreite + b.SeitenAbstand;
     const float rand = (o().FensterPic->width() - o().KalenderPic(100).width()) / 2;
-    const float strecke = -(links + b.Vorlauf - rand);
-    const float zug = 1.85F * b.VerhaeltnisPixelMaus * kLaengsterZug * 15;
-    const float freigabe = b.VerhaeltnisPixelMaus * kLaengsterZug * 15 / kKuerzesterTakt;
+    const float strecke = -(links() + b.Vorlauf - rand);
+    const float zug = 1.85F * b.VerhaeltnisPixelMaus * kLaengsterZug * kTwips;
+    const float freigabe = b.VerhaeltnisPixelMaus * kLaengsterZug * kTwips / kKuerzesterTakt;
     const float takt = 54 * 1.85F + freigabe * b.BeschleunigungLoslassen;
-    const float band = std::max(0.5F * b.Vorlauf + zug, rand + 1.1F * takt) + 15;
+    const float band = std::max(0.5F * b.Vorlauf + zug, rand + 1.1F * takt) + kTwips;
     if (strecke < -band || strecke > 5 * periode + band)
       verletzt("the strip is beyond the rubber band (Strecke " + std::to_string(strecke) + ")");
+    gleitenFortschreiben();
   }
 
   void pruefen() {
+    auswahlPruefen();
+    berichtePruefen();
     streifenPruefen();
-    // Listing a day of more than nine shifts reports how many were left out; nothing else reports.
-    std::erase_if(panel_.berichte, [&](const Bericht& b) {
-      return b.nummer == 9 && b.prozedur == "KalenderTasteGedrückt" && ausgelassen_.count(b.beschreibung);
-    });
-    if (!panel_.berichte.empty())
-      verletzt("report in normal operation: " + panel_.berichte[0].prozedur + " " +
-               panel_.berichte[0].beschreibung);
-    for (; gesehen_ < panel_.ergebnisse.size(); ++gesehen_)
-      if (!erlaubt_.count(panel_.ergebnisse[gesehen_].toStdString()))
-        verletzt("Ergebnis \"" + panel_.ergebnisse[gesehen_].toStdString() + "\" is no preset, folder or listed shift");
-    if (!unten_ && !bewegt() && !angehalten_ && !einzigeSeite())
-      verletzt("the motion ended without exactly one page centred");
+    for (; ergebnisseGesehen_ < panel_.ergebnisse.size(); ++ergebnisseGesehen_) {
+      const std::string r = panel_.ergebnisse[ergebnisseGesehen_].toStdString();
+      if (erwartet_.empty()) {
+        verletzt("Ergebnis \"" + r + "\" where none was due");
+        continue;
+      }
+      if (r != erwartet_.front()) verletzt("Ergebnis \"" + r + "\" instead of \"" + erwartet_.front() + "\"");
+      erwartet_.erase(erwartet_.begin());
+      ++gesehen_.ergebnisse;
+    }
+    if (!erwartet_.empty()) verletzt("no Ergebnis, \"" + erwartet_.front() + "\" was due");
+    if (!unten_ && !bewegt()) {
+      if (!angehalten_ && std::count_if(std::begin(kSeiten), std::end(kSeiten), [&](int p) { return panel_.zentriert(p); }) != 1)
+        verletzt("the motion ended without exactly one page centred");
+      if (seiteErwartet_ && !panel_.zentriert(*seiteErwartet_))
+        verletzt("at rest page " + std::to_string(*seiteErwartet_) + " is not centred (" +
+                 (seiteImFenster() ? "page " + std::to_string(*seiteImFenster()) : std::string("none")) + " is)");
+    }
     tageslistePruefen();
+    beschriftungenPruefen();
   }
 
-  // The list of the selected day shows that day's shifts (the first nine by number) with their own
-  // time spans, marks exactly the chosen ones, and OK is enabled exactly when one is listed.
+  void berichtePruefen() {
+    std::vector<int> neu;
+    for (; berichteGesehen_ < panel_.berichte.size(); ++berichteGesehen_) {
+      const Bericht& b = panel_.berichte[berichteGesehen_];
+      neu.push_back(static_cast<int>(b.nummer));
+      if (b.nummer != 9 && b.nummer != 53 && b.nummer != 75)
+        verletzt("report in normal operation: " + b.prozedur + " " + std::to_string(static_cast<int>(b.nummer)) + " " + b.beschreibung);
+      else if (b.prozedur != "KalenderTasteGedrückt")
+        verletzt("report " + std::to_string(static_cast<int>(b.nummer)) + " under " + b.prozedur);
+    }
+    std::sort(neu.begin(), neu.end());
+    std::vector<int> soll = berichteErwartet_;
+    std::sort(soll.begin(), soll.end());
+    // A listing the model did not see (a tap that lists the day already listed) reports again what
+    // that day's list reports.
+    if (neu != soll && !(!aufgelistet_ && liste_ && neu == sortiert(archiv_.wiederholteBerichte(*liste_)))) {
+      std::string t;
+      for (int n : neu) t += " " + std::to_string(n);
+      t += " instead of";
+      for (int n : soll) t += " " + std::to_string(n);
+      verletzt("reports" + t);
+    }
+  }
+  static std::vector<int> sortiert(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+
+  void auswahlPruefen() {
+    const auto jetzt = auswahl();
+    if (auswahlVorhergesagt_) {
+      if (jetzt != auswahl_)
+        verletzt("selected page/key " + std::to_string(jetzt.first) + "/" + std::to_string(jetzt.second) + " instead of " +
+                 std::to_string(auswahl_.first) + "/" + std::to_string(auswahl_.second));
+      return;
+    }
+    if (jetzt == auswahl_) return;
+    // A tap the model did not predict selected another day: it must be one of its page's month.
+    if (jetzt.first == 0 || archiv_.monat(jetzt.first).status[jetzt.second - 1] == 0)
+      return verletzt("the selection moved to page/key " + std::to_string(jetzt.first) + "/" + std::to_string(jetzt.second));
+    auswahl_ = jetzt;
+    auflisten(jetzt.first, jetzt.second);
+  }
+
+  // The list shows the selected day's shifts (the first nine in table order) with the time spans
+  // read for them, marks exactly the chosen ones, and OK is enabled exactly when one is marked.
   void tageslistePruefen() {
-    const Kalender& k = Innen::kalender(panel_.s());
-    const int seite = k.raster.GewaehlteSeite.wert(), t = k.raster.GewaehlteTaste.wert();
-    if (seite == 0 || t == 0 || listeVeraltet_) return;
-    const MonatInfo& m = k.monate.Monate[seite - 1];
-    if (m.Status[t - 1].wert() == 0) return verletzt("the selected key is a day of another month");
-    const auto zwei = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
-    const std::string ddmmyy = zwei(m.Tag[t - 1].wert()) + zwei(m.Monat.wert()) + zwei(m.Jahr.wert() - 2000);
-    std::vector<const Datei*> tag;
-    for (const Datei& d : dateien_)
-      if (d.ddmmyy == ddmmyy) tag.push_back(&d);
-    std::stable_sort(tag.begin(), tag.end(), [](const Datei* x, const Datei* y) { return x->nn < y->nn; });
-    if (tag.size() > 9) tag.resize(9);
-    std::multiset<std::string> erwartet, gezeigt;
-    bool markiert = false;
-    const std::string gewaehlt = panel_.s().DatumStr().toStdString();
-    for (const Datei* d : tag) erwartet.insert(d->zeit());
-    for (int n = 1; n <= 9; ++n) {
-      const VWSIndex& z = o().ZeitInd(n);
-      if (!z.visible()) continue;
-      gezeigt.insert(z.text());
-      const auto d = std::find_if(tag.begin(), tag.end(), [&](const Datei* x) { return x->zeit() == z.text(); });
-      const bool soll = d != tag.end() && (gewaehlt == (*d)->yymmdd() + (*d)->nn ||
-                                           (!gewaehlt.empty() && gewaehlt == std::to_string((*d)->ordner)));
-      if (soll != (z.backColor() == 0xFF8080)) verletzt("entry " + z.text() + " marked wrongly");
-      markiert = markiert || soll;
+    const std::size_t n = liste_ ? liste_->eintraege.size() : 0;
+    for (std::size_t i = 1; i <= 9; ++i) {
+      const VWSIndex& z = o().ZeitInd(static_cast<int>(i));
+      if (z.visible() != (i <= n)) {
+        verletzt("entry " + std::to_string(i) + (z.visible() ? " shown" : " hidden") + "; the day lists " + std::to_string(n));
+        continue;
+      }
+      if (i > n) continue;
+      const Archivmodell::Eintrag& e = liste_->eintraege[i - 1];
+      if (z.text() != e.zeit) verletzt("entry " + std::to_string(i) + " shows \"" + z.text() + "\" instead of \"" + e.zeit + "\"");
+      if ((z.backColor() == 0xFF8080) != markiert(e)) verletzt("entry " + std::to_string(i) + " (" + e.id + ") marked wrongly");
     }
-    if (gezeigt != erwartet) {
-      std::string text;
-      for (const auto& z : gezeigt) text += " " + z;
-      verletzt("the list of day " + ddmmyy + " shows" + text + " instead of its " +
-               std::to_string(erwartet.size()) + " shifts");
+    if (o().TasteOK->enabled() != okAn()) verletzt(std::string("OK is ") + (okAn() ? "disabled" : "enabled") + " for the chosen shift \"" + datumStr_ + "\"");
+    if (liste_) {
+      const Archivmodell::Monat& m = archiv_.monat(liste_->seite);
+      const std::string datum = zwei(m.tag[liste_->taste - 1]) + "." + zwei(m.monat) + "." + std::to_string(m.jahr);
+      if (o().DatumInd->text() != datum) verletzt("the date caption shows \"" + o().DatumInd->text() + "\" instead of " + datum);
     }
-    if (o().TasteOK->enabled() != markiert) verletzt("OK enabled is not whether the chosen shift is listed");
   }
 
-  const std::vector<Datei> dateien_ = archiv();
+  void beschriftungenPruefen() {
+    const std::string& sprache = panel_.texte.aktuell;
+    for (int k = 1; k <= 6; ++k) {
+      const int m = archiv_.monat(k).monat;
+      const std::string soll = panel_.texte.texte[sprache]["@Standard." + std::to_string(200 + m)];
+      const std::string ist = o().TextMonat(k * 100).text();
+      if (ist != soll) verletzt("page " + std::to_string(k) + " is captioned \"" + ist + "\", its month is " + soll);
+    }
+  }
+
+  static constexpr int kSeiten[] = {1, 2, 3, 4, 5, 6};
+
+  Gesehen eigene_;
+  Gesehen& gesehen_;
   Panel panel_;
-  std::set<std::string> erlaubt_;
-  std::set<std::string> ausgelassen_;  // the report of each day with more than nine shifts
-  std::size_t gesehen_ = 0;
+  Archivmodell archiv_{panel_};
+  std::optional<Gleitmodell> gleit_;
+  std::string datumStr_, ordner_;
+  std::optional<Archivmodell::Liste> liste_;
+  std::pair<int, int> auswahl_{0, 0};
+  bool auswahlVorhergesagt_ = false, aufgelistet_ = false, tippenVorhergesagt_ = false;
+  std::vector<std::string> erwartet_;
+  std::vector<int> berichteErwartet_;
+  std::size_t ergebnisseGesehen_ = 0, berichteGesehen_ = 0;
+  bool sicher_ = true, pruefbar_ = false, gleitet_ = false, fliessenBeimLos_ = false;
+  std::vector<float> ticks_;
+  std::uint32_t losZeit_ = 0;
+  std::optional<int> seiteErwartet_;
+  int monatBeimInit_ = 0;
+  Ziel gedrueckt_;
   QPoint zeiger_;
-  bool unten_ = false, angehalten_ = false, listeVeraltet_ = false;
+  bool unten_ = false, angehalten_ = false;
   std::optional<std::string> fehler_;
 };
 
@@ -297,6 +665,14 @@ std::string beschreibung(const Ereignis& e) {
     case Art::Vorgabe: return std::string("preset \"") + kVorgaben[e.a] + "\", Start";
     case Art::Start: return "Start";
     case Art::Init: return "Init, Start";
+    case Art::Uhr: {
+      const char* const wie[] = {"a day on", "some days on", "to the month's last day", "back near 20 May"};
+      return std::string("clock ") + wie[e.a] + " (" + std::to_string(e.b) + ")";
+    }
+    case Art::Archiv: {
+      const char* const was[] = {"add", "remove", "rewrite", "make unreadable"};
+      return std::string("archive: ") + was[e.a] + ab + " " + std::to_string(e.c);
+    }
   }
   return "?";
 }
@@ -326,20 +702,23 @@ std::vector<Ereignis> folge(std::uint64_t saat, int anzahl) {
     else if (w < 60) f.push_back({Art::TippenIrgendwo, zahl(1000), zahl(1000)});
     else if (w < 65) f.push_back({Art::Ok});
     else if (w < 68) f.push_back({Art::Esc});
-    else if (w < 82) f.push_back({Art::Warten, zahl(400)});
-    else if (w < 89) f.push_back({Art::Ruhe});
-    else if (w < 92) f.push_back({Art::Sprache, zahl(3)});
-    else if (w < 96) f.push_back({Art::Vorgabe, zahl(static_cast<int>(std::size(kVorgaben)))});
-    else if (w < 98) f.push_back({Art::Start});
-    else f.push_back({Art::Init});
+    else if (w < 80) f.push_back({Art::Warten, zahl(400)});
+    else if (w < 87) f.push_back({Art::Ruhe});
+    else if (w < 89) f.push_back({Art::Sprache, zahl(3)});
+    else if (w < 92) f.push_back({Art::Vorgabe, zahl(static_cast<int>(std::size(kVorgaben)))});
+    else if (w < 93) f.push_back({Art::Start});
+    else if (w < 95) f.push_back({Art::Init});
+    else if (w < 96) f.push_back({Art::Uhr, zahl(4), zahl(1000)});
+    else f.push_back({Art::Archiv, zahl(4), zahl(1000), zahl(1000)});
     unten = f.back().art == Art::DrueckenIrgendwo || f.back().art == Art::DrueckenTaste;
     richtung = zahl(2) ? 1 : -1;
   }
   return f;
 }
 
-std::optional<Verletzung> abspielen(const std::vector<Ereignis>& f) {
-  Lauf lauf;
+std::optional<Verletzung> abspielen(const std::vector<Ereignis>& f, std::uint32_t startTick, Gesehen* gesehen) {
+  Lauf lauf(startTick, gesehen);
+  if (lauf.anfang()) return Verletzung{0, "the first opening: " + *lauf.anfang()};
   for (std::size_t i = 0; i < f.size(); ++i)
     if (auto v = lauf.schritt(f[i])) return Verletzung{i, *v};
   return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 // A seeded sequence of what an operator and a host do to a running control, and a runner that plays
-// it on a real control (tests/support/Panel.h) and checks the control's invariants after every step
-// and every timer tick. Any subsequence of a sequence can be played as well, which is what lets a
+// it on a real control (tests/support/Panel.h) beside a model of what the host must receive and see
+// (Archivmodell.h, Gleitmodell.h), comparing the two after every step and every timer tick. Any subsequence of a sequence can be played as well, which is what lets a
 // failing sequence be shrunk to the few events that show the fault.
 #include <cstdint>
 #include <functional>
@@ -27,6 +27,9 @@ enum class Art {
   Vorgabe,           // the host assigns preset kVorgaben[a], then Start
   Start,             // the host assigns Start again
   Init,              // the host assigns Init again, then Start
+  Uhr,               // the clock moves: a picks how (a day, some weeks, to the month's end, back)
+  Archiv,            // another program changes the archive: a picks add, remove, rewrite or
+                     // make unreadable, b and c which file
 };
 
 struct Ereignis {
@@ -39,13 +42,18 @@ std::string beschreibung(const Ereignis& e);
 // `anzahl` events from `saat`; the same seed always gives the same sequence.
 std::vector<Ereignis> folge(std::uint64_t saat, int anzahl);
 
-// Plays the events on a fresh control with the soak archive; the first broken invariant, with the
-// number of the event after which it was seen, or none.
+// Plays the events on a fresh control with the soak archive, the tick counter starting at
+// `startTick`; the first broken invariant, with the number of the event after which it was seen,
+// or none. `gesehen` (when given) counts what the run met, so a test can show its cases happened.
 struct Verletzung {
   std::size_t ereignis;
   std::string was;
 };
-std::optional<Verletzung> abspielen(const std::vector<Ereignis>& folge);
+struct Gesehen {
+  int gleitenVorhergesagt = 0, ergebnisse = 0, listen = 0, ueberDieGrenze = 0, monatswechsel = 0;
+};
+std::optional<Verletzung> abspielen(const std::vector<Ereignis>& folge, std::uint32_t startTick = 0,
+                                    Gesehen* gesehen = nullptr);
 
 // A short subsequence that still fails, found by deleting runs of events, halving the run length
 // down to single events; `scheitert` replays a candidate.

@@ -1,0 +1,157 @@
+#include "Archivmodell.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+namespace pym::test::soak {
+
+namespace fs = std::filesystem;
+
+std::string zwei(int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); }
+
+std::string Archivmodell::pfad(int ordner, const std::string& ddmmyy, const std::string& nn) const {
+  const fs::path dir = ordner == 0 ? panel_.wurzel / "Archiv" : panel_.wurzel / "ZelvoPYM" / ("Shift." + std::to_string(ordner));
+  return (dir / ("H" + panel_.optionen.maschine + panel_.optionen.appendix + ddmmyy + "_" + nn + ".CSV")).string();
+}
+
+void Archivmodell::aufDisk(const Datei& d) {
+  const std::string p = pfad(d.ordner, d.ddmmyy, d.nn);
+  std::error_code fehler;
+  fs::remove_all(p, fehler);
+  if (d.verzeichnis) fs::create_directories(p);
+  else panel_.schicht(d.ordner, d.ddmmyy, d.nn, "S;" + d.feld1 + ";" + d.feld2 + ";480");
+  disk_[p] = d;
+}
+
+void Archivmodell::schreiben(int ordner, const std::string& ddmmyy, const std::string& nn) {
+  // Each writing gives the file a time span of its own, so a listed text names the writing it came from.
+  const int n = ++zaehler_;
+  aufDisk({ordner, ddmmyy, nn, "T" + std::to_string(1000000 + n), "Ordner" + std::to_string(ordner) + "x"});
+}
+
+std::vector<std::string> Archivmodell::regulaere() const {
+  std::vector<std::string> r;
+  for (const auto& [p, d] : disk_)
+    if (!d.verzeichnis) r.push_back(p);
+  return r;
+}
+
+void Archivmodell::entfernen(std::size_t wahl) {
+  if (disk_.empty()) return;
+  auto it = std::next(disk_.begin(), static_cast<std::ptrdiff_t>(wahl % disk_.size()));
+  fs::remove_all(it->first);
+  disk_.erase(it);
+}
+
+void Archivmodell::umschreiben(std::size_t wahl) {
+  const auto r = regulaere();
+  if (r.empty()) return;
+  const Datei d = disk_.at(r[wahl % r.size()]);
+  schreiben(d.ordner, d.ddmmyy, d.nn);
+}
+
+void Archivmodell::unlesbarMachen(std::size_t wahl) {
+  const auto r = regulaere();
+  if (r.empty()) return;
+  Datei d = disk_.at(r[wahl % r.size()]);
+  d.verzeichnis = true;
+  aufDisk(d);
+}
+
+void Archivmodell::erfassen(const Datum& heute) {
+  // The scan lists each folder's regular shift files in the order the directory gives them,
+  // numbered folders 1..8, then the archive folder; two exchange passes then order the table by
+  // date, and by number within a date. Equal shifts in two folders keep what the passes leave.
+  tabelle_.clear();
+  for (int ordner : {1, 2, 3, 4, 5, 6, 7, 8, 0}) {
+    const fs::path dir = ordner == 0 ? panel_.wurzel / "Archiv" : panel_.wurzel / "ZelvoPYM" / ("Shift." + std::to_string(ordner));
+    std::error_code fehler;
+    for (const auto& e : fs::directory_iterator(dir, fehler)) {
+      const auto d = disk_.find(e.path().string());
+      if (d == disk_.end() || d->second.verzeichnis) continue;
+      const Datei& f = d->second;
+      const std::string yymmdd = f.ddmmyy.substr(4, 2) + f.ddmmyy.substr(2, 2) + f.ddmmyy.substr(0, 2);
+      tabelle_.push_back({d->first, yymmdd, f.nn, ordner == 0 ? "" : std::to_string(ordner), {}});
+    }
+  }
+  const std::size_t c = tabelle_.size();
+  for (std::size_t i = 0; i < c; ++i)
+    for (std::size_t j = i; j < c; ++j)
+      if (tabelle_[i].datum > tabelle_[j].datum) std::swap(tabelle_[i], tabelle_[j]);
+  for (std::size_t i = 0; i < c; ++i)
+    for (std::size_t j = i; j < c; ++j)
+      if (tabelle_[i].datum == tabelle_[j].datum && tabelle_[i].nummer > tabelle_[j].nummer) std::swap(tabelle_[i], tabelle_[j]);
+
+  using namespace std::chrono;
+  const year_month erster{year{heute.jahr}, month{static_cast<unsigned>(heute.monat)}};
+  for (int k = 0; k < 6; ++k) {
+    const year_month ym = erster - months{k};
+    Monat& m = monate_[k];
+    m = Monat{};
+    m.monat = static_cast<int>(static_cast<unsigned>(ym.month()));
+    m.jahr = static_cast<int>(ym.year());
+    const int tage = static_cast<int>(static_cast<unsigned>((ym / last).day()));
+    const int vorTage = static_cast<int>(static_cast<unsigned>(((ym - months{1}) / last).day()));
+    const int vorne = static_cast<int>(weekday{sys_days{ym / 1}}.c_encoding());  // Sunday 0
+    m.anzahl = vorne + tage <= 35 ? 35 : 42;
+    for (int c = 0; c < 42; ++c) {
+      const int t = c - vorne + 1;
+      if (t < 1) m.tag[c] = vorTage + t;
+      else if (t > tage) m.tag[c] = t - tage;
+      else {
+        m.tag[c] = t;
+        const std::string yymmdd = zwei(m.jahr % 100) + zwei(m.monat) + zwei(t);
+        m.status[c] = std::any_of(tabelle_.begin(), tabelle_.end(), [&](const Zeile& z) { return z.datum == yymmdd; }) ? 2 : 1;
+      }
+    }
+  }
+}
+
+Archivmodell::Liste Archivmodell::auflisten(int seite, int taste) {
+  Liste l{seite, taste, {}, {}};
+  const Monat& m = monat(seite);
+  const std::string yymmdd = zwei(m.jahr - 2000) + zwei(m.monat) + zwei(m.tag[taste - 1]);
+  int amTag = 0;
+  for (Zeile& z : tabelle_) {
+    if (z.datum != yymmdd || ++amTag > 9) continue;
+    if (!z.zeit) {
+      // Line 8: the eight characters after the first semicolon, a hyphen, the eight after the second.
+      const auto d = disk_.find(z.pfad);
+      if (d == disk_.end()) l.berichte.push_back(53);
+      else if (d->second.verzeichnis) l.berichte.push_back(75);
+      else z.zeit = d->second.feld1.substr(0, 8) + "-" + d->second.feld2.substr(0, 8);
+    }
+    l.eintraege.push_back({z.zeit.value_or(""), z.datum + z.nummer, z.ordnerNr});
+  }
+  // A day with more shifts than the list holds says how many were left out.
+  if (amTag > 9) l.berichte.push_back(9);
+  return l;
+}
+
+std::vector<int> Archivmodell::wiederholteBerichte(const Liste& l) const {
+  Archivmodell selbst = *this;
+  return selbst.auflisten(l.seite, l.taste).berichte;
+}
+
+std::optional<Archivmodell::Treffer> Archivmodell::vorgabe(const std::string& datumStr) const {
+  if (datumStr.empty()) return std::nullopt;
+  for (const Zeile& z : tabelle_)
+    if (datumStr.size() > 1 ? z.datum + z.nummer == datumStr : z.ordnerNr == datumStr) return Treffer{z.datum};
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> Archivmodell::seiteUndTaste(const std::string& yymmdd) const {
+  const int jahr = 2000 + std::stoi(yymmdd.substr(0, 2)), mon = std::stoi(yymmdd.substr(2, 2)),
+            tag = std::stoi(yymmdd.substr(4, 2));
+  for (int s = 1; s <= 6; ++s) {
+    const Monat& m = monat(s);
+    if (m.monat != mon || m.jahr != jahr) continue;
+    for (int c = 1; c <= m.anzahl; ++c)
+      if (m.tag[c - 1] == tag && m.status[c - 1] > 0) return std::pair{s, c};
+    return std::pair{s, 0};
+  }
+  return std::nullopt;
+}
+
+}  // namespace pym::test::soak
