@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "platform/Dienste.h"
-#include "platform/PosixDateisystem.h"
-#include "platform/VirtuelleZeit.h"
+#include "platform/posix/PosixDateisystem.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 #include "platform/host/DateiTextSpeicher.h"
 #include "platform/host/KonfigVariablen.h"
 #include "platform/host/Laufwerke.h"

@@ -14,7 +14,7 @@
 #include "app/Skript.h"
 #include "app/Skriptlauf.h"
 #include "app/Vorgaben.h"
-#include "platform/VirtuelleZeit.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 #include "platform/host/DateiTextSpeicher.h"
 #include "platform/host/Eingabedatei.h"
 #include "platform/host/Ini.h"

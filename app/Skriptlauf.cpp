@@ -10,7 +10,7 @@
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
 #include "platform/Dienste.h"
-#include "platform/VirtuelleZeit.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 #include "shell/Steuerelement.h"
 
 namespace pym::panel {

@@ -6,7 +6,7 @@
 #include "app/Zugangsbaum.h"
 
 #include "platform/Host.h"
-#include "shell/Innen.h"
+#include "shell/widgets/Innen.h"
 
 namespace pym::panel {
 

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "app/Json.h"
+#include "archive/MonatTabelle.h"
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
+#include "motion/Mittig.h"
 #include "platform/Dienste.h"
 #include <ShiftSelect/PYMShiftSelect.h>
-#include "shell/Innen.h"
+#include "shell/widgets/Innen.h"
 
 namespace pym::panel {
 
@@ -23,21 +25,6 @@ std::string zahl(float v) {
 
 std::string wahr(bool b) { return b ? "true" : "false"; }
 
-// A page counts as centred when its margins in the window differ by less than one pixel on
-// each side of the exact centre, the precision to which the strip is placed.
-int mittigeSeite(const Oberflaeche& o) {
-  const float tpp = dienste().twipsProPixelX;
-  const float fenster = o.FensterPic->width();
-  const float streifen = o.HauptPic->left();
-  for (int k = 1; k <= 6; ++k) {
-    if (!o.KalenderPic.existiert(Int16(100 * k))) continue;
-    const Bildfeld& seite = o.KalenderPic(Int16(100 * k));
-    const float rand = streifen + seite.left();
-    if (std::fabs(rand - (fenster - seite.width()) / 2) < tpp) return k;
-  }
-  return 0;
-}
-
 }  // namespace
 
 Zustand zustandVon(const PYMShiftSelect& s) { return zustandVon(Innen::kern(s)); }
@@ -47,7 +34,7 @@ Zustand zustandVon(const Steuerelement& s) {
   const Kalender& k = s.k;
   Zustand z;
   z.streifenLinks = o.HauptPic->left();
-  z.mittigeSeite = mittigeSeite(o);
+  z.mittigeSeite = MittigeSeite(o);
   z.gewaehlteSeite = k.raster.GewaehlteSeite.wert();
   z.gewaehlteTaste = k.raster.GewaehlteTaste.wert();
   z.DatumStr = s.e.DatumStr;
@@ -67,7 +54,7 @@ Zustand zustandVon(const Steuerelement& s) {
     const MonatInfo& m = k.monate.Monate[p - 1];
     Zustand::Monat aus{m.Monat.wert(), m.Jahr.wert(), m.Anzahl.wert(), {}};
     for (int c = 0; c < m.Anzahl.wert() && c < 42; ++c)
-      if (m.Status[c].wert() == 2) aus.schichtTage.push_back(m.Tag[c].wert());
+      if (m.Status[c] == TagesStatus::MitSchicht) aus.schichtTage.push_back(m.Tag[c].wert());
     z.monate.push_back(std::move(aus));
   }
   return z;

@@ -1,21 +1,9 @@
 #include "archive/MonatTabelle.h"
 
-#include <cstdlib>
-
-#include "global/Prozedur.h"
+#include "archive/TagesSchluessel.h"
+#include "core/Prozedur.h"
 
 namespace pym {
-
-namespace {
-
-// At least two digits with a leading zero, as the shift keys write their numbers.
-std::string zweistellig(Int16 wert) {
-  const int w = wert.wert();
-  const std::string ziffern = std::to_string(std::abs(w));
-  return (w < 0 ? "-" : "") + (ziffern.size() < 2 ? "0" + ziffern : ziffern);
-}
-
-}  // namespace
 
 void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schichten) {
   Prozedur p("MonatErfassen");
@@ -38,16 +26,17 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
       e.Monat = m;
       e.Jahr = Int16(2000) + y;
       for (Int16& t : e.Tag) t = 0;
-      for (Int16& s : e.Status) s = 0;
+      for (Int16& s : e.Status) s = TagesStatus::Nachbarmonat;
       for (Int16 t = 1; t <= w - 1; ++t) {
         ++e.Anzahl;
         e.Tag[e.Anzahl - 1] = V - w + 1 + e.Anzahl;
-        e.Status[e.Anzahl - 1] = 0;
+        e.Status[e.Anzahl - 1] = TagesStatus::Nachbarmonat;
       }
       for (Int16 t = 1; t <= T; ++t) {
         ++e.Anzahl;
         e.Tag[e.Anzahl - 1] = t;
-        e.Status[e.Anzahl - 1] = FindeEineSchicht(schichten, t, m, y) ? 2 : 1;
+        e.Status[e.Anzahl - 1] = FindeEineSchicht(schichten, t, m, y) ? TagesStatus::MitSchicht
+                                                                      : TagesStatus::OhneSchicht;
       }
       // Five weeks when they suffice, otherwise six.
       const Int16 ziel = e.Anzahl < 35 ? 35 : (e.Anzahl > 35 && e.Anzahl < 42 ? 42 : e.Anzahl);
@@ -56,7 +45,7 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
         ++d;
         ++e.Anzahl;
         e.Tag[e.Anzahl - 1] = d;
-        e.Status[e.Anzahl - 1] = 0;
+        e.Status[e.Anzahl - 1] = TagesStatus::Nachbarmonat;
       }
     });
     p([&] {
@@ -72,15 +61,15 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
 bool MonatTabelle::FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, Int16 Monat,
                                     Int16 Jahr) {
   Prozedur p("FindeEineSchicht");
-  return ergebnisOder(p, false, [&] {
-    const auto tag = schichten.TagesBereich(zweistellig(Jahr) + zweistellig(Monat) + zweistellig(Tag));
+  return p.wert(false, [&] {
+    const auto tag = schichten.TagesBereich(TagesSchluessel(Jahr, Monat, Tag));
     return tag.erster < tag.ende;
   });
 }
 
 Int16 MonatTabelle::AnzahlTageDesMonats(Int16 Monat, Int16 Jahr) {
   Prozedur p("AnzahlTageDesMonats");
-  return ergebnisOder(p, Int16(0), [&] {
+  return p.wert(Int16(0), [&] {
     Int16 m = Monat;
     Int16 y = Jahr;
     // One step only: anything below 1 is December of the year before, anything above 12 January.

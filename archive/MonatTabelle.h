@@ -1,12 +1,19 @@
 #pragma once
 // The six months of the calendar (entry 0 the current month), each with its day cells in weeks
-// from Sunday and the state of every day: 0 neighbouring month, 1 no shift, 2 at least one shift.
+// from Sunday and the state of every day.
 #include "archive/SchichtTabelle.h"
-#include "global/Feld.h"
-#include "global/Int16.h"
+#include "core/Feld.h"
+#include "core/Int16.h"
 #include "platform/Zeit.h"
 
 namespace pym {
+
+// The state of a day cell (MonatInfo::Status), kept as the table's 16-bit value.
+namespace TagesStatus {
+inline constexpr Int16 Nachbarmonat = 0;  // a day of the month before or after, to fill the weeks
+inline constexpr Int16 OhneSchicht = 1;
+inline constexpr Int16 MitSchicht = 2;  // at least one shift
+}  // namespace TagesStatus
 
 struct MonatInfo {
   bool Erstellt = false;  // the page of this month has been built
@@ -15,7 +22,7 @@ struct MonatInfo {
   Int16 Tage;
   Int16 Anzahl;
   Feld<Int16, 42> Tag;
-  Feld<Int16, 42> Status;
+  Feld<Int16, 42> Status;  // TagesStatus
 };
 
 class MonatTabelle {

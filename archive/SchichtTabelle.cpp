@@ -11,7 +11,7 @@
 #include "archive/SchichtDateiname.h"
 #include "archive/Windows1252.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "platform/Dienste.h"
 
 namespace pym {
@@ -149,8 +149,7 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   }
   p([&] { ordnerLesen(8, quelle.ArchivDir + "\\"); });
 
-  std::size_t ausgelassen = 0;
-  p([&] { ausgelassen = neuesteBehalten(r, kGroesse); });
+  const std::size_t ausgelassen = p.wert(std::size_t{0}, [&] { return neuesteBehalten(r, kGroesse); });
   if (ausgelassen > 0) {
     ErrMessage(9,
                "Subscript out of range: the shift table holds " + std::to_string(kGroesse) +

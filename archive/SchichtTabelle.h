@@ -2,8 +2,8 @@
 // The shift table: every archived shift file found by the scan, sorted by date, then shift number.
 #include <string>
 
-#include "global/Feld.h"
-#include "global/Int16.h"
+#include "core/Feld.h"
+#include "core/Int16.h"
 
 namespace pym {
 

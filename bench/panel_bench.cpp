@@ -65,9 +65,8 @@ struct Umgebung {
   }
   void zeige(int seite) {
     while (!panel.zentriert(seite)) {
-      int jetzt = 1;
-      while (jetzt <= 6 && !panel.zentriert(jetzt)) ++jetzt;
-      if (jetzt > 6 || jetzt == seite) break;
+      const int jetzt = panel.mittigeSeite();
+      if (jetzt == 0 || jetzt == seite) break;
       if (jetzt < seite)
         o().TasteZurueck(100 * jetzt).Click();
       else

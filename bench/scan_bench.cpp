@@ -20,7 +20,7 @@
 #include "Sammler.h"
 #include "archive/SchichtTabelle.h"
 #include "platform/Dienste.h"
-#include "platform/PosixDateisystem.h"
+#include "platform/posix/PosixDateisystem.h"
 
 namespace {
 

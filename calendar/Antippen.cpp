@@ -1,6 +1,6 @@
 #include "calendar/Antippen.h"
 
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

@@ -1,24 +1,14 @@
 #include "calendar/DatumText.h"
 
-namespace pym {
+#include "archive/TagesSchluessel.h"
 
-std::string MitNullen(Int16 wert, int stellen) {
-  const int v = wert.wert();
-  std::string ziffern = std::to_string(v < 0 ? -v : v);
-  if (static_cast<int>(ziffern.size()) < stellen)
-    ziffern.insert(0, static_cast<std::size_t>(stellen) - ziffern.size(), '0');
-  return v < 0 ? "-" + ziffern : ziffern;
-}
+namespace pym {
 
 std::string DatumAnzeige(Int16 DatumFormat, Int16 Tag, Int16 Monat, Int16 Jahr) {
   const std::string t = MitNullen(Tag, 2), m = MitNullen(Monat, 2), j = MitNullen(Jahr, 4);
   if (DatumFormat == 1) return t + "." + m + "." + j;
   if (DatumFormat == 2) return j + "/" + m + "/" + t;
   return m + "-" + t + "-" + j;
-}
-
-std::string TagesSchluessel(Int16 JahrZweistellig, Int16 Monat, Int16 Tag) {
-  return MitNullen(JahrZweistellig, 2) + MitNullen(Monat, 2) + MitNullen(Tag, 2);
 }
 
 }  // namespace pym

@@ -2,13 +2,11 @@
 
 #include "calendar/Kalender.h"
 #include "calendar/Tageszahl.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
 namespace {
-
-float F(Int16 v) { return static_cast<float>(v.wert()); }
 
 constexpr int kErsteSeite = 100, kLetzteSeite = 600;
 
@@ -35,8 +33,7 @@ void Seitentaste(Prozedur& p, Steuerelementfeld<Taste>& feld, Int16 Index, Int16
 
 void ErstelleMonat(Kalender& k, Int16 Index) {
   Prozedur p("ErstelleMonat");
-  Int16 nr;
-  p([&] { nr = Int16::gerundet(Index.wert() / 100.0); });
+  const Int16 nr = p.wert(Int16(0), [&] { return Int16::gerundet(Index.wert() / 100.0); });
   auto E = [&]() -> const MonatInfo& { return k.monate.Monate[nr - 1]; };
   // Fetched afresh for every step, so a page that could not be created fails each step alone.
   const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Index); };
@@ -61,8 +58,7 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
   p([&] { k.o.TextMonat(Index).setVisible(true); });
 
   for (int i = 0; i <= 6; ++i) {
-    Int16 w;
-    p([&] { w = Index + i; });
+    const Int16 w = p.wert(Int16(0), [&] { return Index + i; });
     p([&] { Laden(k.o.WoTage, w); });
     p([&] { k.o.WoTage(w).setContainer(seite()); });
     // The copy starts at the Left of WoTage(0); each weekday takes its own template's column.
@@ -82,11 +78,10 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
     } else {
       return;
     }
-    seite().fillRect(0, F(oben), seite().width(), seite().height(), kHellgrau);
+    seite().fillRect(0, CSng(oben), seite().width(), seite().height(), kHellgrau);
   });
 
-  Int16 anzahl;
-  p([&] { anzahl = E().Anzahl; });
+  const Int16 anzahl = p.wert(Int16(0), [&] { return E().Anzahl; });
   for (Int16 n = 1; n <= anzahl; ++n) {
     TastenRechteck r{};
     if (!p([&] { r = k.raster.rechteck(n); })) continue;
@@ -99,7 +94,7 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
       p([&] {
         ZeichneTaste(k, 100 * k.raster.GewaehlteSeite, k.raster.GewaehlteTaste, true, kHellblau, true);
       });
-      p([&] { KalenderTasteGedrückt(k); });
+      p([&] { KalenderTasteGedrueckt(k); });
     }
   }
 

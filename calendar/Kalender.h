@@ -8,8 +8,8 @@
 #include "archive/SchichtTabelle.h"
 #include "calendar/Oberflaeche.h"
 #include "calendar/TastenRaster.h"
-#include "global/Feld.h"
-#include "global/Int16.h"
+#include "core/Feld.h"
+#include "core/Int16.h"
 #include "platform/Farbe.h"
 
 namespace pym {
@@ -45,7 +45,7 @@ struct Kalender {
 void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen);
 
 // Date caption, day list and OK state for the selected day. Reports "KalenderTasteGedrückt".
-void KalenderTasteGedrückt(Kalender& k);
+void KalenderTasteGedrueckt(Kalender& k);
 
 // A tap on shift entry Index (1..9) chooses that shift. Reports "ZeitInd_MouseUp".
 void ZeitInd_MouseUp(Kalender& k, Int16 Index);

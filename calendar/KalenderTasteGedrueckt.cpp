@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <string>
 
+#include "archive/TagesSchluessel.h"
 #include "calendar/DatumText.h"
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
@@ -19,16 +20,15 @@ void Faerben(VWSIndex& eintrag, Farbe f) {
 
 }  // namespace
 
-void KalenderTasteGedrückt(Kalender& k) {
+void KalenderTasteGedrueckt(Kalender& k) {
   Prozedur p("KalenderTasteGedrückt");
   auto M = [&]() -> const MonatInfo& { return k.monate.Monate[k.raster.GewaehlteSeite - 1]; };
 
-  Int16 D;
-  p([&] { D = M().Tag[k.raster.GewaehlteTaste - 1]; });
+  const Int16 D = p.wert(Int16(0), [&] { return M().Tag[k.raster.GewaehlteTaste - 1]; });
   p([&] { vorhanden(k.o.DatumInd).setText(DatumAnzeige(k.e.DatumFormat, D, M().Monat, M().Jahr)); });
 
-  std::string K;
-  p([&] { K = TagesSchluessel(M().Jahr - 2000, M().Monat, D); });
+  const std::string K =
+      p.wert(std::string(), [&] { return TagesSchluessel(M().Jahr - 2000, M().Monat, D); });
 
   // The day's shifts in table order; only the first nine find a place, and the operator's panel
   // cannot offer the others, so each listing says how many there were.

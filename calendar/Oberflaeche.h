@@ -1,7 +1,7 @@
 #pragma once
 // The control's child objects as the toolkit provides them. The control creates them at their
 // design positions; the calendar and motion code reach them only through these interfaces.
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "platform/Bildfeld.h"
 #include "platform/Steuerelementfeld.h"
 #include "platform/Taste.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calendar/Kalender.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
@@ -116,7 +116,7 @@ void StartLet(Kalender& k, bool v, const StartHelfer& helfer) {
     if (r.GewaehlteSeite == 0 || r.GewaehlteTaste == 0) return;
     if (!k.monate.Monate[r.GewaehlteSeite - 1].Erstellt) return;
     ZeichneTaste(k, r.GewaehlteSeite * 100, r.GewaehlteTaste, true, kHellblau, true);
-    KalenderTasteGedrückt(k);
+    KalenderTasteGedrueckt(k);
   });
 
   auto links = [&](Int16 s) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "archive/MonatTabelle.h"
 #include "global/MGlobal.h"
 
 namespace pym {
@@ -10,8 +11,6 @@ namespace {
 
 // The reference arguments every caller of KorrekturTwipPix in the calendar passes.
 constexpr int kDesignAufloesung = 1280, kDesignTwips = 15;
-
-float F(Int16 v) { return static_cast<float>(v.wert()); }
 
 }  // namespace
 
@@ -23,41 +22,42 @@ void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster,
   // Assigning an equal size would still re-create the page's font; a run of days of the same state
   // keeps it.
   p([&] {
-    if (seite().fontSize() != F(look.schrift)) seite().setFontSize(F(look.schrift));
+    if (seite().fontSize() != CSng(look.schrift)) seite().setFontSize(CSng(look.schrift));
   });
   p([&] { seite().setForeColor(look.farbe); });
 
-  Int16 th, w1, w2;
-  p([&] { th = Int16::gerundet(seite().textHeight("0")); });
-  p([&] { w1 = Int16::gerundet(seite().textWidth("0")); });
-  p([&] { w2 = Int16::gerundet(seite().textWidth("00")); });
+  const Int16 th = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textHeight("0")); });
+  const Int16 w1 = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textWidth("0")); });
+  const Int16 w2 = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textWidth("00")); });
 
   // The six pages never hold the same month twice, so the month alone picks today's page; cells of
-  // the neighbouring months (state 0) are never marked.
+  // the neighbouring months are never marked.
   p([&] {
-    const bool heute = (zelle.Status == 1 || zelle.Status == 2) && zelle.Tag == raster.HeuteTag &&
+    const bool eigenerMonat =
+        zelle.Status == TagesStatus::OhneSchicht || zelle.Status == TagesStatus::MitSchicht;
+    const bool heute = eigenerMonat && zelle.Tag == raster.HeuteTag &&
                        zelle.Monat == raster.HeuteMonat;
     if (!heute) return;
-    const float mx = F(r.x1) + F(raster.TastenBreite) / 2 + F(markeVersatz) * px;
-    const float my = F(r.y1) + F(raster.TastenHoehe) / 2 + F(markeVersatz) * py;
-    seite().circle(mx, my, F(raster.TastenHoehe) / 10 * 4, kGrau);
+    const float mx = CSng(r.x1) + CSng(raster.TastenBreite) / 2 + CSng(markeVersatz) * px;
+    const float my = CSng(r.y1) + CSng(raster.TastenHoehe) / 2 + CSng(markeVersatz) * py;
+    seite().circle(mx, my, CSng(raster.TastenHoehe) / 10 * 4, kGrau);
   });
 
   Int16 dy, dx1, dx2;
   p([&] {
-    dy = KorrekturTwipPix(F(raster.TastenHoehe - th) / 2 + F(zahlVersatz) * py, false,
+    dy = KorrekturTwipPix(CSng(raster.TastenHoehe - th) / 2 + CSng(zahlVersatz) * py, false,
                           kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
   p([&] {
-    dx1 = KorrekturTwipPix(F(raster.TastenBreite - w1) / 2 + F(zahlVersatz) * px, true,
+    dx1 = KorrekturTwipPix(CSng(raster.TastenBreite - w1) / 2 + CSng(zahlVersatz) * px, true,
                            kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
   p([&] {
-    dx2 = KorrekturTwipPix(F(raster.TastenBreite - w2) / 2 + F(zahlVersatz) * px, true,
+    dx2 = KorrekturTwipPix(CSng(raster.TastenBreite - w2) / 2 + CSng(zahlVersatz) * px, true,
                            kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
-  p([&] { seite().setCurrentX(F(r.x1 + (zelle.Tag < 10 ? dx1 : dx2))); });
-  p([&] { seite().setCurrentY(F(r.y1 + dy)); });
+  p([&] { seite().setCurrentX(CSng(r.x1 + (zelle.Tag < 10 ? dx1 : dx2))); });
+  p([&] { seite().setCurrentY(CSng(r.y1 + dy)); });
   p([&] { seite().print(std::to_string(zelle.Tag.wert())); });
 }
 

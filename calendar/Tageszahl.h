@@ -5,15 +5,15 @@
 #include <functional>
 
 #include "calendar/TastenRaster.h"
-#include "global/Int16.h"
-#include "global/Prozedur.h"
+#include "core/Int16.h"
+#include "core/Prozedur.h"
 #include "platform/Bildfeld.h"
 
 namespace pym {
 
 struct Tageszelle {
   Int16 Tag;
-  Int16 Status;
+  Int16 Status;  // TagesStatus
   Int16 Monat;  // month of the page the cell belongs to
 };
 

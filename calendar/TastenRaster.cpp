@@ -1,6 +1,7 @@
 #include "calendar/TastenRaster.h"
 
-#include "global/Laufzeitfehler.h"
+#include "archive/MonatTabelle.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 
@@ -17,8 +18,8 @@ TastenRechteck TastenRaster::rechteck(Int16 n) const {
 }
 
 ZiffernLook TastenRaster::look(Int16 status) const {
-  if (status == 1) return {SchriftNormal, kSchwarz};
-  if (status == 2) return {SchriftSchicht, kWeiss};
+  if (status == TagesStatus::OhneSchicht) return {SchriftNormal, kSchwarz};
+  if (status == TagesStatus::MitSchicht) return {SchriftSchicht, kWeiss};
   // Days of the neighbouring months, and any state the table does not know.
   return {SchriftNormal, kGrau};
 }

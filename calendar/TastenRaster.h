@@ -1,7 +1,7 @@
 #pragma once
 // The day-key grid of a month page (6 rows × 7 columns, Sunday first), the look of a day number by
 // its state, and the selected day. Lengths are twips in the page's own coordinates.
-#include "global/Int16.h"
+#include "core/Int16.h"
 #include "platform/Farbe.h"
 
 namespace pym {

@@ -1,5 +1,5 @@
 #include "calendar/TastenRaster.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
@@ -20,13 +20,11 @@ Int16 Band(float punkt, Int16 beginn, Int16 laenge, Int16 abstand, Int16 anzahl)
 
 Int16 WelcheTaste(const TastenRaster& raster, Int16 /*Index*/, float X, float Y) {
   Prozedur p("WelcheTaste");
-  Int16 spalte, zeile, taste;
-  p([&] { spalte = Band(X, 0, raster.TastenBreite, raster.TastenAbstand, 7); });
-  p([&] { zeile = Band(Y, raster.TastenOben, raster.TastenHoehe, raster.TastenAbstand, 6); });
-  p([&] {
-    if (spalte != 0 && zeile != 0) taste = (zeile - 1) * 7 + spalte;
-  });
-  return taste;
+  const Int16 spalte =
+      p.wert(Int16(0), [&] { return Band(X, 0, raster.TastenBreite, raster.TastenAbstand, 7); });
+  const Int16 zeile = p.wert(
+      Int16(0), [&] { return Band(Y, raster.TastenOben, raster.TastenHoehe, raster.TastenAbstand, 6); });
+  return p.wert(Int16(0), [&] { return spalte != 0 && zeile != 0 ? (zeile - 1) * 7 + spalte : Int16(0); });
 }
 
 }  // namespace pym

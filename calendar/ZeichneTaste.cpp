@@ -1,13 +1,11 @@
 #include "calendar/Kalender.h"
 #include "calendar/Tageszahl.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
 namespace {
-
-float F(Int16 v) { return static_cast<float>(v.wert()); }
 
 // One coordinate of the block copy: (a × p + v) / p in single precision, rounded halves to even.
 int Pixel(float a, float p, float v) { return Int16::gerundet((a * p + v) / p).wert(); }
@@ -18,15 +16,14 @@ void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe F
   Prozedur p("ZeichneTaste");
   if (Taste == 0) return;
 
-  Int16 nr;
-  p([&] { nr = Int16::gerundet(Seite.wert() / 100.0); });
+  const Int16 nr = p.wert(Int16(0), [&] { return Int16::gerundet(Seite.wert() / 100.0); });
   auto E = [&]() -> const MonatInfo& { return k.monate.Monate[nr - 1]; };
   const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Seite); };
 
   TastenRechteck r{};
   // Without its rectangle the key has no place on the page; drawing anyway would paint the corner.
   if (!p([&] { r = k.raster.rechteck(Taste); })) return;
-  const float x1 = F(r.x1), x2 = F(r.x2), y1 = F(r.y1), y2 = F(r.y2);
+  const float x1 = CSng(r.x1), x2 = CSng(r.x2), y1 = CSng(r.y1), y2 = CSng(r.y2);
   const float px = MGlobal().TwipsProPixelX, py = MGlobal().TwipsProPixelY;
 
   const pym::Farbe up = Gedrueckt ? kGrau : kWeiss;
@@ -36,7 +33,7 @@ void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe F
     // The face moves by copying the page's own pixels, so whatever the page picture shows there
     // (face, number, today circle) moves with it.
     p([&] {
-      const float b = F(k.raster.TastenBreite), h = F(k.raster.TastenHoehe);
+      const float b = CSng(k.raster.TastenBreite), h = CSng(k.raster.TastenHoehe);
       if (Gedrueckt) {
         seite().bitBlt(Pixel(3, px, x1), Pixel(3, py, y1), Pixel(-6, px, b), Pixel(-6, py, h),
                        Pixel(2, px, x1), Pixel(2, py, y1));
@@ -46,7 +43,7 @@ void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe F
       }
     });
   } else {
-    const float rb = F(k.raster.RahmenBreite);
+    const float rb = CSng(k.raster.RahmenBreite);
     p([&] { seite().fillRect(x1 + rb * px, y1 + rb * py, x2 - rb * px, y2 - rb * py, Farbe); });
     Tageszelle zelle;
     p([&] { zelle.Status = E().Status[Taste - 1]; });

@@ -1,5 +1,5 @@
 #include "calendar/Kalender.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
@@ -12,7 +12,7 @@ void ZeitInd_MouseUp(Kalender& k, Int16 Index) {
   };
   p([&] { k.e.DatumStr = E().Datum + E().Nummer; });
   p([&] { k.e.ErgebnisOrdner = E().OrdnerNr; });
-  p([&] { KalenderTasteGedrückt(k); });
+  p([&] { KalenderTasteGedrueckt(k); });
 }
 
 }  // namespace pym

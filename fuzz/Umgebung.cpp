@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/Dienste.h"
-#include "platform/PosixDateisystem.h"
+#include "platform/posix/PosixDateisystem.h"
 #include "platform/host/Laufwerke.h"
 
 namespace pym::fuzz {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "fuzz/Umgebung.h"
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "motion/Bewegung.h"
 
 using namespace pym::fuzz;

@@ -18,7 +18,7 @@
 
 #include "archive/SchichtTabelle.h"
 #include "fuzz/Umgebung.h"
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 using namespace pym::fuzz;
 

@@ -1,6 +1,6 @@
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "global/Umwandlung.h"
 #include "platform/Dienste.h"
 

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "platform/Dienste.h"
 
 namespace pym {

@@ -1,4 +1,4 @@
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "global/MGlobal.h"
 #include "platform/Dienste.h"
 

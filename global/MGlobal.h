@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "global/Int16.h"
+#include "core/Int16.h"
 #include "platform/Bild.h"
 #include "platform/Host.h"
 #include "platform/Objekt.h"

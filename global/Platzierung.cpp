@@ -1,9 +1,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 
@@ -35,9 +35,8 @@ void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breit
   Prozedur p("PosObjekt");
   const auto& g = MGlobal();
   const bool skalieren = g.Aufloesung != DesignAufloesung;
-  float RasterX = 0.0F, RasterY = 0.0F;
-  p([&] { RasterX = raster(g.TwipsProPixelX, DesignTwipsX); });
-  p([&] { RasterY = raster(g.TwipsProPixelY, DesignTwipsY); });
+  const float RasterX = p.wert(0.0F, [&] { return raster(g.TwipsProPixelX, DesignTwipsX); });
+  const float RasterY = p.wert(0.0F, [&] { return raster(g.TwipsProPixelY, DesignTwipsY); });
 
   if (SchriftAnpassen) {
     Int16 Schrift;
@@ -86,7 +85,7 @@ Int16 KorrekturTwipPix(float Wert, bool Horizontal, Int16 /*DesignAufloesung*/,
                        Int16 DesignTwipsX, Int16 DesignTwipsY) {
   Prozedur p("KorrekturTwipPix");
   const auto& g = MGlobal();
-  return ergebnisOder(p, Int16(0), [&] {
+  return p.wert(Int16(0), [&] {
     const float r = Horizontal ? raster(g.TwipsProPixelX, DesignTwipsX)
                                : raster(g.TwipsProPixelY, DesignTwipsY);
     if (r == 0.0F) throw Laufzeitfehler::DivisionDurchNull();

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "global/GrossKlein.h"
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 

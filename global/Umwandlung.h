@@ -4,7 +4,7 @@
 // becomes a reported run-time failure rather than a silent default.
 #include <string>
 
-#include "global/Int16.h"
+#include "core/Int16.h"
 
 namespace pym {
 

@@ -1,7 +1,7 @@
 // The drag step through the zone model, and reading back the tuning fields.
 #include "motion/Bewegung.h"
 
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "motion/Streifen.h"
 
 namespace pym {

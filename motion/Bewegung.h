@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calendar/Kalender.h"
-#include "global/Int16.h"
+#include "core/Int16.h"
 
 namespace pym {
 

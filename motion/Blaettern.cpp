@@ -1,6 +1,7 @@
 // Paging: centre one page at once, and the forward and back keys of every page.
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "motion/Bewegung.h"
+#include "motion/Mittig.h"
 #include "motion/Streifen.h"
 
 namespace pym {
@@ -12,7 +13,7 @@ void Bewegung::PositionierenKalender(Int16& SeitenNr) {
   p([&] { AktSeite = SeitenNr; });
   p([&] {
     Bildfeld& seite = k.o.KalenderPic(Int16(100) * SeitenNr);
-    ZielLinks = 0.0F - seite.left() + (Fenster(*this).width() - seite.width()) / 2.0F;
+    ZielLinks = MittigerRand(Fenster(*this).width(), seite.width()) - seite.left();
   });
   p([&] { Streifen(*this).setLeft(ZielLinks); });
 }

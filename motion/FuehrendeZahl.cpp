@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "motion/Bewegung.h"
 
 namespace pym {

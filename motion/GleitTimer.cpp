@@ -1,6 +1,6 @@
 // One tick of the glide: free glide, zone factors with braking, stall push, move (no further than
 // the rubber band), then go on, reverse or snap onto a page.
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "motion/Bewegung.h"
 #include "motion/Gleiten.h"
 #include "motion/Streifen.h"

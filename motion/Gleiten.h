@@ -2,7 +2,7 @@
 // The decisions of one tick of the glide timer, as plain functions of the motion state: when the
 // free glide ends, how hard a braking zone brakes, the push that revives a stalled strip, whether
 // the strip goes on, reverses or snaps, and where it snaps to.
-#include "global/Int16.h"
+#include "core/Int16.h"
 #include "motion/Zonen.h"
 
 namespace pym {

@@ -1,7 +1,7 @@
 // Pointer events of the month pages: press feedback on a day key, and the end of a press that is
 // a tap (select the day, possibly on the neighbouring month's page) or not.
 #include "calendar/Kalender.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "motion/Bewegung.h"
 #include "motion/Streifen.h"
 
@@ -80,7 +80,7 @@ void Bewegung::KalenderPic_MausHoch(Int16 Index, Int16& Taste) {
       }
     });
     markieren();
-    p([&] { KalenderTasteGedrückt(k); });
+    p([&] { KalenderTasteGedrueckt(k); });
   };
 
   if (kk == Taste && kk != 0 && kk <= anzahl) {
@@ -103,7 +103,7 @@ void Bewegung::KalenderPic_MausHoch(Int16 Index, Int16& Taste) {
         r.GewaehlteSeite = seite;
       });
       markieren();
-      p([&] { KalenderTasteGedrückt(k); });
+      p([&] { KalenderTasteGedrueckt(k); });
     }
     return;
   }

@@ -5,6 +5,7 @@
 #include "calendar/Oberflaeche.h"
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
+#include "motion/Mittig.h"
 #include "motion/Zonen.h"
 #include "platform/Dienste.h"
 
@@ -19,7 +20,7 @@ inline StreifenGeometrie Geometrie(const Bewegung& b) {
   return {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf, 0.0F};
 }
 inline float Rand(const Bewegung& b) {
-  return (Fenster(b).width() - b.k.o.KalenderPic(100).width()) / 2.0F;
+  return MittigerRand(Fenster(b).width(), b.k.o.KalenderPic(100).width());
 }
 
 inline std::int32_t Tickzahl() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calendar/Antippen.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "motion/Streifen.h"
 #include "motion/Zielseite.h"
 
@@ -18,7 +18,7 @@ const MonatInfo& MonatDerSeite(const Kalender& k, Int16 seite) { return k.monate
 // Key of day `tag` of the page's own month, 0 when the page has none.
 Int16 TasteDesTages(const MonatInfo& m, Int16 tag) {
   for (Int16 c = 1; c <= m.Anzahl; ++c)
-    if (m.Status[c - 1] != 0 && m.Tag[c - 1] == tag) return c;
+    if (m.Status[c - 1] != TagesStatus::Nachbarmonat && m.Tag[c - 1] == tag) return c;
   return 0;
 }
 
@@ -31,7 +31,8 @@ Int16 AuswahlAufSeite(const Kalender& k, Int16 seite) {
   const TastenRaster& r = k.raster;
   if (r.GewaehlteSeite != seite || r.GewaehlteTaste < 1) return 0;
   const MonatInfo& m = MonatDerSeite(k, seite);
-  if (r.GewaehlteTaste > m.Anzahl || m.Status[r.GewaehlteTaste - 1] == 0) return 0;
+  if (r.GewaehlteTaste > m.Anzahl || m.Status[r.GewaehlteTaste - 1] == TagesStatus::Nachbarmonat)
+    return 0;
   return r.GewaehlteTaste;
 }
 
@@ -88,7 +89,7 @@ void TagBewegen(Bewegung& b, Prozedur& p, Int16 seite, int schritt) {
 
 Int16 Tastenseite(const Bewegung& b) {
   Prozedur p("Tastenseite");
-  return ergebnisOder(p, Int16(0), [&] {
+  return p.wert(Int16(0), [&] {
     StreifenGeometrie g = Geometrie(b);
     g.Rand = Rand(b);
     return Zielseite(Streifen(b).left(), b.Geschwindigkeit, Bewegungstimer(b).enabled(), g);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "motion/Bewegung.h"
 #include "motion/Streifen.h"
 

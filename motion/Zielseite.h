@@ -1,7 +1,7 @@
 #pragma once
 // The page the keyboard and the assistive tools act on: the page the strip stands on or, while it
 // glides, the page it is heading for.
-#include "global/Int16.h"
+#include "core/Int16.h"
 #include "motion/Zonen.h"
 
 namespace pym {

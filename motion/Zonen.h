@@ -2,7 +2,7 @@
 // The zone model of the strip: where along the six pages the strip stands (Bereich), the factor each
 // zone gives for each direction of motion, and the drag step that follows from it. Plain functions
 // of the geometry, so the model is checked without any surface.
-#include "global/Int16.h"
+#include "core/Int16.h"
 
 namespace pym {
 

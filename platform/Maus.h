@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "global/Int16.h"
+#include "core/Int16.h"
 
 namespace pym {
 

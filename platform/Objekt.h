@@ -4,8 +4,8 @@
 // Placement code reaches objects through these names only; a property the kind lacks raises 438.
 #include <string>
 
-#include "global/Int16.h"
-#include "global/Laufzeitfehler.h"
+#include "core/Int16.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 

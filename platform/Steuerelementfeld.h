@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "global/Int16.h"
-#include "global/Laufzeitfehler.h"
+#include "core/Int16.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 

@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Includes run downwards only; cheap, so before anything is built.
+scripts/check-layers.sh
 scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

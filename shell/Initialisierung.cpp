@@ -2,7 +2,7 @@
 // place the templates, remember today, read the archive and lay out the six months. Every step is
 // reported on its own under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "platform/Dienste.h"
 #include "shell/Steuerelement.h"
 
@@ -55,8 +55,7 @@ void Steuerelement::InitSequenz() {
   });
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
-  float streifenLinks = 0;
-  p([&] { streifenLinks = vorhanden(o.HauptPic).left(); });
+  const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
   p([&] { f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
   // The picture set: the panel's own, or on a width without one that of the nearest width, said once.

@@ -1,6 +1,6 @@
 // The month captions follow the display language; every other caption is keyed and follows by
 // itself.
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "shell/Steuerelement.h"
 
 namespace pym {
@@ -15,9 +15,7 @@ const char* const kMonatsnamen[12] = {"January", "February", "March",     "April
 
 void Steuerelement::VWSLangSelect_LanguageChange(int /*argument*/) {
   Prozedur p("VWSLangSelect_LanguageChange");
-  bool aktiv = false;
-  p([&] { aktiv = e.Start && e.Init && !e.Beendet; });
-  if (!aktiv) return;
+  if (!p.wert(false, [&] { return e.Start && e.Init && !e.Beendet; })) return;
   Oberflaeche& o = f.o;
   for (Int16 k = 1; k <= 6; ++k) {
     p([&] {

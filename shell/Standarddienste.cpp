@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "platform/Dienste.h"
-#include "platform/PosixDateisystem.h"
+#include "platform/posix/PosixDateisystem.h"
 #include "platform/host/DateiTextSpeicher.h"
 #include "platform/host/KonfigVariablen.h"
 #include "platform/host/VerzeichnisDateinamen.h"

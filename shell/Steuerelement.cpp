@@ -1,6 +1,6 @@
 #include "shell/Steuerelement.h"
 
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym {
 

@@ -1,6 +1,6 @@
 #include "platform/host/KonfigVariablen.h"
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "platform/host/Lesbar.h"
 
 namespace pym {

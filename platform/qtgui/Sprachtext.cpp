@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "platform/Dienste.h"
 
 namespace pym {

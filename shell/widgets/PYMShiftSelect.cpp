@@ -5,7 +5,7 @@
 
 #include "platform/qt/QtMeldung.h"
 #include "shell/Standarddienste.h"
-#include "shell/Teile.h"
+#include "shell/widgets/Teile.h"
 #include "shell/widgets/Zugaenglichkeit.h"
 
 namespace pym {

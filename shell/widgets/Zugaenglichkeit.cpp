@@ -7,13 +7,14 @@
 #include <QWindow>
 #include <array>
 
+#include "archive/TagesSchluessel.h"
 #include "calendar/Antippen.h"
 #include "calendar/DatumText.h"
 #include "calendar/Kalender.h"
 #include "platform/Dienste.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
-#include "shell/Innen.h"
+#include "shell/widgets/Innen.h"
 #include "shell/widgets/Zugaenglichkeit.h"
 #include "shell/widgets/ZugangTeile.h"
 #include "shell/widgets/ZugangTexte.h"
@@ -161,7 +162,7 @@ class Zelle : public QAccessibleInterface,
     const MonatInfo& m = Innen::kalender(*s_).monate.Monate[seite_ - 1];
     if (taste_ > m.Anzahl) return {};
     Tagesdatum d{m.Tag[taste_ - 1].wert(), m.Monat.wert(), m.Jahr.wert()};
-    if (m.Status[taste_ - 1] == 0) {
+    if (m.Status[taste_ - 1] == TagesStatus::Nachbarmonat) {
       const int schritt = taste_ <= kSpalten ? -1 : 1;
       d.monat += schritt;
       if (d.monat < 1) d = {d.tag, 12, d.jahr - 1};
@@ -182,7 +183,7 @@ class Zelle : public QAccessibleInterface,
   bool verfuegbar() const {
     const MonatInfo& m = Innen::kalender(*s_).monate.Monate[seite_ - 1];
     if (taste_ > m.Anzahl) return false;
-    if (m.Status[taste_ - 1] != 0) return true;
+    if (m.Status[taste_ - 1] != TagesStatus::Nachbarmonat) return true;
     return taste_ <= kSpalten ? seite_ < kSeiten : seite_ > 1;
   }
 

@@ -10,7 +10,7 @@
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
-#include "shell/Innen.h"
+#include "shell/widgets/Innen.h"
 #include "shell/widgets/Zugaenglichkeit.h"
 #include "shell/widgets/ZugangTeile.h"
 

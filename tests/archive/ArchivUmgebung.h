@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "archive/SchichtTabelle.h"
-#include "platform/PosixDateisystem.h"
+#include "platform/posix/PosixDateisystem.h"
 #include "support/DiensteFixture.h"
 
 namespace pym::test {

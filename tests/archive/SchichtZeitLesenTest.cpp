@@ -9,7 +9,7 @@
 #include "ArchivUmgebung.h"
 #include "support/AlsGewoehnlicherBenutzer.h"
 #include "archive/SchichtTabelle.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 
 namespace pym::test {
 namespace {

@@ -18,12 +18,7 @@ class BlaetternTest : public ::testing::Test {
     panel->initUndStart();
   }
   const Oberflaeche& o() { return Innen::oberflaeche(panel->s()); }
-  int zentrierteSeite() {
-    int z = 0;
-    for (int p = 1; p <= 6; ++p)
-      if (panel->zentriert(p)) z = p;
-    return z;
-  }
+  int zentrierteSeite() { return panel->mittigeSeite(); }
   void tippe(const Taste& t, int seite) {
     const Bildfeld& page = o().KalenderPic(100 * seite);
     const float x = o().FensterPic->left() + o().HauptPic->left() + page.left() + t.left() + t.width() / 2;

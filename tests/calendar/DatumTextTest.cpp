@@ -1,4 +1,4 @@
-// The date caption layouts and the day key that finds a day's shifts.
+// The date caption layouts.
 #include <gtest/gtest.h>
 
 #include "calendar/DatumText.h"
@@ -18,18 +18,6 @@ TEST(DatumAnzeige, DreiLayouts) {
   };
   for (const auto& f : faelle)
     EXPECT_EQ(DatumAnzeige(f.format, f.tag, f.monat, f.jahr), f.text) << "format " << f.format;
-}
-
-TEST(TagesSchluessel, ZweiStellenJeFeld) {
-  EXPECT_EQ(TagesSchluessel(24, 3, 5), "240305");
-  EXPECT_EQ(TagesSchluessel(0, 12, 31), "001231");
-  EXPECT_EQ(TagesSchluessel(123, 1, 1), "1230101");
-}
-
-TEST(MitNullen, VorzeichenVorDenNullen) {
-  EXPECT_EQ(MitNullen(-5, 2), "-05");
-  EXPECT_EQ(MitNullen(7, 4), "0007");
-  EXPECT_EQ(MitNullen(12345, 2), "12345");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class KalenderTasteGedruecktTest : public ::testing::Test {
   void waehleTag(int seite, int taste) {
     k().raster.GewaehlteSeite = seite;
     k().raster.GewaehlteTaste = taste;
-    KalenderTasteGedrückt(k());
+    KalenderTasteGedrueckt(k());
   }
   int sichtbar() {
     int n = 0;

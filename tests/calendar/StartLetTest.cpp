@@ -26,12 +26,7 @@ class StartLetTest : public ::testing::Test {
     const PixelRechteck r = tastePixel(k(), t);
     return o().KalenderPic(100 * p).punkt(r.x1 + 3, r.y1 + 3) == kHellblau;
   }
-  int zentrierteSeite() {
-    int z = 0;
-    for (int p = 1; p <= 6; ++p)
-      if (panel->zentriert(p)) z = p;
-    return z;
-  }
+  int zentrierteSeite() { return panel->mittigeSeite(); }
   bool okAn() { return o().TasteOK->enabled(); }
 
   std::unique_ptr<Panel> panel;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/TastenRaster.h"
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "support/DiensteFixture.h"
 
 namespace pym {

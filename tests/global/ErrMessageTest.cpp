@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "global/MGlobal.h"
-#include "global/Prozedur.h"
+#include "core/Prozedur.h"
 #include "support/DiensteFixture.h"
 
 namespace pym {
@@ -64,10 +64,12 @@ TEST_F(ErrMessageTest, ProcedureReportsEachFailingStepInOrderAndRunsTheRest) {
 
 TEST_F(ErrMessageTest, AFailingResultStepGivesTheEmptyValue) {
   Prozedur p("Rechne");
-  EXPECT_EQ(ergebnisOder(p, Int16(0), [] { return Int16(300) * 300; }), 0);
-  EXPECT_EQ(ergebnisOder(p, Int16(0), [] { return Int16(7); }), 7);
-  ASSERT_EQ(f.berichte.size(), 1u);
+  EXPECT_EQ(p.wert(Int16(0), [] { return Int16(300) * 300; }), 0);
+  EXPECT_EQ(p.wert(Int16(-1), [] { return Int16(300) * 300; }), -1);
+  EXPECT_EQ(p.wert(Int16(0), [] { return Int16(7); }), 7);
+  ASSERT_EQ(f.berichte.size(), 2u);
   EXPECT_EQ(f.berichte[0].nummer, 6);
+  EXPECT_EQ(f.berichte[0].prozedur, "Rechne");
 }
 
 // A step whose call fails must leave its target as it was; an optimiser that drops the target's

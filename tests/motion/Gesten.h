@@ -8,6 +8,7 @@
 
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
+#include "motion/Mittig.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -26,12 +27,10 @@ class Gesten : public ::testing::Test {
   const MonatInfo& monat(int seite) const { return Innen::kalender(panel.s()).monate.Monate[seite - 1]; }
 
   // The page whose left edge lies exactly one margin inside the window, 0 when none does.
+  // Exactly centred: after a motion the strip stands on whole pixels.
   int zentrierteSeite() const {
-    for (int s = 1; s <= 6; ++s) {
-      const Bildfeld& seite = o().KalenderPic(100 * s);
-      if (o().HauptPic->left() + seite.left() == (o().FensterPic->width() - seite.width()) / 2)
-        return s;
-    }
+    for (int s = 1; s <= 6; ++s)
+      if (Mittenabstand(o(), s) == 0.0F) return s;
     return 0;
   }
   int gewaehlt() const { return 100 * raster().GewaehlteSeite.wert() + raster().GewaehlteTaste.wert(); }

@@ -8,6 +8,7 @@
 
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
+#include "motion/Mittig.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -24,14 +25,7 @@ class SchnellesWischen : public ::testing::TestWithParam<int> {
   float tpp() const { return MGlobal().TwipsProPixelX; }
   // Left edge of page s in the window, and where it lies when the page is centred.
   float seitenLinks(int s) const { return o().HauptPic->left() + o().KalenderPic(100 * s).left(); }
-  float mitteLinks(int s) const {
-    return (o().FensterPic->width() - o().KalenderPic(100 * s).width()) / 2;
-  }
-  int zentrierteSeite() const {
-    for (int s = 1; s <= 6; ++s)
-      if (panel.zentriert(s)) return s;
-    return 0;
-  }
+  int zentrierteSeite() const { return panel.mittigeSeite(); }
   // Centres a page with the paging keys on the way.
   void zeige(int seite) {
     while (zentrierteSeite() != seite) {
@@ -52,7 +46,7 @@ class SchnellesWischen : public ::testing::TestWithParam<int> {
 
   // How far (twips) the strip stands beyond an end page's centred position; 0 while between them.
   float jenseits() const {
-    return std::max({0.0F, mitteLinks(1) - seitenLinks(1), seitenLinks(6) - mitteLinks(6)});
+    return std::max({0.0F, -Mittenabstand(o(), 1), Mittenabstand(o(), 6)});
   }
   // Whether some page covers part of the window.
   bool fensterBedeckt() const {

@@ -15,7 +15,7 @@
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
 #include "platform/Dienste.h"
-#include "platform/VirtuelleZeit.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 #include "support/Fakes.h"
 
 namespace pym::test {

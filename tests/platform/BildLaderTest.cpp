@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 #include "platform/qtgui/QtBild.h"
 #include "platform/qtgui/QtBildLader.h"
 

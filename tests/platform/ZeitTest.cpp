@@ -5,8 +5,8 @@
 #include <QDate>
 #include <QTest>
 
-#include "platform/VirtuelleZeit.h"
 #include "platform/qtgui/QtZeitquelle.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 
 namespace pym {
 namespace {

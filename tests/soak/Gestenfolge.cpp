@@ -133,9 +133,9 @@ class Lauf {
             static_cast<int>(std::lround((x.top() + x.height() / 2) / kTwips))};
   }
   std::optional<int> seiteImFenster() const {
-    for (int p = 1; p <= 6; ++p)
-      if (panel_.zentriert(p)) return p;
-    return std::nullopt;
+    const int p = panel_.mittigeSeite();
+    if (p == 0) return std::nullopt;
+    return p;
   }
   // A key of a page outside the window is pressed where the control ends, as a finger would.
   QPoint taste(int seite, int t) const {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "global/Int16.h"
+#include "core/Int16.h"
 #include "motion/Zonen.h"
 
 namespace pym::test::soak {

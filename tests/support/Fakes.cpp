@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym::test {
 

@@ -8,7 +8,8 @@
 
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
-#include "platform/PosixDateisystem.h"
+#include "motion/Mittig.h"
+#include "platform/posix/PosixDateisystem.h"
 #include "platform/host/Laufwerke.h"
 #include "platform/qtgui/QtBildLader.h"
 
@@ -119,13 +120,9 @@ QPoint Panel::schichtMitte(int n) const {
           static_cast<int>(std::lround((z.top() + z.height() / 2) / dienste().twipsProPixelY))};
 }
 
-bool Panel::zentriert(int seite) const {
-  const Oberflaeche& o = Innen::oberflaeche(*steuerelement_);
-  const Bildfeld& page = o.KalenderPic(seite * 100);
-  const float links = o.HauptPic->left() + page.left();
-  const float ziel = (o.FensterPic->width() - page.width()) / 2;
-  return std::fabs(links - ziel) < dienste().twipsProPixelX;
-}
+bool Panel::zentriert(int seite) const { return Mittig(Innen::oberflaeche(*steuerelement_), seite); }
+
+int Panel::mittigeSeite() const { return MittigeSeite(Innen::oberflaeche(*steuerelement_)); }
 
 void Panel::druecken(QPoint p) {
   QTest::mousePress(s().windowHandle(), Qt::LeftButton, Qt::NoModifier, s().mapTo(s().window(), p));

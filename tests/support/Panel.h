@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/Dienste.h"
-#include "platform/VirtuelleZeit.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 
-#include "shell/Innen.h"
+#include "shell/widgets/Innen.h"
 #include "support/Fakes.h"
 
 namespace pym::test {
@@ -54,8 +54,9 @@ class Panel {
   QPoint tastenMitte(int seite, int taste) const;
   // Pixel position, relative to the control, of the centre of shift entry ZeitInd(n).
   QPoint schichtMitte(int n) const;
-  // The window's left edge in control pixels, and whether page `seite` is centred in it.
+  // Whether page `seite` is centred in the window, and which page is (0 for none).
   bool zentriert(int seite) const;
+  int mittigeSeite() const;
 
   void druecken(QPoint p);
   void bewegen(QPoint p);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "global/Feld.h"
-#include "global/Int16.h"
+#include "core/Feld.h"
+#include "core/Int16.h"
 
 namespace pym {
 namespace {

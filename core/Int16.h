@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 
@@ -58,5 +58,9 @@ class Int16 {
   }
   int16_t v_ = 0;
 };
+
+// The value in single precision, in which lengths are computed (the classic CSng); exact for every
+// 16-bit value.
+constexpr float CSng(Int16 v) { return static_cast<float>(v.wert()); }
 
 }  // namespace pym

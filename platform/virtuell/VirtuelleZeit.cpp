@@ -1,4 +1,4 @@
-#include "platform/VirtuelleZeit.h"
+#include "platform/virtuell/VirtuelleZeit.h"
 
 #include <algorithm>
 #include <limits>

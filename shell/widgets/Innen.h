@@ -1,7 +1,7 @@
 #pragma once
 // The inside of a control, for the panel program and the tests, which link the layer libraries:
 // a host of the shared library sees only the public class.
-#include "shell/Teile.h"
+#include "shell/widgets/Teile.h"
 
 namespace pym {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "global/Int16.h"
+#include "core/Int16.h"
 
 namespace pym {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 
@@ -31,23 +31,32 @@ class Prozedur {
     return false;
   }
 
+  // Runs one step that computes a value and returns it; when the step fails, `leer`.
+  //   const Int16 nr = p.wert(Int16(0), [&] { return ...; });
+  template <class T, class F>
+  T wert(T leer, F&& schritt) noexcept {
+    T ergebnis = std::move(leer);
+    (*this)([&] { ergebnis = std::forward<F>(schritt)(); });
+    return ergebnis;
+  }
+
   // Text appended to the procedure's name in reports (" # " + text), for a procedure that says how
   // far it got. Once set, even to an empty text, every later report carries the " # ".
   void setFortschritt(std::string text) { fortschritt_ = std::move(text); }
   const std::string& name() const { return name_; }
 
  private:
+  // Hands the failure to the error-message service; defined there (global/ErrMessage.cpp), so this
+  // header needs nothing above it.
   void melde(const Laufzeitfehler& f) noexcept;
   std::string name_;
   std::optional<std::string> fortschritt_;
 };
 
-// Runs a function whose result step may fail: the failure is reported and the result is `leer`.
+// The older spelling of Prozedur::wert, kept while callers move over.
 template <class T, class F>
 T ergebnisOder(Prozedur& p, T leer, F&& f) noexcept {
-  T wert = leer;
-  p([&] { wert = std::forward<F>(f)(); });
-  return wert;
+  return p.wert(std::move(leer), std::forward<F>(f));
 }
 
 }  // namespace pym

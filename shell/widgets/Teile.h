@@ -1,5 +1,5 @@
 #pragma once
-// What the QWidget face is made of: its surface and the control behind it. Private to the shell.
+// What the QWidget face is made of: its surface and the control behind it. Private to the widget face.
 #include <ShiftSelect/PYMShiftSelect.h>
 
 #include "platform/qt/QtBildfeld.h"

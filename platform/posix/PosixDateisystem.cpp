@@ -1,4 +1,4 @@
-#include "platform/PosixDateisystem.h"
+#include "platform/posix/PosixDateisystem.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "global/Laufzeitfehler.h"
+#include "core/Laufzeitfehler.h"
 
 namespace pym {
 

@@ -1,0 +1,24 @@
+#pragma once
+// Which page the window shows centred: the one answer the paging, the panel's state line and the
+// tests share.
+#include "calendar/Oberflaeche.h"
+#include "core/Int16.h"
+
+namespace pym {
+
+// The window margin left and right of a page of width `seitenBreite` shown centred.
+inline float MittigerRand(float fensterBreite, float seitenBreite) {
+  return (fensterBreite - seitenBreite) / 2.0F;
+}
+
+// How far page `seite` (1..6) lies right of its centred position in the window, in twips.
+float Mittenabstand(const Oberflaeche& o, Int16 seite);
+
+// Whether page `seite` lies centred in the window to within a pixel, the precision to which the
+// strip is placed.
+bool Mittig(const Oberflaeche& o, Int16 seite);
+
+// The page (1..6) centred in the window, 0 when none is (mid-motion, or before the pages exist).
+int MittigeSeite(const Oberflaeche& o);
+
+}  // namespace pym
