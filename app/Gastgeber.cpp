@@ -11,9 +11,9 @@
 #include "platform/host/Laufwerke.h"
 #include "platform/host/ProtokollErrKomponente.h"
 #include "platform/host/VerzeichnisDateinamen.h"
-#include "platform/qt/QtBildLader.h"
+#include "platform/qtgui/QtBildLader.h"
 #include "platform/qt/QtMeldung.h"
-#include "platform/qt/QtZeitquelle.h"
+#include "platform/qtgui/QtZeitquelle.h"
 
 namespace pym::panel {
 

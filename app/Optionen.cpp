@@ -7,6 +7,7 @@ namespace pym::panel {
 
 const char* const kHilfe =
     "usage: shiftselect-panel [--config FILE] [--today YYYY-MM-DD] [--headless] [--script FILE|-]\n"
+    "                         [--quick]\n"
     "\n"
     "Shows the shift-selection calendar as the operator panel does.\n"
     "  --config FILE        INI file with [control] property values and [host] settings;\n"
@@ -17,6 +18,8 @@ const char* const kHilfe =
     "  --script FILE        run the script (\"-\" reads standard input) headless and print\n"
     "                       each Ergebnis and every requested state line; the script sets\n"
     "                       Init and Start itself\n"
+    "  --quick              the same window with the control on Qt Quick (headless: the software\n"
+    "                       scene graph) instead of Qt Widgets\n"
     "  --help               this text\n"
     "Exit status: 0 done, 1 a command of the script could not be carried out, 2 a bad option,\n"
     "setting or script line.\n";
@@ -93,6 +96,8 @@ OptionenErgebnis optionenLesen(const std::vector<std::string>& argumente) {
       o.headless = true;
     } else if (name == "--headless") {
       o.headless = true;
+    } else if (name == "--quick") {
+      o.quick = true;
     } else if (name == "--help" || name == "-h") {
       o.hilfe = true;
     } else {

@@ -14,6 +14,7 @@ struct Optionen {
   std::optional<Datum> heute;       // --today YYYY-MM-DD
   bool headless = false;            // --headless (also implied by --script)
   std::optional<std::string> skript;  // --script FILE, "-" for standard input
+  bool quick = false;                // --quick: the Qt Quick face
   bool hilfe = false;               // --help
 };
 

@@ -1,6 +1,7 @@
 #include "app/Panel.h"
 
 #include <QApplication>
+#include <QQuickWindow>
 #include <cstdlib>
 #include <iostream>
 
@@ -8,7 +9,8 @@
 #include "app/Json.h"
 #include "app/Konfiguration.h"
 #include "app/Optionen.h"
-#include "app/Sitzung.h"
+#include "app/QuickSitzung.h"
+#include "app/WidgetSitzung.h"
 #include "app/Skript.h"
 #include "app/Skriptlauf.h"
 #include "app/Vorgaben.h"
@@ -92,6 +94,8 @@ int panelMain(int argc, char** argv) {
   if (o.heute) k.heute = o.heute;
 
   if (o.headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen there is no graphics device: the software scene graph paints as the widgets do.
+  if (o.quick && o.headless) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   QApplication app(argc, argv);
 
   if (o.konfiguration.empty()) {
@@ -106,10 +110,14 @@ int panelMain(int argc, char** argv) {
 
   Gastgeber gastgeber(k, o.headless, paketOrdner() / "pictures",
                       [] { QCoreApplication::processEvents(); });
-  Sitzung sitzung(gastgeber.texte(), [](const QString& text) {
+  const auto melden = [](const QString& text) {
     std::cout << "Ergebnis " << jsonText(text.toStdString()) << std::endl;
-  });
-  sitzung.fenster().show();
+  };
+  std::unique_ptr<Sitzung> gesicht;
+  if (o.quick) gesicht = std::make_unique<QuickSitzung>(gastgeber.texte(), melden);
+  else gesicht = std::make_unique<WidgetSitzung>(gastgeber.texte(), melden);
+  Sitzung& sitzung = *gesicht;
+  sitzung.zeigen();
   sitzung.konfigurationAnwenden(k.steuerung);
 
   if (o.skript)
@@ -120,7 +128,7 @@ int panelMain(int argc, char** argv) {
   if (o.headless) {
     const fs::path bild = daten / "shiftselect-demo.png";
     QCoreApplication::processEvents();
-    if (!sitzung.steuerelement()->grab().save(QString::fromStdString(bild.string()), "PNG")) {
+    if (!sitzung.bild().save(QString::fromStdString(bild.string()), "PNG")) {
       std::cerr << "shiftselect-panel: cannot write " << bild.string() << "\n";
       return 1;
     }

@@ -7,12 +7,11 @@
 #include <cmath>
 
 #include "app/Sitzung.h"
-#include "app/Zugangsbaum.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
 #include "platform/Dienste.h"
 #include "platform/virtuell/VirtuelleZeit.h"
-#include "shell/Innen.h"
+#include "shell/Steuerelement.h"
 
 namespace pym::panel {
 
@@ -55,23 +54,28 @@ class Lauf {
         return;
       case A::State: aus_ << zustandsZeile(zustandVon(steuerelement())) << std::endl; return;
       case A::Shot:
-        if (!steuerelement().grab().save(QString::fromStdString(b.name), "PNG"))
+        if (!s_.bild().save(QString::fromStdString(b.name), "PNG"))
           throw Abbruch{"cannot write " + b.name};
         return;
       case A::Terminate: s_.beenden(); return;
       // The host's clock; the control reads it at its next Init.
       case A::Today: zeit_.setHeute(b.heute); return;
       case A::Key: return taste(b.name);
-      case A::Accessible: aus_ << "accessible " << zugangsbaum(steuerelement()) << std::endl; return;
+      case A::Accessible: {
+        const std::optional<std::string> baum = s_.zugangsbaum();
+        if (!baum) throw Abbruch{"this face has no accessibility tree"};
+        aus_ << "accessible " << *baum << std::endl;
+        return;
+      }
     }
   }
 
  private:
-  PYMShiftSelect& steuerelement() {
+  Steuerelement& steuerelement() {
     // The reader refuses control commands after `terminate`, so the control exists here.
-    return *s_.steuerelement();
+    return *s_.kern();
   }
-  const Oberflaeche& o() { return Innen::oberflaeche(steuerelement()); }
+  const Oberflaeche& o() { return steuerelement().f.o; }
 
   // The control takes the focus, as a click or Tab would give it, and gets a press and release.
   void taste(const std::string& name) {
@@ -82,8 +86,7 @@ class Lauf {
     Qt::Key k = name.size() == 1 ? static_cast<Qt::Key>(Qt::Key_0 + (name[0] - '0')) : Qt::Key_unknown;
     for (const auto& [n, q] : tasten)
       if (name == n) k = q;
-    steuerelement().setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(&steuerelement(), k);
+    s_.taste(k);
   }
 
   template <class T>
@@ -102,31 +105,31 @@ class Lauf {
   }
 
   // Pixels relative to the control's top-left corner, as a point of its window.
-  QPoint punkt(int x, int y) { return steuerelement().mapTo(&s_.fenster(), QPoint(x, y)); }
+  QPoint punkt(int x, int y) { return s_.imFenster(steuerelement().flaeche, QPoint(x, y)); }
 
   QPoint mitteVon(const VWSIndex& e) {
-    const auto& w = dynamic_cast<const QWidget&>(e);
-    return w.mapTo(&s_.fenster(), w.rect().center());
+    return s_.imFenster(e, QRect(QPoint(0, 0), s_.pixelGroesse(e)).center());
   }
 
   QPoint tagesmitte(int seite, int taste) {
     const Int16 index(100 * seite);
     if (!o().KalenderPic.existiert(index))
       throw Abbruch{"page " + std::to_string(seite) + " has not been built (set Start true first)"};
-    const auto& w = dynamic_cast<const QWidget&>(o().KalenderPic(index));
-    const TastenRechteck r = Innen::kalender(steuerelement()).raster.rechteck(Int16(taste));
+    const Bildfeld& w = o().KalenderPic(index);
+    const TastenRechteck r = steuerelement().k.raster.rechteck(Int16(taste));
     const float tppX = dienste().twipsProPixelX, tppY = dienste().twipsProPixelY;
     const QPoint mitte(static_cast<int>(std::lround((r.x1.wert() + r.x2.wert()) / 2.0 / tppX)),
                        static_cast<int>(std::lround((r.y1.wert() + r.y2.wert()) / 2.0 / tppY)));
-    const auto& fenster = dynamic_cast<const QWidget&>(*o().FensterPic);
-    if (!fenster.rect().contains(w.mapTo(&fenster, mitte)))
+    const Bildfeld& fenster = *o().FensterPic;
+    const QRect sichtbar(s_.imFenster(fenster, QPoint(0, 0)), s_.pixelGroesse(fenster));
+    if (!sichtbar.contains(s_.imFenster(w, mitte)))
       fehler_ << "note: day key " << taste << " of page " << seite
               << " is outside the window; the tap lands where it is" << std::endl;
-    return w.mapTo(&s_.fenster(), mitte);
+    return s_.imFenster(w, mitte);
   }
 
   void zeiger(QEvent::Type art, QPoint p) {
-    QWindow* fenster = s_.fenster().windowHandle();
+    QWindow* fenster = s_.fenster();
     if (art == QEvent::MouseButtonPress) QTest::mousePress(fenster, Qt::LeftButton, {}, p);
     else if (art == QEvent::MouseMove) QTest::mouseMove(fenster, p);
     else QTest::mouseRelease(fenster, Qt::LeftButton, {}, p);

@@ -11,7 +11,7 @@
 #include "motion/Mittig.h"
 #include "platform/Dienste.h"
 #include <ShiftSelect/PYMShiftSelect.h>
-#include "shell/Innen.h"
+#include "shell/widgets/Innen.h"
 
 namespace pym::panel {
 
@@ -27,16 +27,18 @@ std::string wahr(bool b) { return b ? "true" : "false"; }
 
 }  // namespace
 
-Zustand zustandVon(const PYMShiftSelect& s) {
-  const Oberflaeche& o = Innen::oberflaeche(s);
-  const Kalender& k = Innen::kalender(s);
+Zustand zustandVon(const PYMShiftSelect& s) { return zustandVon(Innen::kern(s)); }
+
+Zustand zustandVon(const Steuerelement& s) {
+  const Oberflaeche& o = s.f.o;
+  const Kalender& k = s.k;
   Zustand z;
   z.streifenLinks = o.HauptPic->left();
   z.mittigeSeite = MittigeSeite(o);
   z.gewaehlteSeite = k.raster.GewaehlteSeite.wert();
   z.gewaehlteTaste = k.raster.GewaehlteTaste.wert();
-  z.DatumStr = s.DatumStr().toStdString();
-  z.ErgebnisOrdner = s.ErgebnisOrdner().toStdString();
+  z.DatumStr = s.e.DatumStr;
+  z.ErgebnisOrdner = s.e.ErgebnisOrdner;
   z.datum = o.DatumInd->angezeigt();
   for (int t = 1; t <= 9; ++t) {
     if (!o.ZeitInd.existiert(Int16(t))) continue;

@@ -6,6 +6,7 @@
 
 namespace pym {
 class PYMShiftSelect;
+class Steuerelement;
 }
 
 namespace pym::panel {
@@ -30,6 +31,7 @@ struct Zustand {
   std::vector<Monat> monate;             // page 1 first
 };
 
+Zustand zustandVon(const Steuerelement& steuerelement);
 Zustand zustandVon(const PYMShiftSelect& steuerelement);
 
 // `state {...}` without a line end.

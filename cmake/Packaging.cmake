@@ -17,8 +17,9 @@ generate_export_header(ShiftSelect BASE_NAME SHIFTSELECT
 # Every object of the layer libraries goes in, not only what some other object needs. The Qt
 # libraries come after them on the link line: the linker keeps a library only for the objects
 # before it that use it, and the library must record each one it uses.
-set(shiftselect_layers ss_shell ss_motion ss_calendar ss_archive ss_platform_qt ss_platform_host
-    ss_platform_posix ss_platform_virtuell ss_global ss_platform_dienste)
+set(shiftselect_layers ss_shell_widgets ss_shell ss_motion ss_calendar ss_archive ss_platform_qt
+    ss_platform_qtgui ss_platform_host ss_platform_posix ss_platform_virtuell ss_global
+    ss_platform_dienste)
 set(shiftselect_archives)
 foreach(layer ${shiftselect_layers})
   list(APPEND shiftselect_archives $<TARGET_FILE:${layer}>)
@@ -46,7 +47,8 @@ file(RELATIVE_PATH shiftselect_daten_von_lib ${CMAKE_INSTALL_PREFIX}/${CMAKE_INS
      ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/ShiftSelect)
 file(RELATIVE_PATH shiftselect_daten_von_bin ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/ShiftSelect)
-target_compile_definitions(ss_shell PRIVATE SHIFTSELECT_DATEN_VON_LIB="${shiftselect_daten_von_lib}")
+target_compile_definitions(ss_shell_widgets PRIVATE
+  SHIFTSELECT_DATEN_VON_LIB="${shiftselect_daten_von_lib}")
 
 install(TARGETS ShiftSelect EXPORT ShiftSelectTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
@@ -59,7 +61,7 @@ install(EXPORT ShiftSelectTargets NAMESPACE ShiftSelect::
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ShiftSelectConfig.cmake.in
   ${PROJECT_BINARY_DIR}/ShiftSelectConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ShiftSelect
-  PATH_VARS SHIFTSELECT_PICTURES_DIR SHIFTSELECT_TEXTS_DIR)
+  PATH_VARS SHIFTSELECT_PICTURES_DIR SHIFTSELECT_TEXTS_DIR SHIFTSELECT_QML_DIR)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/ShiftSelectConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ShiftSelectConfig.cmake

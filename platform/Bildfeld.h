@@ -22,6 +22,7 @@ class Bildfeld : public Objekt {
   virtual void setForeColor(Farbe f) = 0;
   using Objekt::fontSize;
   using Objekt::setFontSize;
+  virtual void setFontBold(bool fett) = 0;
 
   // Replaces the image by the picture (or by the back colour when there is none).
   virtual void setPicture(BildPtr bild) = 0;

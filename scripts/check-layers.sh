@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 # The order, written once (ARCHITECTURE.md shows the same): each folder and the folders directly
 # below it; a folder may include its own headers and those of every folder below it, transitively.
 # The implementations beside the platform interfaces are below the shell only, so that the layers
-# in between reach them through the interfaces alone.
+# in between reach them through the interfaces alone; the shell's core sees only what both faces
+# share, each face its own toolkit.
 order='
 core:
 include/ShiftSelect:
@@ -18,14 +19,18 @@ global:              platform/dienste
 platform/posix:      global
 platform/virtuell:   global
 platform/host:       global
-platform/qt:         global
+platform/qtgui:      global
+platform/qt:         platform/qtgui
+platform/quick:      platform/qtgui
 archive:             global
 calendar:            archive
 motion:              calendar
-shell:               motion platform/posix platform/virtuell platform/host platform/qt
+shell:               motion platform/posix platform/virtuell platform/host platform/qtgui
+shell/widgets:       shell platform/qt
+shell/quick:         shell platform/quick
 tools/bilder:
 tools/musterarchiv:  platform/dienste
-app:                 shell tools/bilder tools/musterarchiv
+app:                 shell/widgets shell/quick tools/bilder tools/musterarchiv
 designer:            include/ShiftSelect
 '
 # Folders above every layer: they may include anything.

@@ -66,8 +66,18 @@ for exe in "$work/cmake-host/example-host" "$work/example-host-pc"; do
   out=$(run "$exe" "$work/archive" --preset 24010101 --ok)
   [ "$out" = 'Ergebnis "24010101"' ] || { echo "$exe: unexpected answer: $out" >&2; exit 1; }
 done
+# The Qt Quick host: found through find_package(ShiftSelect COMPONENTS Quick), the module loaded by
+# the QML engine from the moved prefix's import path, on the software scene graph.
+cmake -S "$root/examples/quick" -B "$work/cmake-quick" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/cmake-quick" >/dev/null
+qml=$(dirname "$(dirname "$(find "$prefix" -path '*/ShiftSelect/qmldir' | head -n1)")")
+out=$(QT_QUICK_BACKEND=software QML_IMPORT_PATH="$qml" run "$work/cmake-quick/example-quick" \
+  "$work/archive" --preset 24010101 --ok)
+[ "$out" = 'Ergebnis "24010101"' ] || { echo "example-quick: unexpected answer: $out" >&2; exit 1; }
+
 for exe in "$work/cmake-consumer/shiftselect-consumer" "$work/consumer-pc"; do
   out=$(run "$exe" "$work/archive" 24010101)
   [ "$out" = 'consumer: ok' ] || { echo "$exe: $out" >&2; exit 1; }
 done
-echo "example host and consumer: CMake and pkg-config builds answer 24010101" >&2
+echo "example host, Qt Quick host and consumer: CMake and pkg-config builds answer 24010101" >&2

@@ -1,12 +1,6 @@
 #include "shell/Formular.h"
 
 #include "platform/Dienste.h"
-#include "platform/qt/QtBildfeld.h"
-#include "platform/qt/QtTaste.h"
-#include "platform/qt/QtBeschriftung.h"
-#include "platform/qt/QtTextfeld.h"
-#include "platform/qt/QtSchrift.h"
-#include "platform/qt/QtVWSIndex.h"
 
 namespace pym {
 
@@ -21,34 +15,32 @@ T& platziert(T& objekt, float left, float top, float width, float height) {
   return objekt;
 }
 
-QtBildfeld& bildfeld(QWidget* eltern, float l, float t, float w, float h) {
-  auto* b = new QtBildfeld(eltern);
-  b->setBackColor(kHellgrau);
-  return platziert(*b, l, t, w, h);
-}
-
-QtVWSIndex& beschriftung(QWidget* eltern, float l, float t, float w, float h, float punkte) {
-  auto* v = new QtVWSIndex(eltern);
-  v->setFontSize(punkte);
-  v->setAlignment(2);
-  return platziert(*v, l, t, w, h);
-}
-
-QtTaste& taste(QWidget* eltern, float l, float t, float w, float h) {
-  return platziert(*new QtTaste(eltern), l, t, w, h);
-}
-
 }  // namespace
 
-Formular::Formular(QtBildfeld& steuerelement) {
+Formular::Formular(Fabrik& fabrik, Bildfeld& steuerelement) {
   o.UserControl = &steuerelement;
 
-  auto& fenster = bildfeld(&steuerelement, 105, 105, 7080, 7215);
-  auto& strip = bildfeld(&fenster, 0, 0, 15000, 7275);
-  auto& seite = bildfeld(&strip, 45, 45, 6990, 7125);
+  const auto bildfeld = [&fabrik](Bildfeld& eltern, float l, float t, float w, float h) -> Bildfeld& {
+    Bildfeld& b = fabrik.bildfeld(eltern);
+    b.setBackColor(kHellgrau);
+    return platziert(b, l, t, w, h);
+  };
+  const auto beschriftung = [&fabrik](Bildfeld& eltern, float l, float t, float w, float h,
+                                      float punkte) -> VWSIndex& {
+    VWSIndex& v = fabrik.vwsIndex(eltern);
+    v.setFontSize(punkte);
+    v.setAlignment(2);
+    return platziert(v, l, t, w, h);
+  };
+  const auto taste = [&fabrik](Bildfeld& eltern, float l, float t, float w, float h) -> Taste& {
+    return platziert(fabrik.taste(eltern), l, t, w, h);
+  };
+
+  auto& fenster = bildfeld(steuerelement, 105, 105, 7080, 7215);
+  auto& strip = bildfeld(fenster, 0, 0, 15000, 7275);
+  auto& seite = bildfeld(strip, 45, 45, 6990, 7125);
   seite.setVisible(false);
   seite.setForeColor(kGrau);
-  seite.setFontName(kPanelSchrift);
   seite.setFontBold(true);
   seite.setFontSize(18);
   o.FensterPic = &fenster;
@@ -58,31 +50,31 @@ Formular::Formular(QtBildfeld& steuerelement) {
   merken(strip, 0);
   merken(seite, 0);
 
-  tasteZurueck0_ = &taste(&seite, 0, 0, 1440, 660);
-  textMonat0_ = &beschriftung(&seite, 1485, 0, 4005, 660, 18);
-  tasteVor0_ = &taste(&seite, 5550, 0, 1440, 660);
+  tasteZurueck0_ = &taste(seite, 0, 0, 1440, 660);
+  textMonat0_ = &beschriftung(seite, 1485, 0, 4005, 660, 18);
+  tasteVor0_ = &taste(seite, 5550, 0, 1440, 660);
   merken(*tasteZurueck0_, 8.25F);
   merken(*textMonat0_, 18);
   merken(*tasteVor0_, 8.25F);
   for (int i = 0; i < 7; ++i) {
-    woTage_[i] = &beschriftung(&seite, 1005.0F * static_cast<float>(i), 810, 960, 300, 12);
+    woTage_[i] = &beschriftung(seite, 1005.0F * static_cast<float>(i), 810, 960, 300, 12);
     merken(*woTage_[i], 12);
   }
 
-  auto& datum = beschriftung(&steuerelement, 7290, 210, 4170, 480, 18);
+  auto& datum = beschriftung(steuerelement, 7290, 210, 4170, 480, 18);
   o.DatumInd = &datum;
   merken(datum, 18);
   for (int i = 0; i < 9; ++i) {
-    zeitInd_[i] = &beschriftung(&steuerelement, 7290, 1245.0F + 525.0F * static_cast<float>(i),
+    zeitInd_[i] = &beschriftung(steuerelement, 7290, 1245.0F + 525.0F * static_cast<float>(i),
                                 4170, 525, 18);
     zeitInd_[i]->setVisible(false);
     zeitInd_[i]->setBackColor(kHellgrau);
     merken(*zeitInd_[i], 18);
   }
 
-  auto& ok = taste(&steuerelement, 9450, 6315, 960, 960);
+  auto& ok = taste(steuerelement, 9450, 6315, 960, 960);
   ok.setEnabled(false);
-  auto& esc = taste(&steuerelement, 10455, 6315, 960, 960);
+  auto& esc = taste(steuerelement, 10455, 6315, 960, 960);
   o.TasteOK = &ok;
   o.TasteEsc = &esc;
   merken(esc, 0);
@@ -106,15 +98,15 @@ Formular::Formular(QtBildfeld& steuerelement) {
   Textfeld** feldZiel[3] = {&o.Text1, &o.Text2, &o.Text3};
   Beschriftung** labelZiel[3] = {&o.Label1, &o.Label2, &o.Label3};
   for (int i = 0; i < 3; ++i) {
-    auto* f = new QtTextfeld(&steuerelement);
-    platziert(*f, felder[i].l, felder[i].t, felder[i].w, felder[i].h);
-    f->setVisible(false);
-    *feldZiel[i] = f;
-    auto* b = new QtBeschriftung(&steuerelement);
-    platziert(*b, labels[i].l, labels[i].t, labels[i].w, labels[i].h);
-    b->setCaption(texte[i]);
-    b->setVisible(false);
-    *labelZiel[i] = b;
+    Textfeld& f = fabrik.textfeld(steuerelement);
+    platziert(f, felder[i].l, felder[i].t, felder[i].w, felder[i].h);
+    f.setVisible(false);
+    *feldZiel[i] = &f;
+    Beschriftung& b = fabrik.beschriftung(steuerelement);
+    platziert(b, labels[i].l, labels[i].t, labels[i].w, labels[i].h);
+    b.setCaption(texte[i]);
+    b.setVisible(false);
+    *labelZiel[i] = &b;
   }
 
   langSelect_ = std::make_unique<VWSLangSelect>();

@@ -1,22 +1,20 @@
 #pragma once
 // The control's child objects at their design positions (laid out for a 1280-pixel panel with 15
-// twips per pixel), created as Qt widgets and handed to the calendar and motion code as interfaces.
+// twips per pixel), made by the face's factory and handed to the calendar and motion code as
+// interfaces.
 // The design values are kept, so that every initialisation scales from them and not from what an
 // earlier one left behind.
 #include <memory>
 #include <vector>
 
 #include "calendar/Oberflaeche.h"
-
-class QWidget;
+#include "platform/Fabrik.h"
 
 namespace pym {
 
-class QtBildfeld;
-
 class Formular {
  public:
-  explicit Formular(QtBildfeld& steuerelement);
+  Formular(Fabrik& fabrik, Bildfeld& steuerelement);
   ~Formular();
 
   Oberflaeche o;

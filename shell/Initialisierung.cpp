@@ -4,7 +4,7 @@
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
 #include "platform/Dienste.h"
-#include "shell/Teile.h"
+#include "shell/Steuerelement.h"
 
 namespace pym {
 
@@ -35,12 +35,10 @@ void tastenbild(Taste& t, const std::string& name, const std::string& R) {
 
 }  // namespace
 
-void PYMShiftSelect::InitSequenz() {
+void Steuerelement::InitSequenz() {
   Prozedur p("InitLet");
-  Eigenschaften& e = t_->e;
-  Oberflaeche& o = t_->f.o;
-  TastenRaster& r = t_->k.raster;
-  Bewegung& b = t_->b;
+  Oberflaeche& o = f.o;
+  TastenRaster& r = k.raster;
   const MGlobalWerte& g = MGlobal();
   const auto ist800 = [&g] { return g.Aufloesung == 800; };
 
@@ -58,7 +56,7 @@ void PYMShiftSelect::InitSequenz() {
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
   const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
-  p([&] { t_->f.entwurfWiederherstellen(); });
+  p([&] { f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
   // The picture set: the panel's own, or on a width without one that of the nearest width, said once.
   std::string R;
@@ -144,12 +142,12 @@ void PYMShiftSelect::InitSequenz() {
     r.HeuteTag = heute.tag;
   });
   p([&] {
-    t_->k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
+    k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
   });
-  p([&] { t_->k.monate.MonatErfassen(heute, t_->k.schichten); });
+  p([&] { k.monate.MonatErfassen(heute, k.schichten); });
   // The pages show the table read now: the next Start builds them again.
   p([&] {
-    for (Int16 s = 0; s < 6; ++s) t_->k.monate.Monate[s].Erstellt = false;
+    for (Int16 s = 0; s < 6; ++s) k.monate.Monate[s].Erstellt = false;
   });
   // A folder of an earlier choice may not hold that shift any more, nor belong to this machine.
   p([&] { e.ErgebnisOrdner.clear(); });

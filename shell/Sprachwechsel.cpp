@@ -1,7 +1,7 @@
 // The month captions follow the display language; every other caption is keyed and follows by
 // itself.
 #include "core/Prozedur.h"
-#include "shell/Teile.h"
+#include "shell/Steuerelement.h"
 
 namespace pym {
 
@@ -13,14 +13,13 @@ const char* const kMonatsnamen[12] = {"January", "February", "March",     "April
 
 }  // namespace
 
-void PYMShiftSelect::VWSLangSelect_LanguageChange(int /*argument*/) {
+void Steuerelement::VWSLangSelect_LanguageChange(int /*argument*/) {
   Prozedur p("VWSLangSelect_LanguageChange");
-  const Eigenschaften& e = t_->e;
   if (!p.wert(false, [&] { return e.Start && e.Init && !e.Beendet; })) return;
-  Oberflaeche& o = t_->f.o;
+  Oberflaeche& o = f.o;
   for (Int16 k = 1; k <= 6; ++k) {
     p([&] {
-      const Int16 M = t_->k.monate.Monate[k - 1].Monat;
+      const Int16 M = this->k.monate.Monate[k - 1].Monat;
       const std::string T = o.LangSelect->Text("@Standard." + std::to_string((M + 200).wert()));
       if (!T.empty()) {
         o.TextMonat(k * 100).setText(T);

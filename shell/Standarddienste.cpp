@@ -14,9 +14,8 @@
 #include "platform/host/DateiTextSpeicher.h"
 #include "platform/host/KonfigVariablen.h"
 #include "platform/host/VerzeichnisDateinamen.h"
-#include "platform/qt/QtBildLader.h"
-#include "platform/qt/QtMeldung.h"
-#include "platform/qt/QtZeitquelle.h"
+#include "platform/qtgui/QtBildLader.h"
+#include "platform/qtgui/QtZeitquelle.h"
 
 namespace pym {
 
@@ -27,15 +26,15 @@ namespace {
 // The pictures and texts lie at a fixed place relative to the file this code was loaded from (the
 // installed library), so a prefix moved elsewhere still finds them. Empty when they are not there,
 // as in a build tree.
-const fs::path& paketDaten() {
-  static const fs::path daten = [] {
+const fs::path& paketDaten(const std::string& vonBibliothek) {
+  static const fs::path daten = [&vonBibliothek] {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&StandarddiensteErgaenzen), &info) == 0 || !info.dli_fname)
       return fs::path();
     std::error_code f;
     const fs::path datei = fs::canonical(info.dli_fname, f);
     if (f) return fs::path();
-    const fs::path ordner = (datei.parent_path() / SHIFTSELECT_DATEN_VON_LIB).lexically_normal();
+    const fs::path ordner = (datei.parent_path() / vonBibliothek).lexically_normal();
     return fs::is_directory(ordner / "pictures", f) ? ordner : fs::path();
   }();
   return daten;
@@ -53,18 +52,17 @@ KonfigVariablen& panelVorgabe() {
 
 }  // namespace
 
-void StandarddiensteErgaenzen() {
+void StandarddiensteErgaenzen(Meldung& meldung, const std::string& datenVonBibliothek) {
   Dienste& d = dienste();
   static QtZeitquelle zeit;
   static QtBildLader lader;
-  static QtMeldung meldung;
   static PosixDateisystem dateisystem;
   if (!d.zeit) d.zeit = &zeit;
   if (!d.bildLader) d.bildLader = &lader;
   if (!d.meldung) d.meldung = &meldung;
   if (!d.dateisystem) d.dateisystem = &dateisystem;
   if (!d.variablen) d.variablen = &panelVorgabe();
-  const fs::path& daten = paketDaten();
+  const fs::path& daten = paketDaten(datenVonBibliothek);
   if (!daten.empty()) {
     if (!d.dateinamen) {
       static VerzeichnisDateinamen bilder(daten / "pictures");

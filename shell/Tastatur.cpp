@@ -1,13 +1,10 @@
 // The keyboard of the control: the selected key is the cursor and the date caption says which day
 // it is, so focus changes nothing of the look. Every key runs what a tap or a click runs.
-#include <QKeyEvent>
-#include <QPointer>
 #include <optional>
 
 #include "calendar/Antippen.h"
 #include "motion/Tastatur.h"
-#include "shell/Teile.h"
-#include "shell/Zugaenglichkeit.h"
+#include "shell/Steuerelement.h"
 
 namespace pym {
 
@@ -30,33 +27,28 @@ std::optional<Tastenbefehl> Befehl(int taste, Qt::KeyboardModifiers umschalt) {
 
 }  // namespace
 
-void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
-  const int taste = e->key();
-  const Qt::KeyboardModifiers umschalt = e->modifiers() & ~Qt::KeypadModifier;
-  const std::optional<Tastenbefehl> befehl = Befehl(taste, e->modifiers());
+std::function<void()> Steuerelement::Tastenaktion(int taste, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers umschalt = modifiers & ~Qt::KeypadModifier;
+  const std::optional<Tastenbefehl> befehl = Befehl(taste, modifiers);
   const bool eintrag = taste >= Qt::Key_1 && taste <= Qt::Key_9 && umschalt == Qt::NoModifier;
   const bool ok = (taste == Qt::Key_Return || taste == Qt::Key_Enter) && umschalt == Qt::NoModifier;
   const bool esc = taste == Qt::Key_Escape && umschalt == Qt::NoModifier;
-  if (!befehl && !eintrag && !ok && !esc) {
-    QWidget::keyPressEvent(e);
-    return;
-  }
-  e->accept();
-  // The pointer owns the strip while it is held; a key then would pull the page from under it.
-  if (t_->e.Beendet || t_->b.MausUnten) return;
-  QPointer<PYMShiftSelect> selbst(this);
-  if (befehl) {
-    TastenbefehlAusfuehren(t_->b, *befehl);
-  } else if (eintrag) {
-    EintragAntippen(t_->k, taste - Qt::Key_0);
-  } else {
-    // As a click: a disabled key does nothing. The handler is copied first, since the host's
-    // Ergebnis slot may delete the control and its keys with it.
-    Taste* t = ok ? t_->f.o.TasteOK : t_->f.o.TasteEsc;
-    const std::function<void()> click = t != nullptr && t->enabled() ? t->Click : nullptr;
-    if (click) click();
-  }
-  if (selbst) ZugangMelden(*selbst);
+  if (!befehl && !eintrag && !ok && !esc) return nullptr;
+  return [this, taste, befehl, eintrag, ok] {
+    // The pointer owns the strip while it is held; a key then would pull the page from under it.
+    if (e.Beendet || b.MausUnten) return;
+    if (befehl) {
+      TastenbefehlAusfuehren(b, *befehl);
+    } else if (eintrag) {
+      EintragAntippen(k, taste - Qt::Key_0);
+    } else {
+      // As a click: a disabled key does nothing. The handler is copied first, since the host's
+      // Ergebnis slot may delete the control and its keys with it.
+      Taste* t = ok ? f.o.TasteOK : f.o.TasteEsc;
+      const std::function<void()> click = t != nullptr && t->enabled() ? t->Click : nullptr;
+      if (click) click();
+    }
+  };
 }
 
 }  // namespace pym

@@ -75,11 +75,6 @@ class SHIFTSELECT_EXPORT PYMShiftSelect : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void InitSequenz();
-  void verdrahten();
-  void UserControl_Terminate();
-  void VWSLangSelect_LanguageChange(int argument);
-
   friend struct Innen;
   struct Teile;
   std::unique_ptr<Teile> t_;

@@ -1,7 +1,8 @@
 #include "platform/qt/QtBeschriftung.h"
 
 #include <QPainter>
-#include "platform/qt/QtSchrift.h"
+#include "platform/qtgui/QtSchrift.h"
+#include "platform/qtgui/Textbild.h"
 
 namespace pym {
 
@@ -19,7 +20,7 @@ void QtBeschriftung::setCaption(const std::string& text) {
 
 void QtBeschriftung::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
-  p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption_);
+  labelMalen(p, rect(), font(), caption_);
 }
 
 }  // namespace pym

@@ -5,19 +5,11 @@
 // QtObjekt<its interface> and adds only what is its own.
 #include <QFont>
 #include <QWidget>
-#include <cmath>
 
 #include "platform/Bildfeld.h"
-#include "platform/Dienste.h"
+#include "platform/qtgui/Pixel.h"
 
 namespace pym {
-
-inline int zuPixelX(float twips) {
-  return static_cast<int>(std::lround(twips / dienste().twipsProPixelX));
-}
-inline int zuPixelY(float twips) {
-  return static_cast<int>(std::lround(twips / dienste().twipsProPixelY));
-}
 
 template <class Schnittstelle>
 class QtObjekt : public QWidget, public Schnittstelle {

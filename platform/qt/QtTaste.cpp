@@ -3,46 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/qt/QtBild.h"
-#include "platform/qt/QtFarbe.h"
-#include "platform/qt/QtSchrift.h"
+#include "platform/qtgui/QtSchrift.h"
 
 namespace pym {
-
-namespace {
-
-constexpr Farbe kFlaeche = kHellgrau;         // face
-constexpr Farbe kFlaecheUnten = kHellgrau;    // face while pressed
-constexpr Farbe kSchattenObenLinks = kWeiss;  // bevel of the raised key, upper left
-constexpr Farbe kSchattenUntenRechts = kGrau;
-constexpr int kRahmen = 2;
-
-QImage maskieren(const QImage& bild) {
-  QImage m = bild.convertToFormat(QImage::Format_ARGB32);
-  const QRgb maske = zuQColor(kMaske).rgb();
-  for (int y = 0; y < m.height(); ++y) {
-    auto* zeile = reinterpret_cast<QRgb*>(m.scanLine(y));
-    for (int x = 0; x < m.width(); ++x)
-      if ((zeile[x] | 0xFF000000U) == maske) zeile[x] = qRgba(0, 0, 0, 0);
-  }
-  return m;
-}
-
-// Greyed: each visible pixel becomes a light grey of its brightness, so the shape stays readable
-// but reads as unavailable on the light-grey face.
-QImage vergrauen(const QImage& maskiert) {
-  QImage g = maskiert;
-  for (int y = 0; y < g.height(); ++y) {
-    auto* zeile = reinterpret_cast<QRgb*>(g.scanLine(y));
-    for (int x = 0; x < g.width(); ++x) {
-      const int v = 128 + qGray(zeile[x]) / 2;
-      zeile[x] = qRgba(v, v, v, qAlpha(zeile[x]));
-    }
-  }
-  return g;
-}
-
-}  // namespace
 
 QtTaste::QtTaste(QWidget* parent) : QtObjekt<Taste>(parent) {
   QFont f = font();
@@ -55,9 +18,7 @@ QtTaste::QtTaste(QWidget* parent) : QtObjekt<Taste>(parent) {
 }
 
 void QtTaste::setPicture(BildPtr bild) {
-  const QImage* q = qtBildVon(bild);
-  maskiert_ = q ? maskieren(*q) : QImage();
-  grau_ = q ? vergrauen(maskiert_) : QImage();
+  aussehen_.setPicture(bild);
   picture_ = std::move(bild);
   update();
 }
@@ -85,22 +46,7 @@ void QtTaste::setUnten(bool unten) {
 
 void QtTaste::paintEvent(QPaintEvent* /*e*/) {
   QPainter p(this);
-  const QRect r = rect();
-  p.fillRect(r, zuQColor(unten_ ? kFlaecheUnten : kFlaeche));
-  const QImage& bild = (isEnabled() && bildAktiv_) ? maskiert_ : grau_;
-  if (!bild.isNull()) {
-    const QPoint versatz = unten_ ? QPoint(1, 1) : QPoint(0, 0);
-    p.drawImage(r.center() - bild.rect().center() + versatz, bild);
-  }
-  const QColor hell = zuQColor(unten_ ? kSchattenUntenRechts : kSchattenObenLinks);
-  const QColor dunkel = zuQColor(unten_ ? kSchattenObenLinks : kSchattenUntenRechts);
-  for (int i = 0; i < kRahmen; ++i) {
-    const QRect ring = r.adjusted(i, i, -i, -i);
-    p.fillRect(QRect(ring.topLeft(), QSize(ring.width(), 1)), hell);
-    p.fillRect(QRect(ring.topLeft(), QSize(1, ring.height())), hell);
-    p.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), dunkel);
-    p.fillRect(QRect(ring.right(), ring.top() + 1, 1, ring.height() - 1), dunkel);
-  }
+  aussehen_.malen(p, rect(), isEnabled() && bildAktiv_, unten_);
 }
 
 void QtTaste::mousePressEvent(QMouseEvent* e) {

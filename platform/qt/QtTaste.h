@@ -1,13 +1,10 @@
 #pragma once
-// The key control: a light-grey face with a two-pixel bevel (white top-left, grey bottom-right,
-// swapped while the key is held down with the pointer on it), and the picture centred on the face
-// with its mask colour 0xFFFF00 transparent; held down, the picture sits one pixel lower right.
-// Disabled, the key is greyed and takes no pointer input (a press falls through to the container);
-// with BildAktiv false only the picture is greyed. Click comes on a release over the key.
-#include <QImage>
-
+// The key control as a widget, drawn as Tastenbild says. Disabled, the key is greyed and takes no
+// pointer input (a press falls through to the container); with BildAktiv false only the picture is
+// greyed. Click comes on a release over the key.
 #include "platform/Taste.h"
 #include "platform/qt/QtObjekt.h"
+#include "platform/qtgui/Tastenbild.h"
 
 namespace pym {
 
@@ -35,8 +32,7 @@ class QtTaste : public QtObjekt<Taste> {
   void setUnten(bool unten);
 
   BildPtr picture_;
-  QImage maskiert_;  // the picture with the mask colour made transparent
-  QImage grau_;      // the same, greyed
+  Tastenbild aussehen_;
   bool aktiv_ = true;
   bool bildAktiv_ = false;
   bool gehalten_ = false;  // the left button went down on this key and is still down

@@ -1,5 +1,5 @@
 #include "platform/qt/QtTextfeld.h"
-#include "platform/qt/QtSchrift.h"
+#include "platform/qtgui/QtSchrift.h"
 
 namespace pym {
 

@@ -3,10 +3,9 @@
 // text in the current language, looked up again by itself on every language change. Font class
 // "LSU" + points selects Lucida Sans Unicode (or what stands in for it) at that size. Alignment 0 left, 1 right, 2 centre;
 // 3, 4, 5 are the right-to-left forms (right-to-left layout, aligned right, left, centre).
-#include <memory>
-
 #include "platform/VWSIndex.h"
 #include "platform/qt/QtObjekt.h"
+#include "platform/qtgui/Sprachtext.h"
 
 namespace pym {
 
@@ -17,8 +16,8 @@ class QtVWSIndex : public QtObjekt<VWSIndex> {
   std::string typName() const override { return "VWSIndex"; }
   QtVWSIndex* klonen() override;
 
-  std::string text() const override { return text_; }
-  std::string angezeigt() const override { return angezeigt_; }
+  std::string text() const override { return text_.text(); }
+  std::string angezeigt() const override { return text_.angezeigt(); }
   void setText(const std::string& text) override;
   Farbe backColor() const override { return hinten_; }
   void setBackColor(Farbe f) override;
@@ -35,11 +34,7 @@ class QtVWSIndex : public QtObjekt<VWSIndex> {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  void aufloesen();
-
-  std::string text_;
-  std::string angezeigt_;
-  std::shared_ptr<void> anmeldung_;  // language-change listener, held only while a key is shown
+  Sprachtext text_;
   Farbe hinten_ = kHellgrau;
   std::string fontClass_;
   Int16 ausrichtung_ = 0;

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "core/Laufzeitfehler.h"
-#include "platform/qt/QtBild.h"
-#include "platform/qt/QtBildLader.h"
+#include "platform/qtgui/QtBild.h"
+#include "platform/qtgui/QtBildLader.h"
 
 namespace pym {
 namespace {

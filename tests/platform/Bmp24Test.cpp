@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 
-#include "platform/qt/QtBmp24.h"
+#include "platform/qtgui/QtBmp24.h"
 
 namespace pym {
 namespace {

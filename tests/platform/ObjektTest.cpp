@@ -7,7 +7,7 @@
 
 #include "platform/Steuerelementfeld.h"
 #include "platform/qt/QtBeschriftung.h"
-#include "platform/qt/QtBild.h"
+#include "platform/qtgui/QtBild.h"
 #include "platform/qt/QtBildfeld.h"
 #include "platform/qt/QtTaste.h"
 #include "platform/qt/QtTextfeld.h"

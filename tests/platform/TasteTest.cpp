@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/qt/QtBild.h"
+#include "platform/qtgui/QtBild.h"
 #include "platform/qt/QtTaste.h"
 
 namespace pym {

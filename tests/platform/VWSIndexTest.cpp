@@ -2,7 +2,7 @@
 // mirrored alignments.
 #include <gtest/gtest.h>
 
-#include "platform/qt/QtSchrift.h"
+#include "platform/qtgui/QtSchrift.h"
 #include "platform/qt/QtVWSIndex.h"
 #include "support/Fakes.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/qt/QtBild.h"
+#include "platform/qtgui/QtBild.h"
 #include "platform/qt/QtBildfeld.h"
 
 namespace pym {

@@ -5,8 +5,8 @@
 #include <QDate>
 #include <QTest>
 
+#include "platform/qtgui/QtZeitquelle.h"
 #include "platform/virtuell/VirtuelleZeit.h"
-#include "platform/qt/QtZeitquelle.h"
 
 namespace pym {
 namespace {

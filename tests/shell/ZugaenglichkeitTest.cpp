@@ -12,7 +12,7 @@
 
 #include "calendar/Kalender.h"
 #include "platform/host/DateiTextSpeicher.h"
-#include "shell/Innen.h"
+#include "shell/widgets/Innen.h"
 #include "support/Panel.h"
 
 namespace pym::test {

@@ -11,7 +11,7 @@
 #include "motion/Mittig.h"
 #include "platform/posix/PosixDateisystem.h"
 #include "platform/host/Laufwerke.h"
-#include "platform/qt/QtBildLader.h"
+#include "platform/qtgui/QtBildLader.h"
 
 namespace pym::test {
 

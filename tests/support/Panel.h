@@ -14,7 +14,7 @@
 #include "platform/virtuell/VirtuelleZeit.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 
-#include "shell/Innen.h"
+#include "shell/widgets/Innen.h"
 #include "support/Fakes.h"
 
 namespace pym::test {

@@ -1,4 +1,4 @@
-#include "platform/qt/QtZeitgeber.h"
+#include "platform/qtgui/QtZeitgeber.h"
 
 namespace pym {
 

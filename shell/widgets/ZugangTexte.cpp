@@ -1,4 +1,4 @@
-#include "shell/ZugangTexte.h"
+#include "shell/widgets/ZugangTexte.h"
 
 #include <string>
 

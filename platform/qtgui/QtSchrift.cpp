@@ -1,4 +1,4 @@
-#include "platform/qt/QtSchrift.h"
+#include "platform/qtgui/QtSchrift.h"
 
 #include <QFont>
 #include <QFontDatabase>

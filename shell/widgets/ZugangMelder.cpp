@@ -10,9 +10,9 @@
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
-#include "shell/Innen.h"
-#include "shell/Zugaenglichkeit.h"
-#include "shell/ZugangTeile.h"
+#include "shell/widgets/Innen.h"
+#include "shell/widgets/Zugaenglichkeit.h"
+#include "shell/widgets/ZugangTeile.h"
 
 namespace pym {
 

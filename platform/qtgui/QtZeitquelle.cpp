@@ -1,10 +1,10 @@
-#include "platform/qt/QtZeitquelle.h"
+#include "platform/qtgui/QtZeitquelle.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <chrono>
 
-#include "platform/qt/QtZeitgeber.h"
+#include "platform/qtgui/QtZeitgeber.h"
 
 namespace pym {
 

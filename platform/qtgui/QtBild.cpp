@@ -1,4 +1,4 @@
-#include "platform/qt/QtBild.h"
+#include "platform/qtgui/QtBild.h"
 
 #include "core/Laufzeitfehler.h"
 

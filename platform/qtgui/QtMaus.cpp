@@ -1,4 +1,4 @@
-#include "platform/qt/QtMaus.h"
+#include "platform/qtgui/QtMaus.h"
 
 #include "platform/Dienste.h"
 

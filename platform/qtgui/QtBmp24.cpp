@@ -1,4 +1,4 @@
-#include "platform/qt/QtBmp24.h"
+#include "platform/qtgui/QtBmp24.h"
 
 #include <cstdint>
 #include <cstdlib>

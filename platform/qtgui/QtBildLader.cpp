@@ -1,12 +1,12 @@
-#include "platform/qt/QtBildLader.h"
+#include "platform/qtgui/QtBildLader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "core/Laufzeitfehler.h"
-#include "platform/qt/QtBild.h"
-#include "platform/qt/QtBmp24.h"
+#include "platform/qtgui/QtBild.h"
+#include "platform/qtgui/QtBmp24.h"
 
 namespace pym {
 

@@ -14,10 +14,10 @@
 #include "platform/Dienste.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
-#include "shell/Innen.h"
-#include "shell/Zugaenglichkeit.h"
-#include "shell/ZugangTeile.h"
-#include "shell/ZugangTexte.h"
+#include "shell/widgets/Innen.h"
+#include "shell/widgets/Zugaenglichkeit.h"
+#include "shell/widgets/ZugangTeile.h"
+#include "shell/widgets/ZugangTexte.h"
 
 namespace pym {
 
@@ -409,11 +409,11 @@ class Knopf : public QAccessibleWidget {
 
 // --- the control ------------------------------------------------------------------------------
 
-class Steuerelement : public QAccessibleWidget {
+class SteuerelementKnoten : public QAccessibleWidget {
  public:
-  explicit Steuerelement(PYMShiftSelect* s)
+  explicit SteuerelementKnoten(PYMShiftSelect* s)
       : QAccessibleWidget(s, QAccessible::Grouping), s_(s), liste_(anmelden(new Liste(s))) {}
-  ~Steuerelement() override { freigeben(liste_); }
+  ~SteuerelementKnoten() override { freigeben(liste_); }
 
   QAccessibleInterface* liste() const { return QAccessible::accessibleInterface(liste_); }
 
@@ -481,7 +481,7 @@ void ZugangMarkieren(QObject* objekt, Zugangsart art, int index) {
 }
 
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
-  if (auto* s = qobject_cast<PYMShiftSelect*>(objekt)) return new Steuerelement(s);
+  if (auto* s = qobject_cast<PYMShiftSelect*>(objekt)) return new SteuerelementKnoten(s);
   const QVariant art = objekt != nullptr ? objekt->property(kArt) : QVariant();
   auto* w = qobject_cast<QWidget*>(objekt);
   PYMShiftSelect* s = steuerelementVon(objekt);
@@ -509,7 +509,7 @@ QAccessibleInterface* ZelleZugang(PYMShiftSelect& s, int seite, int taste) {
 }
 
 QAccessibleInterface* ListeZugang(PYMShiftSelect& s) {
-  auto* st = dynamic_cast<Steuerelement*>(zugang(&s));
+  auto* st = dynamic_cast<SteuerelementKnoten*>(zugang(&s));
   return st != nullptr ? st->liste() : nullptr;
 }
 

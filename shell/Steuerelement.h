@@ -1,0 +1,69 @@
+#pragma once
+// The control without its face: the stored properties, the child objects (made by the face's
+// factory on the face's surface), the calendar and motion state, and what the entry points do. The
+// QWidget face and the Qt Quick face each hold one and only translate types and raise their event.
+#include <Qt>
+#include <functional>
+#include <string>
+
+#include "calendar/Kalender.h"
+#include "motion/Bewegung.h"
+#include "motion/Streifenlage.h"
+#include "platform/Fabrik.h"
+#include "shell/Formular.h"
+
+namespace pym {
+
+class Steuerelement {
+ public:
+  // `flaeche` is the face's surface: the control's own picture box, the container of the others.
+  // The face registers the design-time array elements (f.eintragen()) once it has hooked on what
+  // it adds to the handlers.
+  Steuerelement(Fabrik& fabrik, Bildfeld& flaeche);
+  // The host's destruction: ends the control unless it has been ended already.
+  ~Steuerelement();
+  Steuerelement(const Steuerelement&) = delete;
+  Steuerelement& operator=(const Steuerelement&) = delete;
+
+  // The event. On OK it gets the member that answers (ErgebnisOrdner, or DatumStr when that is
+  // empty): what the face leaves in it stands. On Esc it gets null. The face's handler may destroy
+  // the control; nothing of it is touched after the call.
+  std::function<void(std::string* mitglied)> Ergebnis;
+
+  // The 16-bit properties take any int: one outside 16 bits is reported as Overflow under the
+  // setter's name and the stored value stays.
+  void AktuelleMaschineLet(int v);
+  void MaschinenBezeichnungLet(const std::string& v);
+  void DatumFormatLet(int v);
+  void ArchivDirLet(const std::string& v);
+  void ArchivAppendixLet(const std::string& v);
+  // Stores the value and runs the whole initialisation, whatever the value.
+  void InitLet(bool v);
+  // True opens the calendar on the preset shift (or the current month); false only stores it.
+  void StartLet(bool v);
+  // A new preset; it also forgets the folder of an earlier choice.
+  void DatumStrLet(const std::string& v);
+  bool InitGet() const;
+  bool StartGet() const;
+
+  void TasteOK_Click();
+  void TasteEsc_Click();
+  void UserControl_Terminate();
+  void VWSLangSelect_LanguageChange(int argument);
+  // What a key press (a Qt key code and its modifiers) does, or nothing for a key the control does
+  // not take. Run it right away; it may raise Ergebnis, whose handler may destroy the control.
+  std::function<void()> Tastenaktion(int taste, Qt::KeyboardModifiers umschalt);
+
+  Bildfeld& flaeche;
+  Eigenschaften e;
+  Formular f;
+  Kalender k;
+  OberflaechenStreifen lage;
+  Bewegung b;
+
+ private:
+  void InitSequenz();
+  void verdrahten();
+};
+
+}  // namespace pym

@@ -1,0 +1,129 @@
+#include "shell/quick/QuickShiftSelect.h"
+
+#include <QKeyEvent>
+#include <iostream>
+
+#include "platform/Host.h"
+#include "platform/quick/QuickBildfeld.h"
+#include "platform/quick/QuickFabrik.h"
+#include "shell/Standarddienste.h"
+#include "shell/Steuerelement.h"
+
+namespace pym {
+
+namespace {
+
+std::string std8(const QString& s) { return s.toStdString(); }
+QString qt8(const std::string& s) { return QString::fromStdString(s); }
+
+// A Qt Quick host has no modal box of the toolkit's widgets; unless the host installs its own
+// message service, a message goes to standard error.
+class StandardfehlerMeldung : public Meldung {
+ public:
+  void zeigen(const std::string& text) override { std::cerr << "message: " << text << std::endl; }
+};
+
+void standarddienste() {
+  static StandardfehlerMeldung meldung;
+  StandarddiensteErgaenzen(meldung, SHIFTSELECT_DATEN_VON_QML);
+}
+
+}  // namespace
+
+QuickShiftSelect::QuickShiftSelect(QQuickItem* parent)
+    : QQuickItem(parent), fabrik_((standarddienste(), std::make_unique<QuickFabrik>())),
+      flaeche_(new QuickBildfeld(this)),
+      s_(std::make_unique<Steuerelement>(*fabrik_, *flaeche_)) {
+  s_->Ergebnis = [this](std::string* mitglied) { melden(mitglied); };
+  s_->f.eintragen();
+  // A click gives the focus; the selected key is the cursor, so nothing else shows it.
+  setActiveFocusOnTab(true);
+  setFiltersChildMouseEvents(true);
+}
+
+bool QuickShiftSelect::childMouseEventFilter(QQuickItem* /*kind*/, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TouchBegin)
+    forceActiveFocus(Qt::MouseFocusReason);
+  return false;
+}
+
+void QuickShiftSelect::keyPressEvent(QKeyEvent* e) {
+  const std::function<void()> aktion = s_->Tastenaktion(e->key(), e->modifiers());
+  if (!aktion) {
+    QQuickItem::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  aktion();
+}
+
+QuickShiftSelect::~QuickShiftSelect() = default;
+
+// The handler sees the member's text as `datumStr`; what it assigns replaces the member after OK.
+// A handler that destroyed the item ends it all.
+void QuickShiftSelect::melden(std::string* mitglied) {
+  QuickShiftSelect* const selbst = this;
+  const QPointer<QuickShiftSelect> da(selbst);
+  QString argument = mitglied ? qt8(*mitglied) : QString();
+  const QString vorher = argument;
+  QString* const aeusseres = argument_;
+  argument_ = &argument;
+  emit selbst->ergebnisGemeldet(argument);
+  if (!da) return;
+  selbst->argument_ = aeusseres;
+  if (mitglied && argument != vorher) *mitglied = std8(argument);
+  emit selbst->geaendert();
+}
+
+int QuickShiftSelect::aktuelleMaschine() const { return s_->e.AktuelleMaschine.wert(); }
+void QuickShiftSelect::setAktuelleMaschine(int v) {
+  s_->AktuelleMaschineLet(v);
+  emit geaendert();
+}
+QString QuickShiftSelect::maschinenBezeichnung() const { return qt8(s_->e.MaschinenBezeichnung); }
+void QuickShiftSelect::setMaschinenBezeichnung(const QString& v) {
+  s_->MaschinenBezeichnungLet(std8(v));
+  emit geaendert();
+}
+int QuickShiftSelect::datumFormat() const { return s_->e.DatumFormat.wert(); }
+void QuickShiftSelect::setDatumFormat(int v) {
+  s_->DatumFormatLet(v);
+  emit geaendert();
+}
+QString QuickShiftSelect::archivDir() const { return qt8(s_->e.ArchivDir); }
+void QuickShiftSelect::setArchivDir(const QString& v) {
+  s_->ArchivDirLet(std8(v));
+  emit geaendert();
+}
+QString QuickShiftSelect::archivAppendix() const { return qt8(s_->e.ArchivAppendix); }
+void QuickShiftSelect::setArchivAppendix(const QString& v) {
+  s_->ArchivAppendixLet(std8(v));
+  emit geaendert();
+}
+bool QuickShiftSelect::init() const { return s_->InitGet(); }
+void QuickShiftSelect::setInit(bool v) {
+  s_->InitLet(v);
+  setImplicitSize(flaeche_->QQuickItem::width(), flaeche_->QQuickItem::height());
+  emit geaendert();
+}
+bool QuickShiftSelect::start() const { return s_->StartGet(); }
+void QuickShiftSelect::setStart(bool v) {
+  s_->StartLet(v);
+  emit geaendert();
+}
+QString QuickShiftSelect::datumStr() const {
+  return argument_ ? *argument_ : qt8(s_->e.DatumStr);
+}
+void QuickShiftSelect::setDatumStr(const QString& v) {
+  if (argument_) {
+    *argument_ = v;
+    return;
+  }
+  s_->DatumStrLet(std8(v));
+  emit geaendert();
+}
+
+void QuickShiftSelect::tasteOK() { s_->TasteOK_Click(); }
+void QuickShiftSelect::tasteEsc() { s_->TasteEsc_Click(); }
+
+}  // namespace pym

@@ -1,0 +1,110 @@
+#include <ShiftSelect/PYMShiftSelect.h>
+
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "platform/qt/QtMeldung.h"
+#include "shell/Standarddienste.h"
+#include "shell/widgets/Teile.h"
+#include "shell/widgets/Zugaenglichkeit.h"
+
+namespace pym {
+
+namespace {
+
+std::string std8(const QString& s) { return s.toStdString(); }
+QString qt8(const std::string& s) { return QString::fromStdString(s); }
+
+void standarddienste() {
+  static QtMeldung meldung;
+  StandarddiensteErgaenzen(meldung, SHIFTSELECT_DATEN_VON_LIB);
+}
+
+}  // namespace
+
+PYMShiftSelect::PYMShiftSelect(QWidget* parent)
+    : QWidget(parent), t_((standarddienste(), std::make_unique<Teile>(*this))) {
+  // The panel's layout is in twips for one screen size: a layout must neither stretch nor squeeze it.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // The event carries the member itself: what the host's handler assigns to the argument replaces
+  // the member. The member is written back only when the handler changed the argument, so a
+  // handler that sets a property of the control instead is not overwritten. ErgebnisGemeldet then
+  // tells the value that stands; a handler that deleted the control ends it all.
+  t_->s.Ergebnis = [this](std::string* mitglied) {
+    PYMShiftSelect* const selbst = this;
+    const QPointer<PYMShiftSelect> da(selbst);
+    if (!mitglied) {
+      QString leer;
+      emit selbst->Ergebnis(leer);
+      // What a handler assigns to the temporary is dropped: Esc always stands as "".
+      if (da) emit selbst->ErgebnisGemeldet(QString());
+      return;
+    }
+    const QString vorher = qt8(*mitglied);
+    QString argument = vorher;
+    emit selbst->Ergebnis(argument);
+    if (!da) return;
+    if (argument != vorher) *mitglied = std8(argument);
+    emit selbst->ErgebnisGemeldet(argument);
+  };
+  ZugangEinrichten(*this, t_->s.f.o);
+  t_->s.f.eintragen();
+  // Click and Tab give the focus; the selected key is the cursor, so nothing else shows it.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+PYMShiftSelect::~PYMShiftSelect() { ZugangBeenden(*this); }
+
+void PYMShiftSelect::setAktuelleMaschine(qint16 v) { t_->s.AktuelleMaschineLet(v); }
+void PYMShiftSelect::setMaschinenBezeichnung(const QString& v) {
+  t_->s.MaschinenBezeichnungLet(std8(v));
+}
+void PYMShiftSelect::setDatumFormat(qint16 v) { t_->s.DatumFormatLet(v); }
+void PYMShiftSelect::setArchivDir(const QString& v) { t_->s.ArchivDirLet(std8(v)); }
+void PYMShiftSelect::setArchivAppendix(const QString& v) { t_->s.ArchivAppendixLet(std8(v)); }
+void PYMShiftSelect::setDatumStr(const QString& v) { t_->s.DatumStrLet(std8(v)); }
+
+void PYMShiftSelect::setInit(bool v) {
+  t_->s.InitLet(v);
+  setFixedSize(t_->flaeche.size());
+  ZugangMelden(*this);
+}
+
+QSize PYMShiftSelect::sizeHint() const { return t_->flaeche.size(); }
+QSize PYMShiftSelect::minimumSizeHint() const { return t_->flaeche.size(); }
+
+void PYMShiftSelect::setStart(bool v) {
+  t_->s.StartLet(v);
+  ZugangMelden(*this);
+}
+
+void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
+  const std::function<void()> aktion = t_->s.Tastenaktion(e->key(), e->modifiers());
+  if (!aktion) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  const QPointer<PYMShiftSelect> selbst(this);
+  aktion();
+  if (selbst) ZugangMelden(*selbst);
+}
+
+qint16 PYMShiftSelect::AktuelleMaschine() const {
+  return static_cast<qint16>(t_->s.e.AktuelleMaschine.wert());
+}
+QString PYMShiftSelect::MaschinenBezeichnung() const { return qt8(t_->s.e.MaschinenBezeichnung); }
+qint16 PYMShiftSelect::DatumFormat() const {
+  return static_cast<qint16>(t_->s.e.DatumFormat.wert());
+}
+QString PYMShiftSelect::ArchivDir() const { return qt8(t_->s.e.ArchivDir); }
+QString PYMShiftSelect::ArchivAppendix() const { return qt8(t_->s.e.ArchivAppendix); }
+bool PYMShiftSelect::Init() const { return t_->s.InitGet(); }
+bool PYMShiftSelect::Start() const { return t_->s.StartGet(); }
+QString PYMShiftSelect::DatumStr() const { return qt8(t_->s.e.DatumStr); }
+QString PYMShiftSelect::ErgebnisOrdner() const { return qt8(t_->s.e.ErgebnisOrdner); }
+
+void PYMShiftSelect::TasteOK_Click() { t_->s.TasteOK_Click(); }
+void PYMShiftSelect::TasteEsc_Click() { t_->s.TasteEsc_Click(); }
+
+}  // namespace pym

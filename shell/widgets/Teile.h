@@ -1,0 +1,21 @@
+#pragma once
+// What the QWidget face is made of: its surface and the control behind it. Private to the widget face.
+#include <ShiftSelect/PYMShiftSelect.h>
+
+#include "platform/qt/QtBildfeld.h"
+#include "platform/qt/QtFabrik.h"
+#include "shell/Steuerelement.h"
+
+namespace pym {
+
+struct PYMShiftSelect::Teile {
+  // The surface is a child of the control and the parent of every other child object; Qt deletes
+  // it with the control.
+  explicit Teile(PYMShiftSelect& steuerelement)
+      : flaeche(*new QtBildfeld(&steuerelement)), s(fabrik, flaeche) {}
+  QtFabrik fabrik;
+  QtBildfeld& flaeche;
+  Steuerelement s;
+};
+
+}  // namespace pym
