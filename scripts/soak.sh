@@ -17,7 +17,7 @@ status=0
 pids=()
 for ((i = 0; i < shards; i++)); do
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
-    "$build/tests/test_soak" --gtest_filter='Saaten/GestenSoak.*' --gtest_brief=1 \
+    "$build/tests/test_soak" --gtest_filter='Seeds/GestenSoak.*' --gtest_brief=1 \
     >"$build/soak-shard-$i.log" 2>&1 &
   pids+=($!)
 done

@@ -43,7 +43,7 @@ class KonfigurationTest : public ::testing::Test {
   Konfiguration vorgaben;
 };
 
-TEST_F(KonfigurationTest, NimmtJedeEinstellungUndLoestPfadeGegenDenOrdnerDerDateiAuf) {
+TEST_F(KonfigurationTest, TakesEverySettingAndResolvesPathsAgainstTheFilesFolder) {
   const auto e = pruefen(
       "[control]\n"
       "MaschinenBezeichnung = X7\n"
@@ -81,7 +81,7 @@ TEST_F(KonfigurationTest, NimmtJedeEinstellungUndLoestPfadeGegenDenOrdnerDerDate
   EXPECT_EQ(k.heute, (Datum{2024, 2, 29}));
 }
 
-TEST_F(KonfigurationTest, LaesstAusWasNichtGegebenIst) {
+TEST_F(KonfigurationTest, LeavesOutWhatIsNotGiven) {
   vorgaben.texte = wurzel / "texte";
   vorgaben.aufloesung = 800;
   const auto e = pruefen("[control]\nDatumFormat = 1\n");
@@ -92,7 +92,7 @@ TEST_F(KonfigurationTest, LaesstAusWasNichtGegebenIst) {
   EXPECT_FALSE(e.konfiguration.steuerung.ArchivDir);
 }
 
-TEST_F(KonfigurationTest, EinRelativerPosixArchivordnerGiltVomOrdnerDerDateiAus) {
+TEST_F(KonfigurationTest, ARelativePosixArchiveFolderCountsFromTheFilesFolder) {
   const auto e = pruefen("[control]\nArchivDir = archiv\\alt\n");
   ASSERT_TRUE(e.fehler.empty());
   EXPECT_EQ(e.konfiguration.steuerung.ArchivDir, (wurzel / "archiv" / "alt").string());
@@ -107,10 +107,10 @@ struct Schlecht {
   const char* erwartet;
 };
 
-class SchlechteEinstellung : public KonfigurationTest,
+class BadSetting : public KonfigurationTest,
                              public ::testing::WithParamInterface<Schlecht> {};
 
-TEST_P(SchlechteEinstellung, WirdMitZeileUndNamenGemeldet) {
+TEST_P(BadSetting, IsReportedWithLineAndName) {
   const auto e = pruefen(std::string("[host]\ntexts = texte\n") + GetParam().zeile + "\n");
   ASSERT_EQ(e.fehler.size(), 1U) << (e.fehler.empty() ? "" : e.fehler.back().meldung);
   EXPECT_EQ(e.fehler[0].zeile, 3);
@@ -119,7 +119,7 @@ TEST_P(SchlechteEinstellung, WirdMitZeileUndNamenGemeldet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Einstellungen, SchlechteEinstellung,
+    Settings, BadSetting,
     ::testing::Values(
         Schlecht{"aufloesung = breit", "[host] aufloesung: 'breit'"},
         Schlecht{"aufloesung = 40000", "[host] aufloesung: '40000'"},
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schlecht{"aufloesung", "expected key = value"},
         Schlecht{"[control", "section header"}));
 
-TEST_F(KonfigurationTest, SteuerwerteMitFalschemTypWerdenGenannt) {
+TEST_F(KonfigurationTest, ControlValuesOfTheWrongTypeAreNamed) {
   const auto e = pruefen("[control]\nDatumFormat = 1.5\nAktuelleMaschine = 32768\nFarbe = 1\n");
   ASSERT_EQ(zeilen(e), (std::vector<int>{2, 3, 4}));
   EXPECT_NE(e.fehler[0].meldung.find("[control] DatumFormat: '1.5'"), std::string::npos);
@@ -152,7 +152,7 @@ TEST_F(KonfigurationTest, SteuerwerteMitFalschemTypWerdenGenannt) {
   EXPECT_NE(e.fehler[2].meldung.find("[control] Farbe: unknown property"), std::string::npos);
 }
 
-TEST_F(KonfigurationTest, MeldetJedenFehlerDerDateiNachZeilen) {
+TEST_F(KonfigurationTest, ReportsEveryFaultOfTheFileByLine) {
   const auto e = pruefen(
       "stray = 1\n"           // 1: before any section
       "[control]\n"
@@ -169,7 +169,7 @@ TEST_F(KonfigurationTest, MeldetJedenFehlerDerDateiNachZeilen) {
 }
 
 // Terminal escapes and a huge value never reach standard error as they stand.
-TEST_F(KonfigurationTest, EingabeInMeldungenIstMaskiertUndGekuerzt) {
+TEST_F(KonfigurationTest, InputInMessagesIsEscapedAndCut) {
   const auto e = pruefen("[host]\naufloesung = \x1B]0;title\x07" + std::string(1'000'000, '9') +
                          "\n[\x1B(B]\n\x1Bk=1\n");
   ASSERT_EQ(zeilen(e), (std::vector<int>{2, 4}));
@@ -183,7 +183,7 @@ TEST_F(KonfigurationTest, EingabeInMeldungenIstMaskiertUndGekuerzt) {
   EXPECT_NE(e.fehler[1].meldung.find("[\\x1B(B] \\x1Bk: unknown section"), std::string::npos) << e.fehler[1].meldung;
 }
 
-TEST_F(KonfigurationTest, OhneTextdateiDerVorgabespracheZeigtDerFehlerAufTexts) {
+TEST_F(KonfigurationTest, WithoutATextFileOfTheDefaultLanguageTheErrorPointsToTexts) {
   fs::remove(wurzel / "texte" / "en.txt");
   const auto e = pruefen("[host]\n\ntexts = texte\n");
   EXPECT_EQ(zeilen(e), (std::vector<int>{3}));

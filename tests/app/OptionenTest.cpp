@@ -7,7 +7,7 @@
 namespace pym::panel {
 namespace {
 
-TEST(Optionen, NimmtJedeOptionMitIhremWert) {
+TEST(Optionen, TakesEveryOptionWithItsValue) {
   const auto e = optionenLesen({"--config", "p.ini", "--today=2024-02-29", "--script", "-"});
   ASSERT_EQ(e.fehler, "");
   EXPECT_EQ(e.optionen.konfiguration, "p.ini");
@@ -24,7 +24,7 @@ TEST(Optionen, NimmtJedeOptionMitIhremWert) {
   EXPECT_TRUE(optionenLesen({"--help"}).optionen.hilfe);
 }
 
-TEST(Optionen, LehntAbWasNichtPasst) {
+TEST(Optionen, RefusesWhatDoesNotFit) {
   const struct {
     std::vector<std::string> argumente;
     const char* erwartet;
@@ -43,7 +43,7 @@ TEST(Optionen, LehntAbWasNichtPasst) {
         << f.argumente.front() << ": " << optionenLesen(f.argumente).fehler;
 }
 
-TEST(Optionen, DatumNurAlsWirklicherKalendertag) {
+TEST(Optionen, ADateOnlyAsARealCalendarDay) {
   EXPECT_EQ(datumLesen("2000-02-29"), (Datum{2000, 2, 29}));
   EXPECT_EQ(datumLesen("2024-12-31"), (Datum{2024, 12, 31}));
   for (const char* falsch : {"1900-02-29", "2024-04-31", "2024-13-01", "2024-00-10", "2024-1-01",

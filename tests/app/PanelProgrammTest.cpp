@@ -70,7 +70,7 @@ class PanelProgramm : public ::testing::Test {
   QTemporaryDir tmp;
 };
 
-TEST_F(PanelProgramm, EscUndStateAufDemEingebautenStandard) {
+TEST_F(PanelProgramm, EscAndStateOnTheBuiltInDefault) {
   const Ausgang a = skript("click esc\nstate\n");
   ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
   ASSERT_EQ(a.zeilen.size(), 2) << a.zeilen.join('\n').toStdString();
@@ -88,14 +88,14 @@ TEST_F(PanelProgramm, EscUndStateAufDemEingebautenStandard) {
                                ("sample-archive-" + heute.toStdString()) / "ZelvoPYM" / "Shift.1"));
 }
 
-TEST_F(PanelProgramm, EineSchlechteZeileHaltDasSkriptVorJedemBefehlAn) {
+TEST_F(PanelProgramm, ABadLineStopsTheScriptBeforeAnyCommand) {
   const Ausgang a = skript("click esc\nstate\nclick nowhere\n");
   EXPECT_EQ(a.status, 2);
   EXPECT_TRUE(a.zeilen.isEmpty()) << a.zeilen.join('\n').toStdString();
   EXPECT_TRUE(a.fehler.contains("script:3: ")) << a.fehler.toStdString();
 }
 
-TEST_F(PanelProgramm, EineSchlechteEinstellungWirdMitZeileGenannt) {
+TEST_F(PanelProgramm, ABadSettingIsNamedWithItsLine) {
   const QString ini = tmp.filePath("panel.ini");
   std::ofstream(ini.toStdString()) << "[host]\naufloesung = 1280\narabisch = vielleicht\n";
   const Ausgang a = skript("click esc\n", {"--config", ini});
@@ -106,7 +106,7 @@ TEST_F(PanelProgramm, EineSchlechteEinstellungWirdMitZeileGenannt) {
 
 // A configuration or script that is no regular file, or too large, is named with the reason and
 // stops the program with status 2 before anything runs; nothing waits on a FIFO or reads /dev/zero.
-TEST_F(PanelProgramm, KonfigurationUndSkriptNurAlsGewoehnlicheDateiBisVierMiB) {
+TEST_F(PanelProgramm, ConfigurationAndScriptOnlyAsARegularFileUpToFourMiB) {
   const QString ordner = tmp.filePath("ordner"), fifo = tmp.filePath("fifo"),
                 gross = tmp.filePath("gross.ini");
   ASSERT_TRUE(QDir().mkpath(ordner));
@@ -133,7 +133,7 @@ TEST_F(PanelProgramm, KonfigurationUndSkriptNurAlsGewoehnlicheDateiBisVierMiB) {
   }
 }
 
-TEST_F(PanelProgramm, EinBefehlDerNichtGehtBeendetMitStatusEins) {
+TEST_F(PanelProgramm, ACommandThatFailsExitsWithStatusOne) {
   // Before Start no page exists, so there is no day key to tap; what ran before still counts.
   const Ausgang a = skript("click esc\nday 1 10\nstate\n");
   EXPECT_EQ(a.status, 1);
@@ -141,7 +141,7 @@ TEST_F(PanelProgramm, EinBefehlDerNichtGehtBeendetMitStatusEins) {
   EXPECT_TRUE(a.fehler.contains("script line 2: page 1 has not been built")) << a.fehler.toStdString();
 }
 
-TEST_F(PanelProgramm, OhneBildschirmLaeuftDieDemoUndSagtWoDasBildLiegt) {
+TEST_F(PanelProgramm, WithoutAScreenTheDemoRunsAndSaysWhereThePictureIs) {
   const Ausgang a = starten({"--today", "2024-05-15"}, {});
   ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
   EXPECT_TRUE(a.fehler.contains("no display")) << a.fehler.toStdString();
@@ -151,7 +151,7 @@ TEST_F(PanelProgramm, OhneBildschirmLaeuftDieDemoUndSagtWoDasBildLiegt) {
 }
 
 // A known archive: the sample for 15 May 2024, pointed at by a configuration file.
-class PanelMitArchiv : public PanelProgramm {
+class PanelWithArchive : public PanelProgramm {
  protected:
   void SetUp() override {
     PanelProgramm::SetUp();
@@ -174,7 +174,7 @@ class PanelMitArchiv : public PanelProgramm {
   QString ini;
 };
 
-TEST_F(PanelMitArchiv, DieMonateDesZustandsSindDieDerGeschriebenenDateien) {
+TEST_F(PanelWithArchive, TheMonthsOfTheStateAreThoseOfTheWrittenFiles) {
   const Ausgang a = skript("set Init true\nstate\n", {"--config", ini, "--today", "2024-05-15"});
   ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
   ASSERT_EQ(a.zeilen.size(), 1);
@@ -206,7 +206,7 @@ TEST_F(PanelMitArchiv, DieMonateDesZustandsSindDieDerGeschriebenenDateien) {
   }
 }
 
-TEST_F(PanelMitArchiv, VorwahlTagUndSchichtGebenDasErgebnisDerWahl) {
+TEST_F(PanelWithArchive, PresetDayAndShiftGiveTheResultOfTheChoice) {
   // The preset: a shift of April (page 2) that lies only in the archive folder.
   const auto vorwahl = std::find_if(archiv.schichten.begin(), archiv.schichten.end(), [](auto& s) {
     return s.Datum.rfind("2404", 0) == 0 && s.ordner == std::vector<int>{0};
@@ -254,7 +254,7 @@ TEST_F(PanelMitArchiv, VorwahlTagUndSchichtGebenDasErgebnisDerWahl) {
   EXPECT_EQ(a.zeilen[3], "Ergebnis \"1\"");
 }
 
-TEST_F(PanelMitArchiv, TodayRolltDenMonatBeimNaechstenOeffnenWeiter) {
+TEST_F(PanelWithArchive, TodayRollsTheMonthOnAtTheNextOpening) {
   const Ausgang a = skript("set Init true\nset Start true\nstate\ntoday 2024-06-01\nstate\n"
                            "set Init true\nset Start true\nstate\n",
                            {"--config", ini, "--today", "2024-05-31"});
@@ -276,7 +276,7 @@ TEST_F(PanelMitArchiv, TodayRolltDenMonatBeimNaechstenOeffnenWeiter) {
   EXPECT_EQ(zustand(a.zeilen[2])["errors"].toInt(), 0);
 }
 
-TEST_F(PanelMitArchiv, SeitenwechselSprachwechselUndBildDesSteuerelements) {
+TEST_F(PanelWithArchive, PageChangeLanguageChangeAndThePictureOfTheControl) {
   const QString bild = tmp.filePath("kalender.png");
   const Ausgang a = skript(
       "set Init true\nset Start true\nclick zurueck 100\nclick zurueck 200\nstate\n"
@@ -298,7 +298,7 @@ TEST_F(PanelMitArchiv, SeitenwechselSprachwechselUndBildDesSteuerelements) {
   EXPECT_EQ(gelesen.height(), 495);
 }
 
-TEST_F(PanelMitArchiv, TastenUndDerZugangsbaumInDerAnzeigesprache) {
+TEST_F(PanelWithArchive, KeysAndTheAccessibilityTreeInTheDisplayLanguage) {
   // Today is 15 May: the first Right puts the cursor there, Up goes a week back, PageUp to April.
   const Ausgang a = skript(
       "set Init true\nset Start true\nkey Right\nkey Up\nstate\nkey PageUp\nlang de\naccessible\n"
@@ -336,7 +336,7 @@ TEST_F(PanelMitArchiv, TastenUndDerZugangsbaumInDerAnzeigesprache) {
   EXPECT_EQ(rest.back(), "Ergebnis \"\"");
 }
 
-TEST_F(PanelMitArchiv, EinZugDerDieSeiteVerlaesstBleibtBeiIhrUndGleitetAufEineAeltereSeite) {
+TEST_F(PanelWithArchive, ADragThatLeavesThePageStaysWithItAndGlidesToAnOlderPage) {
   // Pressed on page 1, then dragged right past the window's edge: the page keeps the pointer.
   QByteArray text = "set Init true\nset Start true\nstate\npress 200 300\n";
   for (int x = 250; x <= 700; x += 50) text += "wait 20\nmove " + QByteArray::number(x) + " 300\n";

@@ -16,9 +16,9 @@ struct GuteZeile {
   const char* name;
 };
 
-class GuteZeilen : public ::testing::TestWithParam<GuteZeile> {};
+class GoodLines : public ::testing::TestWithParam<GuteZeile> {};
 
-TEST_P(GuteZeilen, GebenIhrenBefehl) {
+TEST_P(GoodLines, GiveTheirCommand) {
   const auto& p = GetParam();
   const Skript s = skriptLesen(p.zeile);
   ASSERT_TRUE(s.fehler.empty()) << s.fehler.front().meldung;
@@ -32,7 +32,7 @@ TEST_P(GuteZeilen, GebenIhrenBefehl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Befehle, GuteZeilen,
+    Commands, GoodLines,
     ::testing::Values(GuteZeile{"press 10 20", A::Press, 10, 20, ""},
                       GuteZeile{"  move -5 +7  ", A::Move, -5, 7, ""},
                       GuteZeile{"release 0 0", A::Release, 0, 0, ""},
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GuteZeile{"accessible", A::Accessible, 0, 0, ""},
                       GuteZeile{"today 2024-06-01", A::Today, 0, 0, ""}));
 
-TEST(Skript, TodayTraegtSeinDatumEin) {
+TEST(Skript, TodaySetsItsDate) {
   const Skript s = skriptLesen("today 2024-02-29\nterminate\ntoday 2024-03-01\n");
   ASSERT_TRUE(s.fehler.empty()) << s.fehler.front().meldung;
   ASSERT_EQ(s.befehle.size(), 3U);
@@ -70,9 +70,9 @@ struct Setzen {
   Eigenschaftswert wert;
 };
 
-class SetZeilen : public ::testing::TestWithParam<Setzen> {};
+class SetLines : public ::testing::TestWithParam<Setzen> {};
 
-TEST_P(SetZeilen, TragenDenWertIhresTypsEin) {
+TEST_P(SetLines, SetTheValueOfTheirType) {
   const auto& p = GetParam();
   const Skript s = skriptLesen(p.zeile);
   ASSERT_TRUE(s.fehler.empty()) << s.fehler.front().meldung;
@@ -83,7 +83,7 @@ TEST_P(SetZeilen, TragenDenWertIhresTypsEin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Eigenschaften, SetZeilen,
+    Properties, SetLines,
     ::testing::Values(
         Setzen{"set Init true", "Init", true}, Setzen{"set Start FALSE", "Start", false},
         Setzen{"set DatumFormat -32768", "DatumFormat", std::int16_t{-32768}},
@@ -103,9 +103,9 @@ struct SchlechteZeile {
   const char* erwartet;  // a part of the message that names the problem
 };
 
-class SchlechteZeilen : public ::testing::TestWithParam<SchlechteZeile> {};
+class BadLines : public ::testing::TestWithParam<SchlechteZeile> {};
 
-TEST_P(SchlechteZeilen, WerdenMitZeileUndGrundAbgelehnt) {
+TEST_P(BadLines, AreRefusedWithLineAndReason) {
   const auto& p = GetParam();
   const Skript s = skriptLesen(std::string("state\n\n") + p.zeile + "\nstate\n");
   ASSERT_EQ(s.fehler.size(), 1U);
@@ -114,7 +114,7 @@ TEST_P(SchlechteZeilen, WerdenMitZeileUndGrundAbgelehnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zeilen, SchlechteZeilen,
+    Lines, BadLines,
     ::testing::Values(SchlechteZeile{"jump 1 2", "unknown command `jump`"},
                       SchlechteZeile{"key 0", "expected `key NAME`"},
                       SchlechteZeile{"key left", "expected `key NAME`"},
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SchlechteZeile{"set DatumStr \"\\udc00\"", "not a valid string"},
                       SchlechteZeile{"set DatumStr \"a\" b", "text after the quoted value"}));
 
-TEST(Skript, KommentareUndLeereZeilenZaehlenMitGebenAberKeinenBefehl) {
+TEST(Skript, CommentsAndBlankLinesCountButGiveNoCommand) {
   const Skript s = skriptLesen("# heading\n\n   \t\nstate # now\r\n#\nwait 20");
   ASSERT_TRUE(s.fehler.empty());
   ASSERT_EQ(s.befehle.size(), 2U);
@@ -170,14 +170,14 @@ TEST(Skript, KommentareUndLeereZeilenZaehlenMitGebenAberKeinenBefehl) {
   EXPECT_TRUE(skriptLesen("").befehle.empty());
 }
 
-TEST(Skript, MeldetJedeSchlechteZeileInIhrerReihenfolge) {
+TEST(Skript, ReportsEveryBadLineInItsOrder) {
   const Skript s = skriptLesen("state\nfly\nstate\nshift 12\n");
   ASSERT_EQ(s.fehler.size(), 2U);
   EXPECT_EQ(s.fehler[0].zeile, 2);
   EXPECT_EQ(s.fehler[1].zeile, 4);
 }
 
-TEST(Skript, NachTerminateGibtEsNurNochZeitUndSprachwechsel) {
+TEST(Skript, AfterTerminateOnlyTimeAndLanguageChangesRemain) {
   const Skript s = skriptLesen("terminate\nwait 100\nlang ar\nstate\nclick ok\nterminate\n");
   ASSERT_EQ(s.fehler.size(), 3U);
   EXPECT_EQ(s.fehler[0].zeile, 4);
@@ -188,7 +188,7 @@ TEST(Skript, NachTerminateGibtEsNurNochZeitUndSprachwechsel) {
 }
 
 // What a bad line echoes is escaped and cut: no terminal escape and no megabyte reach the message.
-TEST(Skript, EchoIstMaskiertUndGekuerzt) {
+TEST(Skript, TheEchoIsEscapedAndCut) {
   const Skript s = skriptLesen("tap 1 \x1B[2J" + std::string(1'000'000, 'y') + "\n\x1B]0;x\x07 1\n");
   ASSERT_EQ(s.fehler.size(), 2u);
   for (const auto& f : s.fehler) {

@@ -50,9 +50,9 @@ QPoint ersterEintrag(const PYMShiftSelect& s) {
           static_cast<int>((z.top() + z.height() / 2) / dienste().twipsProPixelY)};
 }
 
-class WiederOeffnen : public ::testing::TestWithParam<Fall> {};
+class OpeningAgain : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(WiederOeffnen, GleichtEinemFrischGeoeffnetenSteuerelement) {
+TEST_P(OpeningAgain, EqualsAFreshlyOpenedControl) {
   const Fall& fall = GetParam();
   PanelOptionen optionen;
   optionen.aufloesung = fall.aufloesung;
@@ -137,30 +137,30 @@ void ordnerschichtMitOk(Panel& p) {
 }
 
 const Fall kFaelle[] = {
-    {"AuswahlAndererTagEscDannInitUndStart", 1280, k20Mai,
+    {"AChoiceAnotherDayAndEscThenInitAndStart", 1280, k20Mai,
      [](Panel& p) {
        auswahlAndererTagEsc(p);
        p.init();
      }},
-    {"AuswahlAndererTagEscDannInitUndStart800", 800, k20Mai,
+    {"AChoiceAnotherDayAndEscThenInitAndStart800", 800, k20Mai,
      [](Panel& p) {
        auswahlAndererTagEsc(p);
        p.init();
      }},
-    {"AuswahlAndererTagEscDannInitUndStart1024", 1024, k20Mai,
+    {"AChoiceAnotherDayAndEscThenInitAndStart1024", 1024, k20Mai,
      [](Panel& p) {
        auswahlAndererTagEsc(p);
        p.init();
      }},
-    {"AuswahlAndererTagEscDannNurStart", 1280, k20Mai, auswahlAndererTagEsc},
-    {"ZweiterStartMitNeuerVorgabe", 1280, k20Mai,
+    {"AChoiceAnotherDayAndEscThenStartAlone", 1280, k20Mai, auswahlAndererTagEsc},
+    {"ASecondStartWithANewPreset", 1280, k20Mai,
      [](Panel& p) {
        p.schicht(0, "100524", "01");
        p.schicht(0, "150424", "01");
        p.initUndStart("24051001");
        p.s().setDatumStr("24041501");
      }},
-    {"MaschinenwechselNachOkAufOrdnerschicht", 1280, k20Mai,
+    {"AMachineChangeAfterOkOnAFolderShift", 1280, k20Mai,
      [](Panel& p) {
        ordnerschichtMitOk(p);
        // The other machine has a shift of the same name in the archive folder.
@@ -171,15 +171,15 @@ const Fall kFaelle[] = {
      }},
     // The choice's folder belongs to that opening: a fresh control with the same preset reports
     // the shift's identifier.
-    {"OkAufOrdnerschichtDannNurStart", 1280, k20Mai, ordnerschichtMitOk},
-    {"OrdnerschichtInsArchivVerschoben", 1280, k20Mai,
+    {"OkOnAFolderShiftThenStartAlone", 1280, k20Mai, ordnerschichtMitOk},
+    {"TheFolderShiftMovedIntoTheArchive", 1280, k20Mai,
      [](Panel& p) {
        ordnerschichtMitOk(p);
        fs::rename(p.wurzel / "ZelvoPYM" / "Shift.3" / "HX7S100524_01.CSV",
                   p.wurzel / "Archiv" / "HX7S100524_01.CSV");
        p.init();
      }},
-    {"MonatswechselVom31Zum1", 1280, Datum{2024, 5, 31},
+    {"TheMonthChangesFromThe31stToThe1st", 1280, Datum{2024, 5, 31},
      [](Panel& p) {
        p.schicht(0, "310524", "01");
        p.schicht(0, "150524", "01");
@@ -189,7 +189,7 @@ const Fall kFaelle[] = {
        p.schicht(0, "010624", "01");
        p.init();
      }},
-    {"SchichtDateiDazuUndEineWeg", 1280, k20Mai,
+    {"AShiftFileAddedAndOneRemoved", 1280, k20Mai,
      [](Panel& p) {
        const fs::path weg = p.schicht(0, "100524", "01");
        p.schicht(0, "130524", "01");
@@ -201,7 +201,7 @@ const Fall kFaelle[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faelle, WiederOeffnen, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningAgain, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) { return i.param.name; });
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_P(Musterarchiv, ARunLeavesEveryByteAndTimeStampAsItWas) {
   EXPECT_TRUE(abbild() == vorher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tage, Musterarchiv,
+INSTANTIATE_TEST_SUITE_P(Days, Musterarchiv,
                          ::testing::Values(Datum{2024, 5, 13}, Datum{2025, 1, 7}, Datum{2024, 3, 1}));
 
 }  // namespace

@@ -6,13 +6,13 @@
 namespace pym {
 namespace {
 
-TEST(TagesSchluessel, ZweiStellenJeFeld) {
+TEST(TagesSchluessel, HasTwoDigitsPerField) {
   EXPECT_EQ(TagesSchluessel(24, 3, 5), "240305");
   EXPECT_EQ(TagesSchluessel(0, 12, 31), "001231");
   EXPECT_EQ(TagesSchluessel(123, 1, 1), "1230101");
 }
 
-TEST(MitNullen, VorzeichenVorDenNullen) {
+TEST(MitNullen, PutsTheSignBeforeTheZeros) {
   EXPECT_EQ(MitNullen(-5, 2), "-05");
   EXPECT_EQ(MitNullen(7, 4), "0007");
   EXPECT_EQ(MitNullen(12345, 2), "12345");

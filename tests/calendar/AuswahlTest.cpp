@@ -112,7 +112,7 @@ TEST_P(Tippen, DecidesSelectionDrawingDayListAndPaging) {
   EXPECT_TRUE(fixture.berichte.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Tippen, ::testing::ValuesIn(Faelle()),
+INSTANTIATE_TEST_SUITE_P(Cases, Tippen, ::testing::ValuesIn(Faelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tippen, PressFeedbackOnEveryKeyOfTheMonthButTheSelectedDay) {

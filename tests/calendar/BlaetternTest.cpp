@@ -32,7 +32,7 @@ class BlaetternTest : public ::testing::Test {
   std::unique_ptr<Panel> panel;
 };
 
-TEST_F(BlaetternTest, ErsteSeite) {
+TEST_F(BlaetternTest, OnTheFirstPage) {
   ASSERT_EQ(zentrierteSeite(), 1);
   vor(1);
   EXPECT_EQ(zentrierteSeite(), 1) << "the inactive forward key";
@@ -42,7 +42,7 @@ TEST_F(BlaetternTest, ErsteSeite) {
   EXPECT_EQ(zentrierteSeite(), 2);
 }
 
-TEST_F(BlaetternTest, MittlereSeite) {
+TEST_F(BlaetternTest, OnAMiddlePage) {
   zurueck(1);
   zurueck(2);
   ASSERT_EQ(zentrierteSeite(), 3);
@@ -54,7 +54,7 @@ TEST_F(BlaetternTest, MittlereSeite) {
   EXPECT_EQ(zentrierteSeite(), 4);
 }
 
-TEST_F(BlaetternTest, LetzteSeite) {
+TEST_F(BlaetternTest, OnTheLastPage) {
   for (int p = 1; p <= 5; ++p) zurueck(p);
   ASSERT_EQ(zentrierteSeite(), 6);
   zurueck(6);

@@ -6,7 +6,7 @@
 namespace pym {
 namespace {
 
-TEST(DatumAnzeige, DreiLayouts) {
+TEST(DatumAnzeige, HasThreeLayouts) {
   struct Fall {
     int format;
     int tag, monat, jahr;

@@ -42,7 +42,7 @@ class ErstelleMonatTest : public ::testing::Test {
   std::unique_ptr<Panel> panel;
 };
 
-TEST_F(ErstelleMonatTest, ZiffernNachStatus) {
+TEST_F(ErstelleMonatTest, TheDigitsFollowTheState) {
   panel->start();
   EXPECT_FALSE(innen(1, 13, kWeiss).empty()) << "day with a shift";
   EXPECT_TRUE(innen(1, 13, kSchwarz).empty());
@@ -55,7 +55,7 @@ TEST_F(ErstelleMonatTest, ZiffernNachStatus) {
   EXPECT_GT(umriss(innen(1, 13, kWeiss)).hoehe(), umriss(innen(1, 15, kSchwarz)).hoehe());
 }
 
-TEST_F(ErstelleMonatTest, EinstelligeTageNachDerBreiteVonNull) {
+TEST_F(ErstelleMonatTest, SingleDigitDaysByTheWidthOfZero) {
   panel->start();
   Bildfeld& s = seite(1);
   const Kalender& kal = k();
@@ -92,7 +92,7 @@ TEST_F(ErstelleMonatTest, EinstelligeTageNachDerBreiteVonNull) {
   }
 }
 
-TEST_F(ErstelleMonatTest, HeuteKreisNurImEigenenMonat) {
+TEST_F(ErstelleMonatTest, TheTodayCircleOnlyInItsOwnMonth) {
   panel->start();
   EXPECT_TRUE(hatKreis(1, 32)) << "29 May";
   EXPECT_FALSE(hatKreis(1, 2)) << "29 April shown on the May page";
@@ -100,7 +100,7 @@ TEST_F(ErstelleMonatTest, HeuteKreisNurImEigenenMonat) {
   EXPECT_FALSE(hatKreis(1, 31)) << "28 May";
 }
 
-TEST_F(ErstelleMonatTest, UngenutzteZeilenSindGrau) {
+TEST_F(ErstelleMonatTest, UnusedRowsAreGrey) {
   // A table entry of 28 cells is blanked from the lower edge of row 4.
   k().monate.Monate[5].Anzahl = 28;
   panel->start();
@@ -119,7 +119,7 @@ TEST_F(ErstelleMonatTest, UngenutzteZeilenSindGrau) {
   EXPECT_FALSE(nurGrauAb(6, unterZeile4 - 20));
 }
 
-TEST_F(ErstelleMonatTest, SeitentastenUndWochentage) {
+TEST_F(ErstelleMonatTest, PageKeysAndWeekdays) {
   panel->start();
   const Oberflaeche& o = k().o;
   for (int p = 1; p <= 6; ++p) {
@@ -137,7 +137,7 @@ TEST_F(ErstelleMonatTest, SeitentastenUndWochentage) {
   }
 }
 
-TEST_F(ErstelleMonatTest, ZweitesBauenMaltDieSeiteVomSeitenbildAusNeu) {
+TEST_F(ErstelleMonatTest, ASecondBuildRepaintsThePageFromThePagePicture) {
   // Pages are built again after every Init; the elements stay, and what was drawn before goes.
   panel->start();
   const QImage vorher = dynamic_cast<const QtBildfeld&>(k().o.KalenderPic(100)).bild().copy();

@@ -41,7 +41,7 @@ class KalenderTasteGedruecktTest : public ::testing::Test {
   std::unique_ptr<Panel> panel;
 };
 
-TEST_F(KalenderTasteGedruecktTest, TagOhneSchichten) {
+TEST_F(KalenderTasteGedruecktTest, ADayWithoutShifts) {
   panel->schicht(0, "100524", "01");
   panel->initUndStart();
   waehleTag(1, maiTaste(5));
@@ -51,7 +51,7 @@ TEST_F(KalenderTasteGedruecktTest, TagOhneSchichten) {
   EXPECT_FALSE(okAn());
 }
 
-TEST_F(KalenderTasteGedruecktTest, DatumInDenDreiFormaten) {
+TEST_F(KalenderTasteGedruecktTest, TheDateInTheThreeFormats) {
   panel->initUndStart();
   struct Fall {
     int format;
@@ -65,7 +65,7 @@ TEST_F(KalenderTasteGedruecktTest, DatumInDenDreiFormaten) {
   }
 }
 
-TEST_F(KalenderTasteGedruecktTest, OrdnerVorgabeMarkiertAlleEintraegeDesOrdners) {
+TEST_F(KalenderTasteGedruecktTest, AFolderPresetMarksEveryEntryOfTheFolder) {
   panel->schicht(3, "150524", "01", "S;06:00:00;14:00:00;");
   panel->schicht(3, "150524", "02", "S;14:00:00;22:00:00;");
   panel->schicht(0, "150524", "03", "S;22:00:00;06:00:00;");
@@ -86,7 +86,7 @@ TEST_F(KalenderTasteGedruecktTest, OrdnerVorgabeMarkiertAlleEintraegeDesOrdners)
   EXPECT_EQ(ok(), "3");
 }
 
-TEST_F(KalenderTasteGedruecktTest, DieselbeSchichtInZweiOrdnern) {
+TEST_F(KalenderTasteGedruecktTest, TheSameShiftInTwoFolders) {
   panel->schicht(2, "100524", "01", "S;06:00:00;14:00:00;");
   panel->schicht(0, "100524", "01", "S;06:00:00;14:00:00;");
   panel->initUndStart();
@@ -107,7 +107,7 @@ TEST_F(KalenderTasteGedruecktTest, DieselbeSchichtInZweiOrdnern) {
   EXPECT_EQ(ok(), "24051001");
 }
 
-TEST_F(KalenderTasteGedruecktTest, HoechstensNeunSchichtenEinesTages) {
+TEST_F(KalenderTasteGedruecktTest, AtMostNineShiftsOfADay) {
   for (int n : {12, 3, 7, 1, 10, 5, 9, 2, 11, 4, 8, 6}) {
     const std::string nn = (n < 10 ? "0" : "") + std::to_string(n);
     panel->schicht(0, "070524", nn, "S;" + nn + ":00:00;" + nn + ":30:00;");
@@ -125,7 +125,7 @@ TEST_F(KalenderTasteGedruecktTest, HoechstensNeunSchichtenEinesTages) {
   EXPECT_EQ(panel->s().DatumStr(), "24050709");
 }
 
-TEST_F(KalenderTasteGedruecktTest, AusgelasseneSchichtenWerdenBeiJederAnzeigeGemeldet) {
+TEST_F(KalenderTasteGedruecktTest, LeftOutShiftsAreReportedEachTimeTheDayIsShown) {
   for (int n = 1; n <= 12; ++n)
     panel->schicht(n % 2 ? 0 : 5, "070524", (n < 10 ? "0" : "") + std::to_string(n));
   for (int n = 1; n <= 9; ++n) panel->schicht(0, "080524", "0" + std::to_string(n));
@@ -156,7 +156,7 @@ TEST_F(KalenderTasteGedruecktTest, AusgelasseneSchichtenWerdenBeiJederAnzeigeGem
   pruefe(3);
 }
 
-TEST_F(KalenderTasteGedruecktTest, BuchstabenInDerSchichtnummer) {
+TEST_F(KalenderTasteGedruecktTest, LettersInTheShiftNumber) {
   panel->schicht(0, "130524", "A1", "S;14:00:00;22:00:00;");
   panel->schicht(2, "130524", "01", "S;06:00:00;14:00:00;");
   panel->schicht(0, "130524", "0B", "S;10:00:00;18:00:00;");
@@ -178,7 +178,7 @@ TEST_F(KalenderTasteGedruecktTest, BuchstabenInDerSchichtnummer) {
   EXPECT_TRUE(panel->berichte.empty());
 }
 
-TEST_F(KalenderTasteGedruecktTest, AndererTagNachEinerWahl) {
+TEST_F(KalenderTasteGedruecktTest, AnotherDayAfterAChoice) {
   panel->schicht(0, "100524", "01");
   panel->schicht(0, "110524", "01");
   panel->schicht(0, "110524", "02");
@@ -202,7 +202,7 @@ TEST_F(KalenderTasteGedruecktTest, AndererTagNachEinerWahl) {
   EXPECT_EQ(ok(), "24051001");
 }
 
-TEST_F(KalenderTasteGedruecktTest, UnlesbareDateiWirdGemeldetUndTrotzdemGelistet) {
+TEST_F(KalenderTasteGedruecktTest, AnUnreadableFileIsReportedAndListedAllTheSame) {
   const auto pfad = panel->schicht(0, "100524", "01");
   panel->schicht(0, "100524", "02", "S;07:00:00;15:00:00;");
   panel->initUndStart();
@@ -217,7 +217,7 @@ TEST_F(KalenderTasteGedruecktTest, UnlesbareDateiWirdGemeldetUndTrotzdemGelistet
   EXPECT_EQ(panel->berichte.front().prozedur, "KalenderTasteGedrückt");
 }
 
-TEST_F(KalenderTasteGedruecktTest, NurGelisteteEintraegeSindWaehlbar) {
+TEST_F(KalenderTasteGedruecktTest, OnlyListedEntriesCanBeChosen) {
   panel->schicht(0, "100524", "01");
   panel->schicht(0, "100524", "02");
   panel->schicht(0, "110524", "01");

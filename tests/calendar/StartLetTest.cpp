@@ -32,7 +32,7 @@ class StartLetTest : public ::testing::Test {
   std::unique_ptr<Panel> panel;
 };
 
-TEST_F(StartLetTest, OhneVorgabe) {
+TEST_F(StartLetTest, WithoutAPreset) {
   panel->schicht(0, "100524", "01");
   panel->initUndStart();
   EXPECT_EQ(seite(), 0);
@@ -42,7 +42,7 @@ TEST_F(StartLetTest, OhneVorgabe) {
   EXPECT_TRUE(panel->s().Start());
 }
 
-TEST_F(StartLetTest, UnbekannteVorgabeWirdGeleert) {
+TEST_F(StartLetTest, AnUnknownPresetIsCleared) {
   panel->schicht(0, "100524", "01");
   panel->initUndStart("24051099");
   EXPECT_EQ(seite(), 0);
@@ -51,7 +51,7 @@ TEST_F(StartLetTest, UnbekannteVorgabeWirdGeleert) {
   EXPECT_EQ(zentrierteSeite(), 1);
 }
 
-TEST_F(StartLetTest, SchichtVonVorDreiMonaten) {
+TEST_F(StartLetTest, AShiftFromThreeMonthsAgo) {
   panel->schicht(0, "140224", "02");
   panel->initUndStart("24021402");
   // February 2024 starts on a Thursday: the 14th is key 18 of page 4.
@@ -69,7 +69,7 @@ TEST_F(StartLetTest, SchichtVonVorDreiMonaten) {
   EXPECT_EQ(panel->ergebnisse.back(), "24021402");
 }
 
-TEST_F(StartLetTest, OrdnerVorgabeNimmtDieAeltesteSchichtDesOrdners) {
+TEST_F(StartLetTest, AFolderPresetTakesTheOldestShiftOfTheFolder) {
   panel->schicht(5, "120524", "01");
   panel->schicht(5, "100424", "03");
   panel->schicht(5, "100424", "01");
@@ -86,7 +86,7 @@ TEST_F(StartLetTest, OrdnerVorgabeNimmtDieAeltesteSchichtDesOrdners) {
   EXPECT_TRUE(okAn());
 }
 
-TEST_F(StartLetTest, GleicherMonatEinesFrueherenJahres) {
+TEST_F(StartLetTest, TheSameMonthOfAnEarlierYear) {
   // May 2023 and February 2023 share their month numbers with pages 1 and 4, not their years.
   for (const std::string preset : {"23051501", "23021401"}) {
     Panel p;
@@ -102,7 +102,7 @@ TEST_F(StartLetTest, GleicherMonatEinesFrueherenJahres) {
   }
 }
 
-TEST_F(StartLetTest, MonatNichtAufDenSeiten) {
+TEST_F(StartLetTest, AMonthNotOnThePages) {
   panel->schicht(0, "150923", "01");
   panel->initUndStart("23091501");
   EXPECT_EQ(seite(), 0);
@@ -118,7 +118,7 @@ TEST_F(StartLetTest, MonatNichtAufDenSeiten) {
   }
 }
 
-TEST_F(StartLetTest, ZweiterStartWaehltDieNeueVorgabeAus) {
+TEST_F(StartLetTest, ASecondStartSelectsTheNewPreset) {
   panel->schicht(0, "100524", "01");
   panel->schicht(0, "140224", "02");
   panel->initUndStart("24051001");
@@ -136,7 +136,7 @@ TEST_F(StartLetTest, ZweiterStartWaehltDieNeueVorgabeAus) {
   EXPECT_TRUE(okAn());
 }
 
-TEST_F(StartLetTest, TagOhneTasteWaehltKeineTaste) {
+TEST_F(StartLetTest, ADayWithoutAKeySelectsNoKey) {
   // The digits of 31 April pass the name check; April has no key for that day.
   panel->schicht(0, "100524", "01");
   panel->schicht(0, "310424", "01");
@@ -151,7 +151,7 @@ TEST_F(StartLetTest, TagOhneTasteWaehltKeineTaste) {
   EXPECT_FALSE(okAn());
 }
 
-TEST_F(StartLetTest, NichtGefundeneVorgabeLeertAuchDenOrdner) {
+TEST_F(StartLetTest, APresetNotFoundAlsoEmptiesTheFolder) {
   panel->schicht(3, "100524", "01");
   panel->initUndStart();
   panel->tippen(panel->tastenMitte(1, 13));
@@ -168,14 +168,14 @@ TEST_F(StartLetTest, NichtGefundeneVorgabeLeertAuchDenOrdner) {
   EXPECT_FALSE(okAn());
 }
 
-TEST_F(StartLetTest, FalschSpeichertNur) {
+TEST_F(StartLetTest, FalseOnlyStores) {
   panel->init();
   panel->s().setStart(false);
   EXPECT_FALSE(panel->s().Start());
   EXPECT_FALSE(o().KalenderPic.existiert(100));
 }
 
-TEST_F(StartLetTest, TrennlinienInDenLueckenZwischenDenSeiten) {
+TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
   panel->initUndStart();
   const Bildfeld& streifen = *o().HauptPic;
   const float px = dienste().twipsProPixelX;

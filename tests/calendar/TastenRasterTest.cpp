@@ -35,7 +35,7 @@ struct RechteckFall {
   int x1, y1, x2, y2;
 };
 
-TEST(TastenRaster, RechteckeAufDemGrossenRaster) {
+TEST(TastenRaster, RectanglesOnTheLargeGrid) {
   const TastenRaster r = Raster1280();
   const RechteckFall faelle[] = {
       {1, 0, 1140, 960, 2100},         // Sunday of row 1 starts at the page edge
@@ -52,7 +52,7 @@ TEST(TastenRaster, RechteckeAufDemGrossenRaster) {
   }
 }
 
-TEST(TastenRaster, RechteckDerLetztenTasteAufDemKleinenRaster) {
+TEST(TastenRaster, TheLastKeysRectangleOnTheSmallGrid) {
   const TastenRechteck k = Raster800().rechteck(42);
   EXPECT_EQ(k.x1, 6 * (45 + 585));
   EXPECT_EQ(k.y1, 660 + 5 * (45 + 540));
@@ -60,7 +60,7 @@ TEST(TastenRaster, RechteckDerLetztenTasteAufDemKleinenRaster) {
   EXPECT_EQ(k.y2, 660 + 5 * (45 + 540) + 540);
 }
 
-TEST(TastenRaster, KeineTasteAusserhalbDesRasters) {
+TEST(TastenRaster, NoKeyOutsideTheGrid) {
   const TastenRaster r = Raster1280();
   for (int n : {0, 43, -1}) {
     try {
@@ -72,7 +72,7 @@ TEST(TastenRaster, KeineTasteAusserhalbDesRasters) {
   }
 }
 
-TEST(TastenRaster, ZiffernLookNachStatus) {
+TEST(TastenRaster, TheDigitLookFollowsTheState) {
   const TastenRaster r = Raster1280();
   EXPECT_EQ(r.look(1).schrift, 16);
   EXPECT_EQ(r.look(1).farbe, 0x000000u);
@@ -90,7 +90,7 @@ struct TrefferFall {
   const char* warum;
 };
 
-TEST(WelcheTaste, GrossesRaster) {
+TEST(WelcheTaste, OnTheLargeGrid) {
   const TastenRaster r = Raster1280();
   const TrefferFall faelle[] = {
       {480, 1600, 1, "inside key 1"},
@@ -116,7 +116,7 @@ TEST(WelcheTaste, GrossesRaster) {
     EXPECT_EQ(WelcheTaste(r, 300, f.x, f.y).wert(), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
 }
 
-TEST(WelcheTaste, KleinesRaster) {
+TEST(WelcheTaste, OnTheSmallGrid) {
   const TastenRaster r = Raster800();
   const TrefferFall faelle[] = {
       {300, 900, 1, "inside key 1"},
@@ -130,7 +130,7 @@ TEST(WelcheTaste, KleinesRaster) {
     EXPECT_EQ(WelcheTaste(r, 100, f.x, f.y).wert(), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
 }
 
-TEST(WelcheTaste, UeberlaufEinerGrenzeWirdGemeldet) {
+TEST(WelcheTaste, OverflowOfABoundIsReported) {
   test::DiensteFixture dienste;
   TastenRaster r = Raster1280();
   r.TastenBreite = 20000;  // the bound of column 2 leaves 16 bits

@@ -45,7 +45,7 @@ class ZeichneTasteTest : public ::testing::TestWithParam<int> {
   std::unique_ptr<Panel> panel;
 };
 
-TEST_P(ZeichneTasteTest, DrueckenVerschiebtDieFlaecheUndLoslassenStelltSieWiederHer) {
+TEST_P(ZeichneTasteTest, PressingShiftsTheFaceAndReleasingRestoresIt) {
   const PixelRechteck r = tastePixel(k(), kTag12);
   const int w = r.x2 - r.x1, h = r.y2 - r.y1;
   const Ausschnitt vorher = kopie(seite(), r.x1, r.y1, r.x2, r.y2);
@@ -70,7 +70,7 @@ TEST_P(ZeichneTasteTest, DrueckenVerschiebtDieFlaecheUndLoslassenStelltSieWieder
   pruefeRahmen(r, rahmen(), kWeiss, kGrau);
 }
 
-TEST_P(ZeichneTasteTest, MarkierenFuelltDieFlaecheInnerhalbDesRahmens) {
+TEST_P(ZeichneTasteTest, MarkingFillsTheFaceInsideTheFrame) {
   const int rb = rahmen();
   EXPECT_EQ(rb, GetParam() == 800 ? 1 : 2);
   const PixelRechteck r = tastePixel(k(), kHeute);
@@ -116,7 +116,7 @@ TEST_P(ZeichneTasteTest, MarkierenFuelltDieFlaecheInnerhalbDesRahmens) {
   EXPECT_EQ(kreis(-1), verschoben(kreisMarkiert));
 }
 
-TEST_P(ZeichneTasteTest, EineSchichtTagWirdWeissUndGroesserNeuGeschrieben) {
+TEST_P(ZeichneTasteTest, AShiftDayIsWrittenAgainWhiteAndLarger) {
   const PixelRechteck r = tastePixel(k(), kTag10);
   for (Farbe flaeche : {kHellblau, kHellgrau}) {
     ZeichneTaste(k(), 100, kTag10, true, flaeche, true);
@@ -126,7 +126,7 @@ TEST_P(ZeichneTasteTest, EineSchichtTagWirdWeissUndGroesserNeuGeschrieben) {
   }
 }
 
-TEST_P(ZeichneTasteTest, TasteNullZeichnetNichts) {
+TEST_P(ZeichneTasteTest, KeyZeroDrawsNothing) {
   const Bildfeld& s = seite();
   const int b = static_cast<int>(s.width() / dienste().twipsProPixelX);
   const int h = static_cast<int>(s.height() / dienste().twipsProPixelY);

@@ -18,7 +18,7 @@ namespace {
 
 #ifdef SHIFTSELECT_DESIGNER_PLUGIN
 
-TEST(Designer, DasPluginLiefertDasSteuerelement) {
+TEST(Designer, ThePluginProvidesTheControl) {
   QPluginLoader lader(QStringLiteral(SHIFTSELECT_DESIGNER_PLUGIN));
   ASSERT_TRUE(lader.load()) << lader.errorString().toStdString();
   auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(lader.instance());
@@ -37,7 +37,7 @@ TEST(Designer, DasPluginLiefertDasSteuerelement) {
   EXPECT_EQ(s->MaschinenBezeichnung(), "X7");
 }
 
-TEST(Designer, EinFormularMitDemSteuerelementLaedtMitQUiLoader) {
+TEST(Designer, AFormWithTheControlLoadsWithQUiLoader) {
   QUiLoader lader;
   lader.addPluginPath(QFileInfo(QStringLiteral(SHIFTSELECT_DESIGNER_PLUGIN)).absolutePath());
   EXPECT_TRUE(lader.availableWidgets().contains("pym::PYMShiftSelect"));
@@ -63,7 +63,7 @@ TEST(Designer, EinFormularMitDemSteuerelementLaedtMitQUiLoader) {
 
 #else
 
-TEST(Designer, OhneDesignerEntwicklungsdateien) {
+TEST(Designer, IsSkippedWithoutDesignersDevelopmentFiles) {
   GTEST_SKIP() << "Qt Designer's development files (Debian: qt6-tools-dev) were not found when "
                   "this was built, so the ShiftSelectDesigner plugin does not exist";
 }

@@ -103,7 +103,7 @@ TEST_F(HoleAufloesungTest, TwipsPerPixelComeFromTheScreen) {
 }
 
 // Pictures ship for three widths; any other takes the set of the nearest one.
-TEST(BildAufloesung, EigeneBreiteOderDieNaechsteMitBildern) {
+TEST(BildAufloesung, TakesItsOwnWidthOrTheNearestWithPictures) {
   const struct {
     int breite;
     const char* satz;

@@ -7,7 +7,7 @@
 namespace pym {
 namespace {
 
-TEST(FuehrendeZahl, LiestDieZahlAmAnfang) {
+TEST(FuehrendeZahl, ReadsTheNumberAtTheStart) {
   const struct {
     const char* text;
     float wert;
@@ -21,14 +21,14 @@ TEST(FuehrendeZahl, LiestDieZahlAmAnfang) {
   for (const auto& f : faelle) EXPECT_EQ(FuehrendeZahl(f.text), f.wert) << '"' << f.text << '"';
 }
 
-TEST(FuehrendeZahl, ZuGrossFuerEinenFloatIstUeberlauf) {
+TEST(FuehrendeZahl, TooLargeForAFloatIsOverflow) {
   EXPECT_THROW(FuehrendeZahl("1e39"), Laufzeitfehler);
   EXPECT_THROW(FuehrendeZahl("1e400"), Laufzeitfehler);
   EXPECT_EQ(FuehrendeZahl("3e38"), 3e38F);
 }
 
 // Beyond a double's range either way: the size of the number decides, not the exponent's sign.
-TEST(FuehrendeZahl, AusserhalbDesDoubleBereichsZaehltDieGroesseNichtDasVorzeichenDesExponenten) {
+TEST(FuehrendeZahl, OutsideTheDoubleRangeTheSizeCountsNotTheExponentsSign) {
   const std::string nullen(400, '0');
   for (const std::string& gross : {"1" + nullen + "e-50", "-1" + nullen + "e-50", "1" + nullen,
                                    "1" + nullen + ".5e-80", "0.00" + nullen + "1e800"})

@@ -16,7 +16,7 @@ struct Wisch {
   int von, dx, schritte, ms, pause, nach;
 };
 
-TEST_F(Gesten, WischenEndetAufDerSeiteNachWegUndTempo) {
+TEST_F(Gesten, AFlickEndsOnThePageByDistanceAndSpeed) {
   const Wisch faelle[] = {
       {4, -100, 10, 10, 500, 4},  // slow, strip about 0.29 of a page on: springs back
       {4, -260, 10, 10, 500, 3},  // slow, about 0.73 on: goes on to the newer month
@@ -51,7 +51,7 @@ TEST_F(Gesten, WischenEndetAufDerSeiteNachWegUndTempo) {
   EXPECT_EQ(gewaehlt(), 0);
 }
 
-TEST_F(Gesten, NachDemWischenTrifftEinTippenDenRichtigenTag) {
+TEST_F(Gesten, AfterAFlickATapHitsTheRightDay) {
   wischen(imFenster(60), 80, 4, 10, 0);  // towards the older month
   ASSERT_TRUE(panel.ruhe());
   ASSERT_EQ(zentrierteSeite(), 2);
@@ -63,7 +63,7 @@ TEST_F(Gesten, NachDemWischenTrifftEinTippenDenRichtigenTag) {
   EXPECT_EQ(zentrierteSeite(), 2);
 }
 
-TEST_F(Gesten, VierPixelBleibenEinTippenFuenfWerdenZumZiehen) {
+TEST_F(Gesten, FourPixelsStayATapFiveBecomeADrag) {
   // May 2024 starts on a Wednesday: key 16 is the 13th, key 17 the 14th.
   const struct {
     int dx, taste;
@@ -98,7 +98,7 @@ TEST_F(Gesten, VierPixelBleibenEinTippenFuenfWerdenZumZiehen) {
   }
 }
 
-TEST_F(Gesten, DrueckenAufEinerTasteLoslassenAufEinerAnderenWaehltNichts) {
+TEST_F(Gesten, PressingOnOneKeyAndReleasingOnAnotherSelectsNothing) {
   // Straight down to the key below: no horizontal movement, so the press stays a press.
   const auto oben = tastenPixel(1, 16);
   panel.druecken(panel.tastenMitte(1, 16));
@@ -117,7 +117,7 @@ struct Nachbartag {
   int zentriert;
 };
 
-TEST_F(Gesten, TippenAufTageDerNachbarmonate) {
+TEST_F(Gesten, TappingDaysOfTheNeighbouringMonths) {
   const Nachbartag faelle[] = {
       {1, 1, 229, 2},   // 28 April in May's first row: April's page, key of the 28th
       {1, 35, 0, 1},    // 1 June: no newer page
@@ -141,7 +141,7 @@ TEST_F(Gesten, TippenAufTageDerNachbarmonate) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Gesten, TippenAufDenGewaehltenTagAendertNichts) {
+TEST_F(Gesten, TappingTheSelectedDayChangesNothing) {
   panel.tippen(panel.tastenMitte(1, 16));
   ASSERT_EQ(gewaehlt(), 116);
   const auto markiert = tastenPixel(1, 16);
@@ -152,7 +152,7 @@ TEST_F(Gesten, TippenAufDenGewaehltenTagAendertNichts) {
   EXPECT_EQ(tastenPixel(1, 16), markiert);
 }
 
-TEST_F(Gesten, BlaetterntasteWaehrendDesGleitensZentriertIhrZiel) {
+TEST_F(Gesten, APagingKeyDuringAGlideCentresItsTarget) {
   zeige(4);
   wischen(imFenster(420), -20, 2, 2, 0);  // speed 150 towards newer months
   panel.warten(20);
@@ -173,7 +173,7 @@ TEST_F(Gesten, BlaetterntasteWaehrendDesGleitensZentriertIhrZiel) {
   EXPECT_EQ(zentrierteSeite(), seite - 1);
 }
 
-TEST_F(Gesten, NachDemWischenBlaetternDieTastenVonIhrerSeiteAus) {
+TEST_F(Gesten, AfterAFlickTheKeysPageFromTheirOwnPage) {
   zeige(2);  // the keys have centred page 2 last
   ASSERT_EQ(b().AktSeite.wert(), 2);
   for (int ziel : {3, 4}) {
@@ -186,7 +186,7 @@ TEST_F(Gesten, NachDemWischenBlaetternDieTastenVonIhrerSeiteAus) {
   EXPECT_EQ(zentrierteSeite(), 3);
 }
 
-TEST_F(Gesten, TippenHinterAnzahlBleibtOhneWirkung) {
+TEST_F(Gesten, ATapBeyondTheCountHasNoEffect) {
   ASSERT_EQ(monat(1).Anzahl.wert(), 35);
   const auto vorher = tastenPixel(1, 36);
   panel.druecken(panel.tastenMitte(1, 36));
@@ -197,7 +197,7 @@ TEST_F(Gesten, TippenHinterAnzahlBleibtOhneWirkung) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Gesten, EinDruckWaehrendDesGleitensZiehtOhneSchwelleWeiter) {
+TEST_F(Gesten, APressDuringAGlideDragsOnWithoutAThreshold) {
   zeige(4);
   wischen(imFenster(400), -60, 3, 5, 0);
   panel.warten(40);
@@ -218,7 +218,7 @@ TEST_F(Gesten, EinDruckWaehrendDesGleitensZiehtOhneSchwelleWeiter) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Gesten, EinTippenWaehrendDesGleitensWaehltDenTagUnterDemFinger) {
+TEST_F(Gesten, ATapDuringAGlideSelectsTheDayUnderTheFinger) {
   zeige(4);
   wischen(imFenster(400), -60, 3, 5, 0);
   panel.warten(40);
@@ -241,7 +241,7 @@ TEST_F(Gesten, EinTippenWaehrendDesGleitensWaehltDenTagUnterDemFinger) {
   EXPECT_NE(zentrierteSeite(), 0);
 }
 
-TEST_F(Gesten, EinDruckImLoslassenSelbstZiehtWeiter) {
+TEST_F(Gesten, APressDuringTheReleaseItselfKeepsDragging) {
   zeige(4);
   const QPoint finger = imFenster(200);
   const QPoint von = imFenster(400);
@@ -269,7 +269,7 @@ TEST_F(Gesten, EinDruckImLoslassenSelbstZiehtWeiter) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Gesten, OkUndEscHaltenDasGleitenAn) {
+TEST_F(Gesten, OkAndEscStopTheGlide) {
   panel.tippen(panel.tastenMitte(1, 16));  // 13 May with its shift
   panel.tippen(panel.schichtMitte(1));
   ASSERT_TRUE(o().TasteOK->enabled());
@@ -294,7 +294,7 @@ TEST_F(Gesten, OkUndEscHaltenDasGleitenAn) {
   EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24051301", ""}));
 }
 
-TEST_F(Gesten, LoslassenImSelbenMillisekundeWieDieRichtungswahl) {
+TEST_F(Gesten, AReleaseInTheSameMillisecondAsTheDirectionChoice) {
   zeige(4);
   const QPoint p = imFenster(400);
   panel.druecken(p);
@@ -309,7 +309,7 @@ TEST_F(Gesten, LoslassenImSelbenMillisekundeWieDieRichtungswahl) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Gesten, WischenUeberDenZaehlerueberlaufGleitetWieSonst) {
+TEST_F(Gesten, AFlickAcrossTheCounterWrapGlidesAsAnyOther) {
   // The drag's direction begins 10 ms before the tick counter passes 2^31 or 2^32 and the release
   // comes 5 ms after it. Oracle: the same swipe far from either boundary.
   auto wisch = [&](std::uint32_t grenze) {
@@ -345,7 +345,7 @@ TEST_F(Gesten, WischenUeberDenZaehlerueberlaufGleitetWieSonst) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Gesten, LoslassenGenauAmGrenzwertIstLangsam) {
+TEST_F(Gesten, AReleaseExactlyAtTheThresholdIsSlow) {
   // After the direction starts, 10 ms and n pixels: V = n × 15 × 2 ÷ 10; 10 pixels give 30.
   for (int n : {10, 11}) {
     SCOPED_TRACE(n);
@@ -361,7 +361,7 @@ TEST_F(Gesten, LoslassenGenauAmGrenzwertIstLangsam) {
   }
 }
 
-TEST_F(Gesten, AufDemStreifenNebenDenSeitenZiehtEsOhneTaste) {
+TEST_F(Gesten, OnTheStripBesideThePagesItDragsWithoutAKey) {
   const QPoint p = imFenster(1);  // the margin left of the centred page: the strip itself
   panel.druecken(p);
   EXPECT_EQ(b().GedrueckteTaste.wert(), 0);
@@ -372,7 +372,7 @@ TEST_F(Gesten, AufDemStreifenNebenDenSeitenZiehtEsOhneTaste) {
   EXPECT_EQ(gewaehlt(), 0);
 }
 
-TEST_F(Gesten, BeruehrungWischtUndTipptWieDieMaus) {
+TEST_F(Gesten, TouchFlicksAndTapsLikeTheMouse) {
   // The test owns the device; deleting it takes it off the window system's list again.
   const std::unique_ptr<QPointingDevice> besitz(QTest::createTouchDevice());
   QPointingDevice* geraet = besitz.get();

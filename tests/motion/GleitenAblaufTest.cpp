@@ -31,7 +31,7 @@ struct Loslassen {
   int seite;
 };
 
-TEST_F(GleitenAblauf, EndseiteNachStartpunktUndTempo) {
+TEST_F(GleitenAblauf, TheEndPageFollowsTheStartingPointAndSpeed) {
   const Loslassen faelle[] = {
       {2.3, 0, 4},   {2.7, 0, 3},    {2.45, 0, 4}, {2.55, 0, 3},  {2.0, 0, 4},
       {2.0, 60, 3},  {2.0, 40, 4},   {2.0, -60, 5}, {4.0, 300, 1}, {1.0, -300, 6},
@@ -45,7 +45,7 @@ TEST_F(GleitenAblauf, EndseiteNachStartpunktUndTempo) {
   }
 }
 
-TEST_F(GleitenAblauf, SehrSchnellesLoslassenBleibtImBandUndEndetAufDerEndseite) {
+TEST_F(GleitenAblauf, AVeryFastReleaseStaysInTheBandAndEndsOnTheEndPage) {
   // 60 and 300 pixels in a millisecond; towards newer months from every page but the oldest
   // (there the glide is not free and the zone factors brake it page by page), towards older
   // months from every page.
@@ -64,13 +64,13 @@ TEST_F(GleitenAblauf, SehrSchnellesLoslassenBleibtImBandUndEndetAufDerEndseite) 
   }
 }
 
-TEST_F(GleitenAblauf, LoslassenInRuheAufEinerSeiteFedertNachRechtsUndZurueck) {
+TEST_F(GleitenAblauf, AReleaseAtRestOnAPageSpringsRightAndBack) {
   EXPECT_EQ(loslassen(2.0, 0), 4);
   ASSERT_FALSE(spur.empty());
   EXPECT_GT(*std::max_element(spur.begin(), spur.end()), linksBei(2.0));
 }
 
-TEST_F(GleitenAblauf, VorDerAeltestenSeiteEndetDasFreieGleitenSofort) {
+TEST_F(GleitenAblauf, BeforeTheOldestPageTheFreeGlideEndsAtOnce) {
   stelle(-0.14);
   b.Uebergehen(Geste::Ziehen);
   b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
@@ -83,7 +83,7 @@ TEST_F(GleitenAblauf, VorDerAeltestenSeiteEndetDasFreieGleitenSofort) {
   EXPECT_EQ(zentrierteSeite(), 1);
 }
 
-TEST_F(GleitenAblauf, SchnellesGleitenVerliertEinZehntelJeTakt) {
+TEST_F(GleitenAblauf, AFastGlideLosesATenthPerTick) {
   stelle(1.0);
   b.Fliessen = true;
   b.Geschwindigkeit = -1000;
@@ -95,7 +95,7 @@ TEST_F(GleitenAblauf, SchnellesGleitenVerliertEinZehntelJeTakt) {
   EXPECT_TRUE(timer->enabled());
 }
 
-TEST_F(GleitenAblauf, StillstandZwischenSeitenWirdZurueckgestossen) {
+TEST_F(GleitenAblauf, AStandstillBetweenPagesIsPushedBack) {
   for (int richtung : {-1, 1}) {
     SCOPED_TRACE(richtung);
     stelle(2.5);
@@ -112,7 +112,7 @@ TEST_F(GleitenAblauf, StillstandZwischenSeitenWirdZurueckgestossen) {
   }
 }
 
-TEST_F(GleitenAblauf, WendetZwischenSeitenHoechstensZweimal) {
+TEST_F(GleitenAblauf, TurnsBetweenPagesAtMostTwice) {
   // Slow, between pages, Platz changed: the first and second reversal happen, a third does not.
   for (int wendungen : {0, 1, 2}) {
     SCOPED_TRACE(wendungen);
@@ -134,7 +134,7 @@ TEST_F(GleitenAblauf, WendetZwischenSeitenHoechstensZweimal) {
   }
 }
 
-TEST_F(GleitenAblauf, NachZweiWendungenRastetEsAuchSchnellEin) {
+TEST_F(GleitenAblauf, AfterTwoTurnsItSnapsEvenWhenFast) {
   stelle(3.01);  // within the snap limit after page 3's centred position
   b.Richtung = -1;
   b.Geschwindigkeit = -400;
@@ -144,7 +144,7 @@ TEST_F(GleitenAblauf, NachZweiWendungenRastetEsAuchSchnellEin) {
   EXPECT_EQ(zentrierteSeite(), 3);
 }
 
-TEST_F(GleitenAblauf, EinDruckWaehrendDesTaktsUebernimmtDenStreifen) {
+TEST_F(GleitenAblauf, APressDuringTheTickTakesOverTheStrip) {
   stelle(2.5);
   b.Uebergehen(Geste::Gleiten);
   b.Richtung = -1;
@@ -172,7 +172,7 @@ TEST_F(GleitenAblauf, EinDruckWaehrendDesTaktsUebernimmtDenStreifen) {
   EXPECT_LT(streifen.links, stand);
 }
 
-TEST_F(GleitenAblauf, EinDruckWaehrendDesLoslassensZiehtWeiter) {
+TEST_F(GleitenAblauf, APressDuringTheReleaseKeepsDragging) {
   // The press arrives at each moment the release lets events through: while it reads the zone
   // factor, and at the end of its own first glide tick. The finger's X is in the window; the
   // handlers get it in the strip's frame, as the pages deliver it.

@@ -7,7 +7,7 @@ namespace {
 
 const StreifenGeometrie kStreifen{6990, 300, 3000, 45};
 
-TEST(FreiesGleitenEndet, LangsamOderEineEndseiteImFenster) {
+TEST(FreiesGleitenEndet, WhenSlowOrWhenAnEndPageIsInTheWindow) {
   const struct {
     float v, links;
     bool endet;
@@ -20,7 +20,7 @@ TEST(FreiesGleitenEndet, LangsamOderEineEndseiteImFenster) {
     EXPECT_EQ(FreiesGleitenEndet(f.v, f.links, kStreifen), f.endet) << f.v << " at " << f.links;
 }
 
-TEST(Bremsfaktor, BremstNachJederWendungStaerker) {
+TEST(Bremsfaktor, BrakesHarderAfterEveryTurn) {
   const struct {
     float f;
     int wendungen;
@@ -35,7 +35,7 @@ TEST(Bremsfaktor, BremstNachJederWendungStaerker) {
     EXPECT_EQ(Bremsfaktor(f.f, f.wendungen), f.ergebnis) << f.f << ", " << f.wendungen;
 }
 
-TEST(StillstandSchieben, StoesstGegenDieRichtungAn) {
+TEST(StillstandSchieben, PushesAgainstTheDirection) {
   const struct {
     float v;
     int richtung;
@@ -54,7 +54,7 @@ TEST(StillstandSchieben, StoesstGegenDieRichtungAn) {
   }
 }
 
-TEST(Entscheide, WeiterWendenOderEinrasten) {
+TEST(Entscheide, GoOnTurnOrSnap) {
   using G = GleitSchritt;
   const struct {
     float v, rest;
@@ -77,7 +77,7 @@ TEST(Entscheide, WeiterWendenOderEinrasten) {
   EXPECT_EQ(Entscheide(10, 200, 0, true, 4425, 0.625F), G::Wenden);
 }
 
-TEST(Einrasten, SeiteNachPositionInnerhalbDesStreifens) {
+TEST(Einrasten, ThePageFollowsThePositionWithinTheStrip) {
   const struct {
     float links;
     int n;
@@ -90,7 +90,7 @@ TEST(Einrasten, SeiteNachPositionInnerhalbDesStreifens) {
   for (const auto& f : faelle) EXPECT_EQ(EinrastPlatz(f.links, 7290).wert(), f.n) << f.links;
 }
 
-TEST(Einrasten, LinksZentriertDieSeiteAufGanzePixel) {
+TEST(Einrasten, LeftCentresThePageOnWholePixels) {
   for (int n = 0; n <= 5; ++n) EXPECT_EQ(EinrastLinks(n, kStreifen, 15), -(7290.0F * n + 2955));
   // An 800-pixel panel: the geometry scaled by 0.625 does not fall on whole pixels.
   const StreifenGeometrie klein{4368.75F, 187.5F, 1875, 28.125F};

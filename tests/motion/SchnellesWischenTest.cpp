@@ -14,9 +14,9 @@
 namespace pym::test {
 namespace {
 
-class SchnellesWischen : public ::testing::TestWithParam<int> {
+class FastFlick : public ::testing::TestWithParam<int> {
  protected:
-  SchnellesWischen() : panel(PanelOptionen{.aufloesung = GetParam()}) {
+  FastFlick() : panel(PanelOptionen{.aufloesung = GetParam()}) {
     panel.schicht(0, "130524", "01");
     panel.initUndStart();
   }
@@ -64,7 +64,7 @@ struct Flick {
   int von, dx, moves, ms;  // from a centred page: dx pixels in `moves` moves within `ms` ms
 };
 
-TEST_P(SchnellesWischen, LandetAufDerEndseiteSeinerRichtung) {
+TEST_P(FastFlick, LandsOnTheEndPageOfItsDirection) {
   const Flick faelle[] = {
       {2, -60, 1, 1}, {2, -60, 2, 2}, {3, -40, 2, 1}, {4, -90, 3, 2}, {5, -60, 1, 1}, {1, -60, 1, 1},
       {5, 60, 1, 1},  {5, 60, 2, 2},  {4, 40, 2, 1},  {3, 90, 3, 2},  {2, 60, 1, 1},  {6, 60, 1, 1},
@@ -104,7 +104,7 @@ TEST_P(SchnellesWischen, LandetAufDerEndseiteSeinerRichtung) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Breiten, SchnellesWischen, ::testing::Values(800, 1024, 1280));
+INSTANTIATE_TEST_SUITE_P(Widths, FastFlick, ::testing::Values(800, 1024, 1280));
 
 }  // namespace
 }  // namespace pym::test

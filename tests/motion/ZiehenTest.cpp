@@ -11,7 +11,7 @@ namespace {
 
 using Ziehen = Streifenstand;
 
-TEST_F(Ziehen, EinPixelNachLinksBewegtJeNachZoneUm21_9_51_39) {
+TEST_F(Ziehen, OnePixelToTheLeftMovesBy21_9_51_39DependingOnTheZone) {
   const struct {
     double strecke;
     float weg;
@@ -29,7 +29,7 @@ TEST_F(Ziehen, EinPixelNachLinksBewegtJeNachZoneUm21_9_51_39) {
   }
 }
 
-TEST_F(Ziehen, HinterDenEndseitenZiehtDerStreifenSteifOderGarNicht) {
+TEST_F(Ziehen, BeyondTheEndPagesTheStripDragsStiffOrNotAtAll) {
   const struct {
     double strecke;
     int richtung;
@@ -53,7 +53,7 @@ TEST_F(Ziehen, HinterDenEndseitenZiehtDerStreifenSteifOderGarNicht) {
   }
 }
 
-TEST_F(Ziehen, EinGrosserZeigerschrittZiehtNichtUeberDasBandHinaus) {
+TEST_F(Ziehen, ALargePointerStepDoesNotDragPastTheBand) {
   // 80 pixels in one step from a centred end page outwards would move the strip 3120 twips at the
   // page's factor 1.3; it stops half a lead-in past the page.
   const struct {
@@ -75,7 +75,7 @@ TEST_F(Ziehen, EinGrosserZeigerschrittZiehtNichtUeberDasBandHinaus) {
   }
 }
 
-TEST_F(Ziehen, OhneZeigerschrittAendertSichNichts) {
+TEST_F(Ziehen, WithoutAPointerStepNothingChanges) {
   stelle(2.2);
   streifen.links = -17000;  // the strip's Left is what comes back, not recomputed
   b.Richtung = -1;
@@ -86,7 +86,7 @@ TEST_F(Ziehen, OhneZeigerschrittAendertSichNichts) {
   EXPECT_EQ(b.LetztesX, 500.0F);
 }
 
-TEST_F(Ziehen, FaktorInRuheZeigtZurNaechstenSeite) {
+TEST_F(Ziehen, TheFactorAtRestPointsToTheNearestPage) {
   const struct {
     double strecke;
     float faktor;
@@ -99,7 +99,7 @@ TEST_F(Ziehen, FaktorInRuheZeigtZurNaechstenSeite) {
   }
 }
 
-TEST_F(Ziehen, TextfelderSetzenDieStellwerte) {
+TEST_F(Ziehen, TextFieldsSetTheTuningValues) {
   text3.setText("abc");
   EXPECT_EQ(b.VerhaeltnisPixelMaus, 0.0F);
   stelle(2.2);
@@ -122,7 +122,7 @@ TEST_F(Ziehen, TextfelderSetzenDieStellwerte) {
   EXPECT_EQ(berichte[0].nummer, 6);
 }
 
-TEST_F(Ziehen, DrueckenZiehenAbFuenfPixeln) {
+TEST_F(Ziehen, PressingDragsFromFivePixels) {
   stelle(2.0);
   const float start = streifen.links;
   b.MausRunter(0, 20000);
@@ -141,7 +141,7 @@ TEST_F(Ziehen, DrueckenZiehenAbFuenfPixeln) {
   EXPECT_LT(streifen.links, start);
 }
 
-TEST_F(Ziehen, FreigabeGenauAmGrenzwertIstLangsam) {
+TEST_F(Ziehen, AReleaseExactlyAtTheThresholdIsSlow) {
   for (float V : {30.0F, 30.0001F, -30.0F, -30.0001F}) {
     SCOPED_TRACE(V);
     stelle(2.2);
@@ -155,7 +155,7 @@ TEST_F(Ziehen, FreigabeGenauAmGrenzwertIstLangsam) {
   }
 }
 
-TEST_F(Ziehen, FreigabeImSelbenMillisekundeTeiltDurchEins) {
+TEST_F(Ziehen, AReleaseInTheSameMillisecondDividesByOne) {
   stelle(2.2);
   b.Uebergehen(Geste::Ziehen);
   b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
@@ -166,7 +166,7 @@ TEST_F(Ziehen, FreigabeImSelbenMillisekundeTeiltDurchEins) {
   EXPECT_FLOAT_EQ(b.Geschwindigkeit, -(54.0F * (2.0F - 0.7F) + 400.0F) * 0.9F);
 }
 
-TEST_F(Ziehen, DieZeitdifferenzGiltAuchUeberDenZaehlerueberlauf) {
+TEST_F(Ziehen, TheTimeDifferenceHoldsAcrossTheCounterWrapToo) {
   // The direction begins 8 ms before the counter passes 2^31 (where it reads negative) or 2^32
   // (where it wraps to 0) and the release comes 20 ms later: the same release as anywhere else.
   float erwartet = 0;
@@ -190,7 +190,7 @@ TEST_F(Ziehen, DieZeitdifferenzGiltAuchUeberDenZaehlerueberlauf) {
   EXPECT_FLOAT_EQ(erwartet, -(54.0F * (2.0F - 0.7F) + 600.0F) * 0.9F);
 }
 
-TEST_F(Ziehen, EinLoslassenLangeNachDerRichtungswahlIstLangsam) {
+TEST_F(Ziehen, AReleaseLongAfterTheDirectionChoiceIsSlow) {
   stelle(2.2);
   b.Uebergehen(Geste::Ziehen);
   b.BTime = std::numeric_limits<std::int32_t>::min();
@@ -203,7 +203,7 @@ TEST_F(Ziehen, EinLoslassenLangeNachDerRichtungswahlIstLangsam) {
   EXPECT_EQ(zentrierteSeite(), 4);
 }
 
-TEST_F(Ziehen, FehlerVorDemErstenFortschrittMeldetMausRaufMitLeeremAblauf) {
+TEST_F(Ziehen, AFaultBeforeTheFirstProgressReportsMausRaufWithAnEmptyTrail) {
   stelle(2.2);
   b.Uebergehen(Geste::Ziehen);
   streifen.fehlt = Streifenmodell::Fehlt::Streifen;  // the release fails before it has recorded how far it got
@@ -213,7 +213,7 @@ TEST_F(Ziehen, FehlerVorDemErstenFortschrittMeldetMausRaufMitLeeremAblauf) {
   EXPECT_EQ(berichte[0].prozedur, "MausRauf # ");
 }
 
-TEST_F(Ziehen, OhneSeiteEinsWirdDerRandGemeldet) {
+TEST_F(Ziehen, WithoutPageOneTheEdgeIsReported) {
   Streifenmodell ohneSeiten;
   ohneSeiten.fehlt = Streifenmodell::Fehlt::Seiten;
   Bewegung b2{k, ohneSeiten};

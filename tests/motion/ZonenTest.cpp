@@ -13,7 +13,7 @@ struct BereichFall {
   int bereich;
 };
 
-TEST(Bereich, ZonenGrenzenEntlangDesStreifens) {
+TEST(Bereich, ZoneBoundariesLieAlongTheStrip) {
   const BereichFall faelle[] = {
       {-1500.5F, 0},         {-1500, 1},          {-0.5F, 1},
       {0, 3},                // page 6 centred
@@ -29,7 +29,7 @@ TEST(Bereich, ZonenGrenzenEntlangDesStreifens) {
     EXPECT_EQ(Bereich(f.strecke, kStreifen).wert(), f.bereich) << "Strecke " << f.strecke;
 }
 
-TEST(Platz, RundetHalbeZurGeradenUndKlammertNicht) {
+TEST(Platz, RoundsHalvesToEvenAndDoesNotClamp) {
   EXPECT_EQ(Platz(2 * P, P).Platz.wert(), 2);  // 1.5 → 2
   EXPECT_EQ(Platz(3 * P, P).Platz.wert(), 2);  // 2.5 → 2
   EXPECT_FLOAT_EQ(Platz(3 * P, P).Rest, P);
@@ -44,7 +44,7 @@ struct FaktorFall {
   bool schrittLinks = true, schrittRechts = true;
 };
 
-TEST(FaktorDerZone, TabelleNachRichtung) {
+TEST(FaktorDerZone, FollowsTheTableForEachDirection) {
   // The large factors are the complements of the small ones, formed in single precision.
   const float f185 = 2.0F - 0.15F, f17 = 2.0F - 0.3F, f13 = 2.0F - 0.7F;
   const FaktorFall faelle[] = {
@@ -75,7 +75,7 @@ TEST(FaktorDerZone, TabelleNachRichtung) {
   EXPECT_FLOAT_EQ(f13, 1.3F);
 }
 
-TEST(DragSchritt, PixelNachLinksInDenVierZonenEinerSeite) {
+TEST(DragSchritt, PixelsToTheLeftInTheFourZonesOfAPage) {
   // One pixel (15 twips) to the left, ratio 2, Richtung −1: 0.7, 0.3, 1.7, 1.3 times 30 twips.
   const struct {
     float strecke, schritt;
@@ -86,7 +86,7 @@ TEST(DragSchritt, PixelNachLinksInDenVierZonenEinerSeite) {
   }
 }
 
-TEST(DragSchritt, KeinSchrittInRuheUndInDenSteifenEnden) {
+TEST(DragSchritt, NoStepAtRestAndInTheStiffEnds) {
   EXPECT_EQ(DragSchritt(1000, 985, 2, FaktorDerZone(13, 0), 0), 0.0F);
   EXPECT_EQ(DragSchritt(1000, 985, 2, FaktorDerZone(29, -1), -1), 0.0F);
   EXPECT_EQ(DragSchritt(985, 1000, 2, FaktorDerZone(0, 1), 1), 0.0F);
@@ -94,7 +94,7 @@ TEST(DragSchritt, KeinSchrittInRuheUndInDenSteifenEnden) {
   EXPECT_FLOAT_EQ(DragSchritt(985, 1000, 2, FaktorDerZone(29, 1), 1), -55.5F);
 }
 
-TEST(AmGummiband, KeinSchrittFuehrtUeberDasBandHinaus) {
+TEST(AmGummiband, NoStepLeadsPastTheBand) {
   const float ende = 5 * P + 1500;  // half a lead-in past the newest page
   const struct {
     float vorher, nachher, ergebnis;
@@ -115,7 +115,7 @@ TEST(AmGummiband, KeinSchrittFuehrtUeberDasBandHinaus) {
         << f.vorher << " -> " << f.nachher;
 }
 
-TEST(AufPixel, RundetZuMinusUnendlich) {
+TEST(AufPixel, RoundsTowardsMinusInfinity) {
   EXPECT_EQ(AufPixel(-2954.9F, 15), -2955.0F);
   EXPECT_EQ(AufPixel(-2955.0F, 15), -2955.0F);
   EXPECT_EQ(AufPixel(29.9F, 15), 15.0F);

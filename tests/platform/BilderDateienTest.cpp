@@ -130,7 +130,7 @@ TEST_P(BilderJeAufloesung, ForwardArrowIsTheMirroredBackArrow) {
   EXPECT_LT(tinte(erste), tinte(letzte));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bilder, BilderJeAufloesung, ::testing::ValuesIn(kGroessen),
+INSTANTIATE_TEST_SUITE_P(Pictures, BilderJeAufloesung, ::testing::ValuesIn(kGroessen),
                          [](const auto& info) { return std::to_string(info.param.aufloesung); });
 
 }  // namespace

@@ -148,11 +148,11 @@ TEST_P(GifRundreise, ReaderGivesBackEveryPixel) {
 // The smallest tables and code widths, a table that fills many times over (restart codes), long
 // runs that grow codes to their widest, and a picture with all 256 entries used.
 INSTANTIATE_TEST_SUITE_P(
-    Bilder, GifRundreise,
-    ::testing::Values(Fall{"EinPixel", 1, 1, 1}, Fall{"ZweiFarben", 17, 5, 2},
-                      Fall{"DreiFarben", 3, 2, 3}, Fall{"TabelleVoll", 300, 200, 200},
-                      Fall{"VieleFarben", 97, 61, 255}, Fall{"EineFarbeGross", 1000, 700, 1},
-                      Fall{"KeyGroesse", 96, 44, 40}),
+    Pictures, GifRundreise,
+    ::testing::Values(Fall{"OnePixel", 1, 1, 1}, Fall{"TwoColours", 17, 5, 2},
+                      Fall{"ThreeColours", 3, 2, 3}, Fall{"AFullTable", 300, 200, 200},
+                      Fall{"ManyColours", 97, 61, 255}, Fall{"OneColourLarge", 1000, 700, 1},
+                      Fall{"KeySize", 96, 44, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every length of a short stream ends at a different table fill, among them each point where the

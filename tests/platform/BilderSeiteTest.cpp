@@ -200,7 +200,7 @@ TEST_P(SeitenBild, GridBackgroundIsTheBlankingGrey) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bilder, SeitenBild, ::testing::ValuesIn(kSeiten),
+INSTANTIATE_TEST_SUITE_P(Pictures, SeitenBild, ::testing::ValuesIn(kSeiten),
                          [](const auto& info) { return std::to_string(info.param.aufloesung); });
 
 }  // namespace

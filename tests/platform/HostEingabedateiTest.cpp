@@ -11,7 +11,7 @@
 namespace pym {
 namespace {
 
-TEST(HostEingabedatei, LiestEineGewoehnlicheDateiGanz) {
+TEST(HostEingabedatei, ReadsARegularFileWhole) {
   test::HostTempOrdner tmp;
   const std::string inhalt = std::string("a\0b\n", 4) + std::string(200'000, 'z');
   const Eingabe e = eingabedateiLesen(tmp.datei("panel.ini", inhalt));
@@ -19,7 +19,7 @@ TEST(HostEingabedatei, LiestEineGewoehnlicheDateiGanz) {
   EXPECT_EQ(e.inhalt, inhalt);
 }
 
-TEST(HostEingabedatei, OrdnerGeraetFifoUndFehlendeDateiGebenIhreMeldung) {
+TEST(HostEingabedatei, AFolderADeviceAFifoAndAMissingFileGiveTheirMessage) {
   test::HostTempOrdner tmp;
   const auto fifo = tmp.pfad() / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -40,7 +40,7 @@ TEST(HostEingabedatei, OrdnerGeraetFifoUndFehlendeDateiGebenIhreMeldung) {
   }
 }
 
-TEST(HostEingabedatei, UeberDerGrenzeNenntDieMeldungDieGrenze) {
+TEST(HostEingabedatei, AboveTheLimitTheMessageNamesTheLimit) {
   test::HostTempOrdner tmp;
   EXPECT_EQ(eingabedateiLesen(tmp.datei("genau", std::string(kGroessteEingabe, 'x'))).inhalt.size(),
             kGroessteEingabe);

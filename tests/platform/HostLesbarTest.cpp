@@ -7,7 +7,7 @@
 namespace pym {
 namespace {
 
-TEST(HostLesbar, MaskiertSteuerzeichenUndBytesDieKeinUtf8Sind) {
+TEST(HostLesbar, EscapesControlCharactersAndBytesThatAreNotUtf8) {
   const struct {
     std::string roh, erwartet;
   } faelle[] = {
@@ -25,7 +25,7 @@ TEST(HostLesbar, MaskiertSteuerzeichenUndBytesDieKeinUtf8Sind) {
   EXPECT_EQ(lesbar("\"q\" \\", 100, true), "\\\"q\\\" \\\\");
 }
 
-TEST(HostLesbar, KuerztLangeTexteNachZeichenMitAuslassung) {
+TEST(HostLesbar, CutsLongTextsByCharacterWithAnEllipsis) {
   EXPECT_EQ(lesbar("abcdef", 3), "abc…");
   EXPECT_EQ(lesbar("abc", 3), "abc");
   // Characters, not bytes: a two-byte letter is never split.

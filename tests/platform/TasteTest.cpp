@@ -109,7 +109,7 @@ TEST_P(TasteAussehen, PictureIsGreyedUnlessEnabledAndActive) {
   EXPECT_EQ(pixel(23, 23), QColor(192, 192, 192));
 }
 
-INSTANTIATE_TEST_SUITE_P(Schalter, TasteAussehen,
+INSTANTIATE_TEST_SUITE_P(Switches, TasteAussehen,
                          ::testing::Values(Zustand{true, true, true}, Zustand{false, true, false},
                                            Zustand{true, false, false},
                                            Zustand{false, false, false}));

@@ -142,7 +142,7 @@ TEST_P(VWSIndexAusrichtung, PlacesTheTextAndTheReadingOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formen, VWSIndexAusrichtung,
+    Forms, VWSIndexAusrichtung,
     ::testing::Values(Ausrichtung{0, Qt::LeftToRight, -1}, Ausrichtung{1, Qt::LeftToRight, 1},
                       Ausrichtung{2, Qt::LeftToRight, 0}, Ausrichtung{3, Qt::RightToLeft, 1},
                       Ausrichtung{4, Qt::RightToLeft, -1}, Ausrichtung{5, Qt::RightToLeft, 0}));

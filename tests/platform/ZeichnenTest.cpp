@@ -72,7 +72,7 @@ TEST_P(LinieTest, RunsUpToButNotIncludingTheEndPoint) {
   EXPECT_EQ(gezaehlt, std::max(std::abs(s.x2 - s.x1), std::abs(s.y2 - s.y1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Richtungen, LinieTest,
+INSTANTIATE_TEST_SUITE_P(Directions, LinieTest,
                          ::testing::Values(Strecke{3, 4, 20, 4}, Strecke{20, 6, 3, 6},
                                            Strecke{5, 2, 5, 25}, Strecke{7, 25, 7, 2},
                                            Strecke{2, 2, 12, 12}, Strecke{30, 3, 10, 13}));

@@ -101,7 +101,7 @@ struct Fall {
   days schritt;  // what the key moves by; a day beyond the six pages leaves the selection
 };
 
-TEST_F(Tastatur, PfeileBewegenDenTagUndBlaetternAnDenMonatsgrenzen) {
+TEST_F(Tastatur, ArrowsMoveTheDayAndPageAtTheMonthEdges) {
   const Fall faelle[] = {
       {{2024y, May, 15d}, Qt::Key_Right, days{1}},  {{2024y, May, 15d}, Qt::Key_Left, days{-1}},
       {{2024y, May, 15d}, Qt::Key_Down, days{7}},   {{2024y, May, 15d}, Qt::Key_Up, days{-7}},
@@ -136,7 +136,7 @@ TEST_F(Tastatur, PfeileBewegenDenTagUndBlaetternAnDenMonatsgrenzen) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Tastatur, BlaetterntastenWieDieVorUndZurueckTasten) {
+TEST_F(Tastatur, PagingKeysActLikeTheForwardAndBackKeys) {
   struct Blatt {
     int von, key;
     Qt::KeyboardModifiers m;
@@ -164,7 +164,7 @@ TEST_F(Tastatur, BlaetterntastenWieDieVorUndZurueckTasten) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Tastatur, EinTastendruckWaehltWieEinTippen) {
+TEST_F(Tastatur, AKeyPressSelectsLikeATap) {
   // A fresh control taps the same two days, each on its own page: the same pixels on all six pages
   // and the same page centred.
   const std::pair<year_month_day, int> faelle[] = {
@@ -198,7 +198,7 @@ TEST_F(Tastatur, EinTastendruckWaehltWieEinTippen) {
   }
 }
 
-TEST_F(Tastatur, ZiffernWaehlenDieSchichtReturnIstOkEscapeIstEsc) {
+TEST_F(Tastatur, DigitsChooseTheShiftReturnIsOkEscapeIsEsc) {
   waehle({2024y, May, 1d});
   ASSERT_EQ(sichtbareEintraege(), 2);
   taste(Qt::Key_Return);
@@ -230,7 +230,7 @@ TEST_F(Tastatur, ZiffernWaehlenDieSchichtReturnIstOkEscapeIstEsc) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Tastatur, DerErsteTastendruckAufEinerSeiteOhneAuswahlSetztDenCursor) {
+TEST_F(Tastatur, TheFirstKeyPressOnAPageWithoutASelectionPlacesTheCursor) {
   // Nothing selected: today on the current month, the first on an older one.
   taste(Qt::Key_Right);
   EXPECT_EQ(o().DatumInd->text(), "20.05.2024");
@@ -251,7 +251,7 @@ struct Gleitfall {
   int seite;  // the page centred afterwards, relative to where the glide would have ended
 };
 
-class TastenBeimGleiten : public Tastatur, public ::testing::WithParamInterface<Gleitfall> {
+class KeysDuringAGlide : public Tastatur, public ::testing::WithParamInterface<Gleitfall> {
  protected:
   void gleiten() {
     zeige(3);
@@ -261,7 +261,7 @@ class TastenBeimGleiten : public Tastatur, public ::testing::WithParamInterface<
   }
 };
 
-TEST_P(TastenBeimGleiten, WirkenAufDieSeiteDerDasGleitenZustrebt) {
+TEST_P(KeysDuringAGlide, ActOnThePageTheGlideIsHeadingFor) {
   // The same swipe left to itself shows where the glide goes; once it has snapped, the glide's
   // kept values start afresh, so the second swipe glides the same way.
   waehle({2024y, May, 13d});
@@ -282,11 +282,11 @@ TEST_P(TastenBeimGleiten, WirkenAufDieSeiteDerDasGleitenZustrebt) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tastatur, TastenBeimGleiten,
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeysDuringAGlide,
                          ::testing::Values(Gleitfall{Qt::Key_PageUp, 1}, Gleitfall{Qt::Key_PageDown, -1},
                                            Gleitfall{Qt::Key_Right, 0}, Gleitfall{Qt::Key_Left, 0}));
 
-TEST_F(Tastatur, WaehrendDerZeigerGedruecktIstTunTastenNichts) {
+TEST_F(Tastatur, WhileThePointerIsPressedKeysDoNothing) {
   waehle({2024y, May, 13d});
   panel.druecken(imFenster(200));
   taste(Qt::Key_PageUp);
@@ -296,7 +296,7 @@ TEST_F(Tastatur, WaehrendDerZeigerGedruecktIstTunTastenNichts) {
   panel.loslassen(imFenster(200));
 }
 
-TEST_F(Tastatur, VorStartTunTastenNichtsUndMeldenNichts) {
+TEST_F(Tastatur, BeforeStartKeysDoNothingAndReportNothing) {
   Panel ohne;
   ohne.init();
   for (int k : {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_1, Qt::Key_Return})
@@ -305,7 +305,7 @@ TEST_F(Tastatur, VorStartTunTastenNichtsUndMeldenNichts) {
   EXPECT_TRUE(ohne.ergebnisse.empty());
 }
 
-TEST_F(Tastatur, DasSteuerelementNimmtDenFokusMitTabUndKlick) {
+TEST_F(Tastatur, TheControlTakesTheFocusOnTabAndClick) {
   EXPECT_EQ(panel.s().focusPolicy(), Qt::StrongFocus);
   panel.s().window()->show();
   QWidget anderes(panel.s().window());
@@ -323,7 +323,7 @@ TEST_F(Tastatur, DasSteuerelementNimmtDenFokusMitTabUndKlick) {
 namespace pym::test {
 namespace {
 
-TEST_F(Tastatur, ReturnWennDerSlotDasSteuerelementLoescht) {
+TEST_F(Tastatur, ReturnWhenTheSlotDeletesTheControl) {
   waehle({2024y, May, 1d});
   taste(Qt::Key_1);
   PYMShiftSelect* s = &panel.s();

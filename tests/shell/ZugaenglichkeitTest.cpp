@@ -84,7 +84,7 @@ class Zugaenglichkeit : public ::testing::Test {
   Panel panel;
 };
 
-TEST_F(Zugaenglichkeit, DieSeiteIstEineTabelleDerTageMitVollemDatumInDerAnzeigesprache) {
+TEST_F(Zugaenglichkeit, ThePageIsATableOfTheDaysWithTheFullDateInTheDisplayLanguage) {
   for (const Sprache* sp : {&kEnglisch, &kDeutsch}) {
     SCOPED_TRACE(sp->code);
     store.setSprache(sp->code);
@@ -132,7 +132,7 @@ TEST_F(Zugaenglichkeit, DieSeiteIstEineTabelleDerTageMitVollemDatumInDerAnzeiges
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Zugaenglichkeit, DruckenWaehltWieEinTippenUndOkFolgt) {
+TEST_F(Zugaenglichkeit, PressingSelectsLikeATapAndOkFollows) {
   QAccessibleInterface* t = tabelle();
   druecken(t->tableInterface()->cellAt(1, 2));  // 4 March
   EXPECT_EQ(Innen::kalender(panel.s()).raster.GewaehlteTaste, 10);
@@ -163,7 +163,7 @@ TEST_F(Zugaenglichkeit, DruckenWaehltWieEinTippenUndOkFolgt) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Zugaenglichkeit, AenderungenSendenEreignisse) {
+TEST_F(Zugaenglichkeit, ChangesSendEvents) {
   static std::vector<std::pair<QAccessible::Event, QString>>* gesehen = nullptr;
   std::vector<std::pair<QAccessible::Event, QString>> liste;
   gesehen = &liste;

@@ -54,7 +54,7 @@ std::vector<std::string> tagesliste(const Panel& panel) {
   return z;
 }
 
-class FehlerImBetrieb : public ::testing::Test {
+class FaultsWhileRunning : public ::testing::Test {
  protected:
   void SetUp() override {
     panel.schicht(3, "130524", "01", "S;06:00:00;14:00:00");
@@ -82,7 +82,7 @@ class FehlerImBetrieb : public ::testing::Test {
   Panel panel;
 };
 
-TEST_F(FehlerImBetrieb, FileRemovedOrMadeUnreadableAfterTheScanIsReportedAndStillChosen) {
+TEST_F(FaultsWhileRunning, FileRemovedOrMadeUnreadableAfterTheScanIsReportedAndStillChosen) {
   panel.initUndStart();
   fs::remove(datei(3, "HX7S130524_01.CSV"));
   fs::permissions(datei(0, "HX7S130524_02.CSV"), fs::perms::none);
@@ -105,7 +105,7 @@ TEST_F(FehlerImBetrieb, FileRemovedOrMadeUnreadableAfterTheScanIsReportedAndStil
   EXPECT_EQ(abbild(panel.wurzel), vorher);
 }
 
-TEST_F(FehlerImBetrieb, FileReplacedAfterTheScanShowsTheNewTimeOrIsReportedWhenNoLongerAFile) {
+TEST_F(FaultsWhileRunning, FileReplacedAfterTheScanShowsTheNewTimeOrIsReportedWhenNoLongerAFile) {
   panel.initUndStart();
   fs::remove(datei(0, "HX7S130524_02.CSV"));
   panel.schicht(0, "130524", "02", "S;15:00:00;23:00:00");
@@ -119,7 +119,7 @@ TEST_F(FehlerImBetrieb, FileReplacedAfterTheScanShowsTheNewTimeOrIsReportedWhenN
   EXPECT_EQ(abbild(panel.wurzel), vorher);
 }
 
-TEST_F(FehlerImBetrieb, FolderReplacedByAFileLoopsAndNamesThatAreNotUtf8AddNothingOnANewInit) {
+TEST_F(FaultsWhileRunning, FolderReplacedByAFileLoopsAndNamesThatAreNotUtf8AddNothingOnANewInit) {
   panel.initUndStart();
   const fs::path shift2 = datei(2, "");
   fs::remove_all(shift2);
@@ -145,7 +145,7 @@ TEST_F(FehlerImBetrieb, FolderReplacedByAFileLoopsAndNamesThatAreNotUtf8AddNothi
   EXPECT_EQ(abbild(panel.wurzel), vorher);
 }
 
-TEST_F(FehlerImBetrieb, HundredMegabyteLineEightShowsItsTimeSpan) {
+TEST_F(FaultsWhileRunning, HundredMegabyteLineEightShowsItsTimeSpan) {
   const fs::path p = datei(0, "HX7S160524_01.CSV");
   {
     std::ofstream f(p, std::ios::binary);
@@ -163,7 +163,7 @@ TEST_F(FehlerImBetrieb, HundredMegabyteLineEightShowsItsTimeSpan) {
   EXPECT_EQ(abbild(panel.wurzel), vorher);
 }
 
-TEST(FehlerImBetriebVoll, HundredThousandMatchingFilesKeepTheThousandNewestAndReportOnce) {
+TEST(FaultsOnAFullArchive, HundredThousandMatchingFilesKeepTheThousandNewestAndReportOnce) {
   Panel panel;
   // 100 shifts a day on 1000 days back from today: the 1000 newest are the ten days up to today.
   const fs::path archiv = panel.wurzel / "Archiv";

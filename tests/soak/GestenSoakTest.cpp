@@ -71,7 +71,7 @@ TEST_P(GestenSoak, TheHostReceivesAndSeesWhatTheModelSays) {
   RecordProperty("lists", g.listen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saaten, GestenSoak, ::testing::ValuesIn(saaten()));
+INSTANTIATE_TEST_SUITE_P(Seeds, GestenSoak, ::testing::ValuesIn(saaten()));
 
 // The tick counter starts just before its 2^31 and its 2^32 boundary, so drags turn on one side of
 // it and are released on the other.
@@ -83,7 +83,7 @@ TEST_P(GestenSoakUeberDieGrenze, ReleasesAcrossTheTickBoundaryAreAsFastAsAnyOthe
   EXPECT_GT(g.ueberDieGrenze, 0) << "no drag was released across the boundary";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saaten, GestenSoakUeberDieGrenze,
+INSTANTIATE_TEST_SUITE_P(Seeds, GestenSoakUeberDieGrenze,
                          ::testing::Values(Saat{31, 0x80000000U - 25}, Saat{32, 0U - 25}));
 
 TEST(Verkuerzen, KeepsOnlyTheEventsTheFailureNeeds) {
