@@ -15,7 +15,7 @@
 namespace pym {
 namespace {
 
-class QuickBeruehrung : public ::testing::Test {
+class QuickTouch : public ::testing::Test {
  protected:
   void SetUp() override {
     // Qt Quick hands touch moves on once per rendered frame; offscreen, with no frames between the
@@ -54,7 +54,7 @@ class QuickBeruehrung : public ::testing::Test {
 };
 
 // 20 May 2024 is key 23 of page 1 (May begins on a Wednesday).
-TEST_F(QuickBeruehrung, TippenAufTagUndSchichtWieMitDerMaus) {
+TEST_F(QuickTouch, TapsOnADayAndAShiftActAsWithTheMouse) {
   const QPoint tag = p.tastenMitte(1, 23);
   beruehren().press(0, tag);
   beruehren().release(0, tag);
@@ -70,7 +70,7 @@ TEST_F(QuickBeruehrung, TippenAufTagUndSchichtWieMitDerMaus) {
 }
 
 // One face after the other, so the toolkit's pointer state of one never meets the other's.
-TEST_F(QuickBeruehrung, ZiehenMitDemFingerWieMitDerMaus) {
+TEST_F(QuickTouch, AFingerDragMovesAsTheMouseDoes) {
   const QPoint start = p.tastenMitte(1, 16);
   const auto zustand = [&](const Steuerelement& s) {
     return panel::zustandsZeile(panel::zustandVon(s));

@@ -55,21 +55,21 @@ const std::string kSkripte[] = {
 };
 
 const Fall kFaelle[] = {
-    {"OeffnenTagSchicht1280", 1280, false, 2, kSkripte[0].c_str()},
-    {"OeffnenTagSchicht1024", 1024, false, 2, kSkripte[0].c_str()},
-    {"OeffnenTagSchicht800", 800, false, 2, kSkripte[0].c_str()},
-    {"LangsamZiehen1280", 1280, false, 2, kSkripte[1].c_str()},
-    {"LangsamZiehen800", 800, false, 2, kSkripte[1].c_str()},
-    {"Wischen1280", 1280, false, 2, kSkripte[2].c_str()},
-    {"Wischen1024", 1024, false, 2, kSkripte[2].c_str()},
-    {"Blaettern1280", 1280, false, 2, kSkripte[3].c_str()},
-    {"Sprachwechsel1280", 1280, false, 2, kSkripte[4].c_str()},
-    {"RechtsNachLinks1280", 1280, true, 2, kSkripte[4].c_str()},
-    {"RechtsNachLinks800", 800, true, 2, kSkripte[0].c_str()},
-    {"Tastatur1280", 1280, false, 2, kSkripte[5].c_str()},
+    {"OpenDayShift1280", 1280, false, 2, kSkripte[0].c_str()},
+    {"OpenDayShift1024", 1024, false, 2, kSkripte[0].c_str()},
+    {"OpenDayShift800", 800, false, 2, kSkripte[0].c_str()},
+    {"SlowDrag1280", 1280, false, 2, kSkripte[1].c_str()},
+    {"SlowDrag800", 800, false, 2, kSkripte[1].c_str()},
+    {"Flick1280", 1280, false, 2, kSkripte[2].c_str()},
+    {"Flick1024", 1024, false, 2, kSkripte[2].c_str()},
+    {"Paging1280", 1280, false, 2, kSkripte[3].c_str()},
+    {"LanguageChange1280", 1280, false, 2, kSkripte[4].c_str()},
+    {"RightToLeft1280", 1280, true, 2, kSkripte[4].c_str()},
+    {"RightToLeft800", 800, true, 2, kSkripte[0].c_str()},
+    {"Keyboard1280", 1280, false, 2, kSkripte[5].c_str()},
 };
 
-class BeideGesichter : public ::testing::TestWithParam<Fall> {
+class BothFaces : public ::testing::TestWithParam<Fall> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(tmp.isValid());
@@ -128,7 +128,7 @@ std::string ersterUnterschied(const QImage& a, const QImage& b) {
   return "same pixels";
 }
 
-TEST_P(BeideGesichter, GleicheZeilenUndGleichePixel) {
+TEST_P(BothFaces, GiveTheSameLinesAndTheSamePixels) {
   const Fall& f = GetParam();
   const Lauf w = laufen(f, QStringLiteral("widgets"), false);
   const Lauf q = laufen(f, QStringLiteral("quick"), true);
@@ -145,7 +145,7 @@ TEST_P(BeideGesichter, GleicheZeilenUndGleichePixel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Skripte, BeideGesichter, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Scripts, BothFaces, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,7 +34,7 @@ Item {
     readonly property point ok: Qt.point(662, 453)
     readonly property point esc: Qt.point(729, 453)
 
-    function test_antwortenUeberErgebnisGemeldet() {
+    function test_answersThroughErgebnisGemeldet() {
       kalender.datumStr = schicht
       kalender.init = true
       kalender.start = true
