@@ -1,15 +1,17 @@
 #include "app/Panel.h"
 
+#include <unistd.h>
+
 #include <QApplication>
-#include <QQuickWindow>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "app/Gastgeber.h"
 #include "app/Json.h"
 #include "app/Konfiguration.h"
 #include "app/Optionen.h"
-#include "app/QuickSitzung.h"
 #include "app/WidgetSitzung.h"
 #include "app/Skript.h"
 #include "app/Skriptlauf.h"
@@ -42,6 +44,18 @@ void meldeZeilen(const std::string& datei, const std::vector<Zeilenfehler>& fehl
               << "\n";
 }
 
+// The program with the Qt Quick face beside this one takes over the whole command line, before
+// anything (a script on standard input, say) has been read. Returns only when it cannot.
+int quickProgrammStarten(char** argv) {
+  std::error_code f;
+  const fs::path selbst = fs::read_symlink("/proc/self/exe", f);
+  const std::string programm = (selbst.parent_path() / "shiftselect-panel-quick").string();
+  ::execv(programm.c_str(), argv);
+  std::cerr << "shiftselect-panel: --quick: cannot start " << lesbar(programm) << ": "
+            << std::strerror(errno) << "\n";
+  return kFalscheEingabe;
+}
+
 // The script from its file or, for "-", standard input; both only up to the input limit.
 Eingabe skriptText(const std::string& name) {
   return name == "-" ? eingabeLesen(std::cin, "standard input") : eingabedateiLesen(name);
@@ -49,7 +63,7 @@ Eingabe skriptText(const std::string& name) {
 
 }  // namespace
 
-int panelMain(int argc, char** argv) {
+int panelMain(int argc, char** argv, const QuickGesicht* quick) {
   const OptionenErgebnis gelesen = optionenLesen(std::vector<std::string>(argv + 1, argv + argc));
   if (!gelesen.fehler.empty()) {
     std::cerr << "shiftselect-panel: " << gelesen.fehler << "\n" << kHilfe;
@@ -60,6 +74,7 @@ int panelMain(int argc, char** argv) {
     std::cout << kHilfe;
     return 0;
   }
+  if (o.quick && quick == nullptr) return quickProgrammStarten(argv);
   if (!o.headless && !bildschirmDa()) {
     std::cerr << "shiftselect-panel: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                  "running the headless demo instead.\n";
@@ -94,8 +109,7 @@ int panelMain(int argc, char** argv) {
   if (o.heute) k.heute = o.heute;
 
   if (o.headless) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Offscreen there is no graphics device: the software scene graph paints as the widgets do.
-  if (o.quick && o.headless) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  if (o.quick) quick->vorbereiten(o.headless);
   QApplication app(argc, argv);
 
   if (o.konfiguration.empty()) {
@@ -114,7 +128,7 @@ int panelMain(int argc, char** argv) {
     std::cout << "Ergebnis " << jsonText(text.toStdString()) << std::endl;
   };
   std::unique_ptr<Sitzung> gesicht;
-  if (o.quick) gesicht = std::make_unique<QuickSitzung>(gastgeber.texte(), melden);
+  if (o.quick) gesicht = quick->sitzung(gastgeber.texte(), melden);
   else gesicht = std::make_unique<WidgetSitzung>(gastgeber.texte(), melden);
   Sitzung& sitzung = *gesicht;
   sitzung.zeigen();

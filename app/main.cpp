@@ -1,3 +1,3 @@
 #include "app/Panel.h"
 
-int main(int argc, char** argv) { return pym::panel::panelMain(argc, argv); }
+int main(int argc, char** argv) { return pym::panel::panelMain(argc, argv, nullptr); }
