@@ -77,9 +77,9 @@ struct Umgebung {
     panel.initUndStart();
     QCoreApplication::processEvents();
   }
-  const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
   Gesicht widgets() {
-    return {Innen::kern(panel.s()), *panel.s().windowHandle(), panel.s().mapTo(panel.s().window(), QPoint())};
+    PYMShiftSelect& s = panel.s();
+    return {Innen::kern(s), *s.windowHandle(), s.mapTo(s.window(), QPoint())};
   }
   bool bereit(benchmark::State& state, const Gesicht& g) {
     if (!offenAufTausend(g.kern, panel)) {
@@ -141,14 +141,15 @@ struct QuickUmgebung {
     steuerelement->setDatumFormat(1);
     steuerelement->setInit(true);
     steuerelement->setStart(true);
-    fenster.resize(QSizeF(steuerelement->implicitWidth(), steuerelement->implicitHeight()).toSize());
+    fenster.resize(
+        QSizeF(steuerelement->implicitWidth(), steuerelement->implicitHeight()).toSize());
     QObject::connect(&fenster, &QQuickWindow::frameSwapped, [this] { ++bilder; });
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster)) bilder = -1;
     QCoreApplication::processEvents();
   }
   Gesicht gesicht() { return {steuerelement->kern(), fenster, QPoint(), &bilder}; }
-  // The first frame rendered, and every step renders one of its own.
+  // Its window has rendered a frame, and the control is open on the 1000 shifts.
   bool bereit(benchmark::State& state) {
     if (bilder <= 0) {
       state.SkipWithError("the Qt Quick window did not render a frame");
