@@ -1,5 +1,5 @@
-// Loaded into a Qt widget program with LD_PRELOAD, so that the program itself stays as it is: when
-// a window has painted and flushed its first frame, prints one line
+// Loaded into a Qt widget or Qt Quick program with LD_PRELOAD, so that the program itself stays as
+// it is: when a window has painted and flushed its first frame, prints one line
 //   erstes-bild ns=<CLOCK_MONOTONIC> size=<w>x<h> vmhwm_kib=<peak resident size>
 // on standard output and ends the process at once. start_bench starts the programs with it.
 #include <QCoreApplication>
@@ -24,6 +24,8 @@ long spitzeKiB() {
 }
 
 class Beobachter : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
 
@@ -33,12 +35,21 @@ class Beobachter : public QObject {
     if (!ziel->isWindowType() || (e->type() != QEvent::Expose && e->type() != QEvent::UpdateRequest))
       return false;
     // A widget window paints its widgets into the backing store and flushes it while it handles
-    // these two events; deliver it here so that the frame is complete when the line is written.
+    // these two events; a Qt Quick window on the software scene graph renders its scene and
+    // flushes it there too, and then says so (connected by name: the probe links no Qt Quick, so
+    // it loads none into a widget program). Deliver it here so that the frame is complete when
+    // the line is written.
+    if (ziel->inherits("QQuickWindow"))
+      connect(ziel, SIGNAL(frameSwapped()), this, SLOT(gerendert()),
+              static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
     gemalt_ = false;
     ziel->event(e);
     if (gemalt_) melden(*static_cast<QWindow*>(ziel));
     return true;
   }
+
+ private slots:
+  void gerendert() { gemalt_ = true; }
 
  private:
   static void melden(const QWindow& fenster) {
@@ -61,3 +72,5 @@ void installieren() {
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installieren)
+
+#include "erstes_bild.moc"

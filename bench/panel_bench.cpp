@@ -4,6 +4,8 @@
 // run: a new empty window of the control's size shown and painted, and one copy of the window's
 // pixels. A step is timed with the painting it causes, as the window gets it (the pending events
 // delivered), and nothing more; the full frame is grab() of the control, every child painted.
+// The drag step and the glide tick are also timed on the Qt Quick face (software scene graph), the
+// same control beside the widget one on the same services, archive and virtual time.
 //
 //   panel_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
 #include <benchmark/benchmark.h>
@@ -11,6 +13,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QQuickWindow>
+#include <QTest>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
@@ -21,6 +25,9 @@
 #include "calendar/Kalender.h"
 #include "calendar/Oberflaeche.h"
 #include "motion/Bewegung.h"
+#include "motion/Mittig.h"
+#include "shell/Steuerelement.h"
+#include "shell/quick/QuickShiftSelect.h"
 #include "support/Panel.h"
 
 namespace pym::bench {
@@ -45,7 +52,22 @@ class ZaehlendesDateisystem : public Dateisystem {
   Dateisystem& echt_;
 };
 
-bool offenAufTausend(const test::Panel& panel);
+bool offenAufTausend(const Steuerelement& kern, const test::Panel& panel);
+
+// One face of the control to drive: its inside, and the window that takes the pointer (real
+// events, so that the toolkit's capture holds) with the control's top-left corner in it. `bilder`
+// counts the frames the face has rendered, where the face's window says so.
+struct Gesicht {
+  Steuerelement& kern;
+  QWindow& fenster;
+  QPoint ecke;
+  const int* bilder = nullptr;
+
+  void druecken(QPoint p) const { QTest::mousePress(&fenster, Qt::LeftButton, {}, ecke + p); }
+  void bewegen(QPoint p) const { QTest::mouseMove(&fenster, ecke + p); }
+  void loslassen(QPoint p) const { QTest::mouseRelease(&fenster, Qt::LeftButton, {}, ecke + p); }
+  const Oberflaeche& o() const { return kern.f.o; }
+};
 
 // A started panel on the archive of 1000 shifts, its window painted once.
 struct Umgebung {
@@ -55,25 +77,30 @@ struct Umgebung {
     panel.initUndStart();
     QCoreApplication::processEvents();
   }
-  const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
-  bool bereit(benchmark::State& state) {
-    if (!offenAufTausend(panel)) {
+  Gesicht widgets() {
+    PYMShiftSelect& s = panel.s();
+    return {Innen::kern(s), *s.windowHandle(), s.mapTo(s.window(), QPoint())};
+  }
+  bool bereit(benchmark::State& state, const Gesicht& g) {
+    if (!offenAufTausend(g.kern, panel)) {
       state.SkipWithError("the control did not open on 1000 shifts without reports");
       return false;
     }
     return true;
   }
-  void zeige(int seite) {
-    while (!panel.zentriert(seite)) {
-      const int jetzt = panel.mittigeSeite();
+  bool bereit(benchmark::State& state) { return bereit(state, widgets()); }
+  void zeige(const Gesicht& g, int seite) {
+    while (!Mittig(g.o(), seite)) {
+      const int jetzt = MittigeSeite(g.o());
       if (jetzt == 0 || jetzt == seite) break;
       if (jetzt < seite)
-        o().TasteZurueck(100 * jetzt).Click();
+        g.o().TasteZurueck(100 * jetzt).Click();
       else
-        o().TasteVor(100 * jetzt).Click();
+        g.o().TasteVor(100 * jetzt).Click();
       panel.ruhe();
     }
   }
+  void zeige(int seite) { zeige(widgets(), seite); }
   // Delivers what a step left pending, its painting among it, as the event loop would next.
   static void malen() { QCoreApplication::processEvents(); }
 
@@ -98,8 +125,60 @@ std::unique_ptr<test::Panel> neuesPanel() {
   return panel;
 }
 
-bool offenAufTausend(const test::Panel& panel) {
-  return Innen::kalender(panel.s()).schichten.SchichtAnzahl == 1000 && panel.berichte.empty();
+bool offenAufTausend(const Steuerelement& kern, const test::Panel& panel) {
+  return kern.k.schichten.SchichtAnzahl == 1000 && panel.berichte.empty();
+}
+
+// The Qt Quick face beside the widget one: a Qt Quick window of the control's size with the item in
+// its top-left corner, opened on the same 1000 shifts and rendered once. Made after the widget
+// rows, gone before the widget panel whose services it uses.
+struct QuickUmgebung {
+  explicit QuickUmgebung(Umgebung& u) : steuerelement(new QuickShiftSelect(fenster.contentItem())) {
+    const test::PanelOptionen& o = u.panel.optionen;
+    steuerelement->setMaschinenBezeichnung(QString::fromStdString(o.maschine));
+    steuerelement->setArchivAppendix(QString::fromStdString(o.appendix));
+    steuerelement->setArchivDir(QString::fromStdString((u.panel.wurzel / "Archiv").string()));
+    steuerelement->setDatumFormat(1);
+    steuerelement->setInit(true);
+    steuerelement->setStart(true);
+    fenster.resize(
+        QSizeF(steuerelement->implicitWidth(), steuerelement->implicitHeight()).toSize());
+    QObject::connect(&fenster, &QQuickWindow::frameSwapped, [this] { ++bilder; });
+    fenster.show();
+    if (!QTest::qWaitForWindowExposed(&fenster)) bilder = -1;
+    QCoreApplication::processEvents();
+  }
+  Gesicht gesicht() { return {steuerelement->kern(), fenster, QPoint(), &bilder}; }
+  // Its window has rendered a frame, and the control is open on the 1000 shifts.
+  bool bereit(benchmark::State& state) {
+    if (bilder <= 0) {
+      state.SkipWithError("the Qt Quick window did not render a frame");
+      return false;
+    }
+    return umgebung().bereit(state, gesicht());
+  }
+
+  QQuickWindow fenster;
+  QuickShiftSelect* steuerelement;  // the window's content item owns it
+  int bilder = 0;
+};
+
+std::unique_ptr<QuickUmgebung> gQuick;
+QuickUmgebung& quick() {
+  if (!gQuick) gQuick = std::make_unique<QuickUmgebung>(umgebung());
+  return *gQuick;
+}
+
+// Whether a timed step rendered a frame, on a face that counts them; the counter "frames" gives
+// how many it rendered on average.
+bool gerendert(benchmark::State& state, const Gesicht& g, int vorher) {
+  if (!g.bilder) return true;
+  benchmark::Counter& bilder = state.counters["frames"];
+  bilder.value += *g.bilder - vorher;
+  bilder.flags = benchmark::Counter::kAvgIterations;
+  if (*g.bilder > vorher) return true;
+  state.SkipWithError("a step rendered no frame");
+  return false;
 }
 
 void Fensterkopie(benchmark::State& state) {
@@ -126,7 +205,7 @@ void Oeffnen(benchmark::State& state) {
       panel->initUndStart();
       Umgebung::malen();
     });
-    if (!offenAufTausend(*panel)) {
+    if (!offenAufTausend(Innen::kern(panel->s()), *panel)) {
       state.SkipWithError("the control did not open on 1000 shifts without reports");
       break;
     }
@@ -158,11 +237,12 @@ void LeeresFenster(benchmark::State& state) {
 
 // One pointer move of a drag on the strip, 3 pixels at a time; every 60 steps the drag is
 // released slowly (the strip springs back onto its page) and a new one begins, untimed.
-void Ziehschritt(benchmark::State& state) {
+void ziehen(benchmark::State& state, const Gesicht& g) {
   Umgebung& u = umgebung();
-  if (!u.bereit(state)) return;
   test::Panel& p = u.panel;
+  // The key's place is read on the widget face: both faces on page 1 show it alike.
   u.zeige(1);
+  u.zeige(g, 1);
   const QPoint anfang = p.tastenMitte(1, 24);
   QPoint hier = anfang;
   int schritte = 0, richtung = 1;
@@ -170,65 +250,86 @@ void Ziehschritt(benchmark::State& state) {
     if (schritte == 0) {
       if (hier != anfang) {
         p.warten(300);
-        p.loslassen(hier);
+        g.loslassen(hier);
         p.ruhe();
         richtung = -richtung;
       }
       hier = anfang;
-      p.druecken(hier);
+      g.druecken(hier);
       hier += QPoint(10 * richtung, 0);  // beyond the 4-pixel threshold: a drag from here on
-      p.bewegen(hier);
+      g.bewegen(hier);
       schritte = 60;
     }
     p.warten(16);
     hier += QPoint(3 * richtung, 0);
-    const float letztesX = Innen::bewegung(u.panel.s()).LetztesX;
+    const float letztesX = g.kern.b.LetztesX;
+    const int bilder = g.bilder ? *g.bilder : 0;
     gemessen(state, [&] {
-      p.bewegen(hier);
+      g.bewegen(hier);
       Umgebung::malen();
     });
-    if (Innen::bewegung(u.panel.s()).LetztesX == letztesX) {
+    if (g.kern.b.LetztesX == letztesX) {
       state.SkipWithError("a pointer move was not a drag step");
       break;
     }
+    if (!gerendert(state, g, bilder)) break;
     --schritte;
   }
   p.warten(300);
-  p.loslassen(hier);
+  g.loslassen(hier);
   p.ruhe();
+}
+
+void Ziehschritt(benchmark::State& state) {
+  if (umgebung().bereit(state)) ziehen(state, umgebung().widgets());
+}
+
+void QuickZiehschritt(benchmark::State& state) {
+  if (quick().bereit(state)) ziehen(state, quick().gesicht());
 }
 
 // One tick of the 20 ms motion timer during a glide; a glide that has snapped onto its page is
 // followed by a fast swipe back, untimed, so that every timed tick is one of a glide.
-void Gleitschritt(benchmark::State& state) {
+void gleiten(benchmark::State& state, const Gesicht& g) {
   Umgebung& u = umgebung();
-  if (!u.bereit(state)) return;
   test::Panel& p = u.panel;
+  // The key's place is read on the widget face: both faces on page 1 show it alike.
   u.zeige(1);
+  u.zeige(g, 1);
   const QPoint anfang = p.tastenMitte(1, 24);
   int richtung = 1, ticks = 0;
   for (auto _ : state) {
-    if (!u.o().TimerBewegung->enabled()) {
-      p.druecken(anfang);
+    if (!g.o().TimerBewegung->enabled()) {
+      g.druecken(anfang);
       for (int i = 1; i <= 4; ++i) {
         p.warten(10);
-        p.bewegen(anfang + QPoint(30 * i * richtung, 0));
+        g.bewegen(anfang + QPoint(30 * i * richtung, 0));
       }
-      p.loslassen(anfang + QPoint(120 * richtung, 0));
+      g.loslassen(anfang + QPoint(120 * richtung, 0));
       richtung = -richtung;
-      if (!u.o().TimerBewegung->enabled()) {
+      if (!g.o().TimerBewegung->enabled()) {
         state.SkipWithError("a fast swipe did not start a glide");
         break;
       }
     }
+    const int bilder = g.bilder ? *g.bilder : 0;
     gemessen(state, [&] {
       p.warten(20);
       Umgebung::malen();
     });
+    if (!gerendert(state, g, bilder)) break;
     ++ticks;
   }
   p.ruhe();
   state.counters["ticks"] = ticks;
+}
+
+void Gleitschritt(benchmark::State& state) {
+  if (umgebung().bereit(state)) gleiten(state, umgebung().widgets());
+}
+
+void QuickGleitschritt(benchmark::State& state) {
+  if (quick().bereit(state)) gleiten(state, quick().gesicht());
 }
 
 // A tap on a day with nine shifts whose time spans have not been read yet: the days are taken in
@@ -314,6 +415,9 @@ BENCHMARK(Ziehschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Gleitschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ErsterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(WiederholterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// The Qt Quick face last: its window is not there while the widget rows run.
+BENCHMARK(QuickZiehschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuickGleitschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -322,16 +426,25 @@ BENCHMARK(WiederholterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   using namespace pym::bench;
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A Qt Quick window renders on the platform's update request, which waits 5 ms by default: with
+  // none, the frame a step asks for comes with the step's pending events, as a widget's does.
+  qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Sammler s;
   benchmark::RunSpecifiedBenchmarks(&s);
+  gQuick.reset();
   gUmgebung.reset();
   std::printf("\nms per step (median), figure / reference = ratio; wall time and CPU time of the process\n");
   std::printf("reference: one copy of the window's pixels (Fensterkopie), unless named\n");
   s.zeile("glide tick", "Gleitschritt", "Fensterkopie", 2);
   s.zeile("drag step", "Ziehschritt", "Fensterkopie", 2);
+  s.zeile("glide tick, Qt Quick face", "QuickGleitschritt", "Fensterkopie", 0);
+  s.zeile("drag step, Qt Quick face", "QuickZiehschritt", "Fensterkopie", 0);
+  s.zeile("glide tick, Quick / Widgets face", "QuickGleitschritt", "Gleitschritt", 0);
+  s.zeile("drag step, Quick / Widgets face", "QuickZiehschritt", "Ziehschritt", 0);
   s.zeile("full frame (grab of the control)", "Vollbild", "Fensterkopie", 4);
   s.zeile("repeated day tap (none read)", "WiederholterTipp", "Fensterkopie", 6);
   s.zeile("first day tap (9 spans read)", "ErsterTipp", "Fensterkopie", 0);

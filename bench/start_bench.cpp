@@ -3,7 +3,8 @@
 // size: with one label (the reference, as it too loads a font and draws text) and empty; all
 // headless (offscreen), all with the erstes_bild probe preloaded, started in turn so that drift on
 // a shared machine hits them alike. The panel runs on a configuration of its own that points at an
-// archive of 1000 shifts.
+// archive of 1000 shifts, on its widget face and on its Qt Quick face (--quick, the software scene
+// graph), the latter also against the former.
 //
 //   start_bench [ROUNDS]    (default 21)
 #include <fcntl.h>
@@ -138,6 +139,11 @@ int main(int argc, char** argv) {
 
   const std::vector<std::string> panel = {SHIFTSELECT_PANEL, "--headless", "--config",
                                           (ordner / "panel.ini").string(), "--today", "2024-05-20"};
+  const std::vector<std::string> quick = [&] {
+    std::vector<std::string> a = panel;
+    a.push_back("--quick");
+    return a;
+  }();
   const fs::path fehler = ordner / "stderr.txt";
   const auto scheitern = [&](const char* wer) {
     std::fprintf(stderr, "start_bench: %s did not paint a frame; its standard error:\n", wer);
@@ -151,6 +157,8 @@ int main(int argc, char** argv) {
   // programs and libraries in the page cache for both.
   const auto probe = starten(panel, ordner, fehler);
   if (!probe) return scheitern("shiftselect-panel");
+  const auto quickProbe = starten(quick, ordner, fehler);
+  if (!quickProbe) return scheitern("shiftselect-panel --quick");
   const std::vector<std::string> beschriftet = {SHIFTSELECT_REFERENZ, probe->groesse, "--label"};
   const std::vector<std::string> leer = {SHIFTSELECT_REFERENZ, probe->groesse};
   if (!starten(beschriftet, ordner, fehler) || !starten(leer, ordner, fehler))
@@ -159,10 +167,10 @@ int main(int argc, char** argv) {
   struct Reihe {
     std::vector<double> ms;
     std::vector<long> kib;
-  } panelReihe, beschriftetReihe, leerReihe;
+  } panelReihe, quickReihe, beschriftetReihe, leerReihe;
   for (int r = 0; r < runden; ++r) {
-    for (auto [argumente, reihe] : {std::pair{&panel, &panelReihe}, std::pair{&beschriftet, &beschriftetReihe},
-                                    std::pair{&leer, &leerReihe}}) {
+    for (auto [argumente, reihe] : {std::pair{&panel, &panelReihe}, std::pair{&quick, &quickReihe},
+                                    std::pair{&beschriftet, &beschriftetReihe}, std::pair{&leer, &leerReihe}}) {
       const auto l = starten(*argumente, ordner, fehler);
       if (!l) return scheitern(argumente->front().c_str());
       reihe->ms.push_back(l->ms);
@@ -172,24 +180,31 @@ int main(int argc, char** argv) {
   fs::remove_all(ordner);
 
   const auto mib = [](const Reihe& r) { return static_cast<double>(median(r.kib)) / 1024; };
-  std::printf("headless, window %s, median of %d starts each, taken in turn\n", probe->groesse.c_str(),
-              runden);
-  const auto zeit = [&](const char* bezugName, const Reihe& bezug, double ziel) {
-    const double p = median(panelReihe.ms), b = median(bezug.ms);
-    std::printf("start to first frame   panel %8.1f ms / %-18s %8.1f ms = %5.2fx", p, bezugName, b, p / b);
+  std::printf("headless, window %s (Qt Quick face %s), median of %d starts each, taken in turn\n",
+              probe->groesse.c_str(), quickProbe->groesse.c_str(), runden);
+  const auto zeit = [&](const char* name, const Reihe& figur, const char* bezugName, const Reihe& bezug,
+                        double ziel) {
+    const double p = median(figur.ms), b = median(bezug.ms);
+    std::printf("start to first frame   %-11s %8.1f ms / %-18s %8.1f ms = %5.2fx", name, p, bezugName, b,
+                p / b);
     if (ziel > 0) std::printf("   goal <= %.2fx (%s)", ziel, p / b <= ziel ? "met" : "MISSED");
     std::printf("\n");
   };
-  const auto speicher = [&](const char* bezugName, const Reihe& bezug, double ziel) {
-    const double p = mib(panelReihe), b = mib(bezug);
-    std::printf("peak RSS (VmHWM)       panel %8.1f MiB - %-17s %8.1f MiB = %+5.1f MiB", p, bezugName, b,
-                p - b);
+  const auto speicher = [&](const char* name, const Reihe& figur, const char* bezugName, const Reihe& bezug,
+                            double ziel) {
+    const double p = mib(figur), b = mib(bezug);
+    std::printf("peak RSS (VmHWM)       %-11s %8.1f MiB - %-17s %8.1f MiB = %+5.1f MiB", name, p, bezugName,
+                b, p - b);
     if (ziel > 0) std::printf("   goal <= +%.0f MiB (%s)", ziel, p - b <= ziel ? "met" : "MISSED");
     std::printf("\n");
   };
-  zeit("window with label", beschriftetReihe, 1.6);
-  zeit("empty window", leerReihe, 0);
-  speicher("window with label", beschriftetReihe, 14);
-  speicher("empty window", leerReihe, 0);
+  zeit("panel", panelReihe, "window with label", beschriftetReihe, 1.6);
+  zeit("panel", panelReihe, "empty window", leerReihe, 0);
+  zeit("Qt Quick", quickReihe, "window with label", beschriftetReihe, 0);
+  zeit("Qt Quick", quickReihe, "widget panel", panelReihe, 0);
+  speicher("panel", panelReihe, "window with label", beschriftetReihe, 14);
+  speicher("panel", panelReihe, "empty window", leerReihe, 0);
+  speicher("Qt Quick", quickReihe, "window with label", beschriftetReihe, 0);
+  speicher("Qt Quick", quickReihe, "widget panel", panelReihe, 0);
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (the shipped Release configuration, in build-bench/ at the top of the tree, with at most
 # BENCH_JOBS compile jobs, 6 unless set) and runs them all. Each prints its figures as ratios
-# against references measured in the same run, with the goal each is held to.
+# against references measured in the same run, with the goal each is held to; the Qt Quick face's
+# rows have none beyond their ratio to the widget face's.
 #   scripts/bench.sh [--quick]    (--quick: fewer repetitions and starts, for a first look)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,9 +18,11 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== 1. scan against a plain readdir of the same folders"
 "$build/bench/scan_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
 echo
-echo "== 2-4. the control in process: glide tick, drag step, full frame, day taps, opening"
+echo "== 2-4. the control in process: glide tick, drag step, full frame, day taps, opening;"
+echo "        glide tick and drag step on the Qt Quick face too, with their ratio to the widget face"
 "$build/bench/panel_bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
 echo
-echo "== 5. the panel program's start to its first painted frame, and its peak resident size"
+echo "== 5. the panel program's start to its first painted frame, and its peak resident size,"
+echo "        on both faces (--quick against the widget panel)"
 "$build/bench/start_bench" "$starts"
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
