@@ -4,7 +4,7 @@
 // greyed. Click comes on a release over the key.
 #include "platform/Taste.h"
 #include "platform/qt/QtObjekt.h"
-#include "platform/qtgui/Tastenbild.h"
+#include "platform/qtgui/Tastenzustand.h"
 
 namespace pym {
 
@@ -15,12 +15,12 @@ class QtTaste : public QtObjekt<Taste> {
   std::string typName() const override { return "Key"; }
   QtTaste* klonen() override;
 
-  void setPicture(BildPtr bild) override;
-  bool hatBild() const override { return picture_ != nullptr; }
-  bool enabled() const override { return aktiv_; }
+  void setPicture(BildPtr bild) override { zustand_.setPicture(std::move(bild)); }
+  bool hatBild() const override { return zustand_.picture() != nullptr; }
+  bool enabled() const override { return zustand_.enabled(); }
   void setEnabled(bool an) override;
-  bool bildAktiv() const override { return bildAktiv_; }
-  void setBildAktiv(bool an) override;
+  bool bildAktiv() const override { return zustand_.bildAktiv(); }
+  void setBildAktiv(bool an) override { zustand_.setBildAktiv(an); }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -29,14 +29,7 @@ class QtTaste : public QtObjekt<Taste> {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  void setUnten(bool unten);
-
-  BildPtr picture_;
-  Tastenbild aussehen_;
-  bool aktiv_ = true;
-  bool bildAktiv_ = false;
-  bool gehalten_ = false;  // the left button went down on this key and is still down
-  bool unten_ = false;     // held and the pointer is over the key: drawn pressed
+  Tastenzustand zustand_;
 };
 
 }  // namespace pym

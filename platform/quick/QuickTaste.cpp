@@ -7,7 +7,8 @@
 
 namespace pym {
 
-QuickTaste::QuickTaste(QQuickItem* parent) : QuickObjekt<Taste>(parent) {
+QuickTaste::QuickTaste(QQuickItem* parent)
+    : QuickObjekt<Taste>(parent), zustand_([this] { update(); }) {
   QFont f = schrift();
   f.setFamily(vorhandeneSchrift(kPanelSchrift));
   f.setPointSizeF(8.25);
@@ -17,62 +18,27 @@ QuickTaste::QuickTaste(QQuickItem* parent) : QuickObjekt<Taste>(parent) {
   setAcceptedMouseButtons(Qt::AllButtons);
 }
 
-void QuickTaste::setPicture(BildPtr bild) {
-  aussehen_.setPicture(bild);
-  picture_ = std::move(bild);
-  update();
-}
-
 void QuickTaste::setEnabled(bool an) {
-  aktiv_ = an;
   QQuickItem::setEnabled(an);
-  if (!an) {
-    gehalten_ = false;
-    unten_ = false;
-  }
-  update();
+  zustand_.setEnabled(an);
 }
 
-void QuickTaste::setBildAktiv(bool an) {
-  bildAktiv_ = an;
-  update();
-}
+void QuickTaste::paint(QPainter* p) { zustand_.malen(*p, pixel(), isEnabled()); }
 
-void QuickTaste::setUnten(bool unten) {
-  if (unten == unten_) return;
-  unten_ = unten;
-  update();
-}
-
-void QuickTaste::paint(QPainter* p) { aussehen_.malen(*p, pixel(), isEnabled() && bildAktiv_, unten_); }
-
-void QuickTaste::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return;
-  gehalten_ = true;
-  setUnten(true);
-}
-
-void QuickTaste::mouseMoveEvent(QMouseEvent* e) {
-  if (gehalten_) setUnten(pixel().contains(e->position().toPoint()));
-}
+void QuickTaste::mousePressEvent(QMouseEvent* e) { zustand_.druecken(*e); }
+void QuickTaste::mouseMoveEvent(QMouseEvent* e) { zustand_.bewegen(*e, pixel()); }
 
 void QuickTaste::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || !gehalten_) return;
-  gehalten_ = false;
-  setUnten(false);
-  if (aktiv_ && pixel().contains(e->position().toPoint()) && Click) Click();
+  if (zustand_.loslassen(*e, pixel()) && Click) Click();
 }
 
-void QuickTaste::mouseUngrabEvent() {
-  gehalten_ = false;
-  setUnten(false);
-}
+void QuickTaste::mouseUngrabEvent() { zustand_.abbrechen(); }
 
 QuickTaste* QuickTaste::klonen() {
   auto* neu = new QuickTaste(parentItem());
-  neu->setPicture(picture_);
-  neu->setEnabled(aktiv_);
-  neu->bildAktiv_ = bildAktiv_;
+  neu->setPicture(zustand_.picture());
+  neu->setEnabled(zustand_.enabled());
+  neu->setBildAktiv(zustand_.bildAktiv());
   alsKopie(*neu);
   return neu;
 }
