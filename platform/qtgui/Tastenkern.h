@@ -3,10 +3,12 @@
 // button went down on it and is still down (held), and whether it is drawn pressed (held with the
 // pointer over it). A press with the left button holds the key; while held, moves draw it pressed
 // exactly while the pointer is over it; the release lets go and is a click when it comes over the
-// enabled key. Disabling lets go without a click. `geaendert` hears each change of how it looks.
-#include <functional>
+// enabled key. Disabling lets go without a click. Each face derives from it, hands it its pointer
+// events and the rectangle of its face, and repaints when told to.
+#include <QFont>
 
 #include "platform/Bild.h"
+#include "platform/Taste.h"
 #include "platform/qtgui/Tastenbild.h"
 
 class QMouseEvent;
@@ -15,19 +17,21 @@ class QRect;
 
 namespace pym {
 
-class Tastenzustand {
+class Tastenkern : public Taste {
  public:
-  explicit Tastenzustand(std::function<void()> geaendert) : geaendert_(std::move(geaendert)) {}
-  Tastenzustand(const Tastenzustand&) = delete;
-  Tastenzustand& operator=(const Tastenzustand&) = delete;
+  std::string typName() const override { return "Key"; }
 
-  const BildPtr& picture() const { return picture_; }
-  void setPicture(BildPtr bild);
-  bool enabled() const { return aktiv_; }
-  void setEnabled(bool an);
-  bool bildAktiv() const { return bildAktiv_; }
-  void setBildAktiv(bool an);
+  void setPicture(BildPtr bild) override;
+  bool hatBild() const override { return picture_ != nullptr; }
+  bool enabled() const override { return aktiv_; }
+  bool bildAktiv() const override { return bildAktiv_; }
+  void setBildAktiv(bool an) override;
 
+ protected:
+  // The key's font, made from the toolkit's default.
+  static QFont tastenschrift(QFont basis);
+  // Enabled as the key keeps it; the face also switches its toolkit's own.
+  void aktivSetzen(bool an);
   // The key's face in `r`; `freigegeben` is whether the toolkit shows it enabled.
   void malen(QPainter& p, const QRect& r, bool freigegeben) const;
 
@@ -38,10 +42,13 @@ class Tastenzustand {
   // The toolkit took the pointer away: let go without a click.
   void abbrechen();
 
+  // Gives a new element of a control array the key's picture and switches.
+  void kopieren(Taste& neu) const;
+
  private:
+  virtual void neuZeichnen() = 0;
   void setUnten(bool unten);
 
-  std::function<void()> geaendert_;
   BildPtr picture_;
   Tastenbild aussehen_;
   bool aktiv_ = true;
