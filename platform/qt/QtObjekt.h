@@ -7,35 +7,18 @@
 #include <QWidget>
 
 #include "platform/Bildfeld.h"
-#include "platform/qtgui/Pixel.h"
+#include "platform/qtgui/Twiplage.h"
 
 namespace pym {
 
 template <class Schnittstelle>
-class QtObjekt : public QWidget, public Schnittstelle {
+class QtObjekt : public QWidget, public Twiplage<Schnittstelle> {
  public:
   explicit QtObjekt(QWidget* parent) : QWidget(parent) {}
 
-  float left() const override { return links_; }
-  float top() const override { return oben_; }
-  float width() const override { return breite_; }
-  float height() const override { return hoehe_; }
-  void setLeft(float twips) override {
-    links_ = twips;
-    platzieren();
-  }
-  void setTop(float twips) override {
-    oben_ = twips;
-    platzieren();
-  }
-  void setWidth(float twips) override {
-    breite_ = twips;
-    platzieren();
-  }
-  void setHeight(float twips) override {
-    hoehe_ = twips;
-    platzieren();
-  }
+  // These names are the object's twips, not the toolkit's pixels.
+  using Twiplage<Schnittstelle>::width;
+  using Twiplage<Schnittstelle>::height;
 
   // Visible is the object's own switch, not whether its containers are shown: only an explicit
   // hide makes it false.
@@ -65,10 +48,7 @@ class QtObjekt : public QWidget, public Schnittstelle {
   // Gives a new element of a control array what every kind's copy shares: place, size and font.
   // The element starts hidden.
   void alsKopie(QtObjekt& neu) const {
-    neu.links_ = links_;
-    neu.oben_ = oben_;
-    neu.breite_ = breite_;
-    neu.hoehe_ = hoehe_;
+    this->lageKopieren(neu);
     neu.setFont(font());
     neu.platzieren();
     neu.QWidget::setVisible(false);
@@ -78,12 +58,11 @@ class QtObjekt : public QWidget, public Schnittstelle {
   virtual void geometrieGesetzt() {}
 
  private:
-  void platzieren() {
-    setGeometry(zuPixelX(links_), zuPixelY(oben_), zuPixelX(breite_), zuPixelY(hoehe_));
+  void platzieren() override {
+    setGeometry(this->pixelLage());
     geometrieGesetzt();
   }
 
-  float links_ = 0, oben_ = 0, breite_ = 0, hoehe_ = 0;
 };
 
 }  // namespace pym

@@ -3,28 +3,17 @@
 // text in the current language, looked up again by itself on every language change. Font class
 // "LSU" + points selects Lucida Sans Unicode (or what stands in for it) at that size. Alignment 0 left, 1 right, 2 centre;
 // 3, 4, 5 are the right-to-left forms (right-to-left layout, aligned right, left, centre).
-#include "platform/VWSIndex.h"
 #include "platform/qt/QtObjekt.h"
-#include "platform/qtgui/Sprachtext.h"
+#include "platform/qtgui/VWSIndexKern.h"
 
 namespace pym {
 
-class QtVWSIndex : public QtObjekt<VWSIndex> {
+class QtVWSIndex : public QtObjekt<VWSIndexKern> {
  public:
   explicit QtVWSIndex(QWidget* parent);
 
-  std::string typName() const override { return "VWSIndex"; }
   QtVWSIndex* klonen() override;
-
-  std::string text() const override { return text_.text(); }
-  std::string angezeigt() const override { return text_.angezeigt(); }
-  void setText(const std::string& text) override;
-  Farbe backColor() const override { return hinten_; }
-  void setBackColor(Farbe f) override;
-
-  std::string fontClass() const override { return fontClass_; }
   void setFontClass(const std::string& klasse) override;
-  Int16 alignment() const override { return ausrichtung_; }
   void setAlignment(Int16 ausrichtung) override;
 
  protected:
@@ -34,10 +23,7 @@ class QtVWSIndex : public QtObjekt<VWSIndex> {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  Sprachtext text_;
-  Farbe hinten_ = kHellgrau;
-  std::string fontClass_;
-  Int16 ausrichtung_ = 0;
+  void neuZeichnen() override { update(); }
 };
 
 }  // namespace pym

@@ -7,37 +7,22 @@
 #include <QQuickPaintedItem>
 
 #include "platform/Bildfeld.h"
-#include "platform/qtgui/Pixel.h"
+#include "platform/qtgui/Twiplage.h"
 
 namespace pym {
 
 template <class Schnittstelle>
-class QuickObjekt : public QQuickPaintedItem, public Schnittstelle {
+class QuickObjekt : public QQuickPaintedItem, public Twiplage<Schnittstelle> {
  public:
   explicit QuickObjekt(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(false);
   }
 
-  float left() const override { return links_; }
-  float top() const override { return oben_; }
-  float width() const override { return breite_; }
-  float height() const override { return hoehe_; }
-  void setLeft(float twips) override {
-    links_ = twips;
-    platzieren();
-  }
-  void setTop(float twips) override {
-    oben_ = twips;
-    platzieren();
-  }
-  void setWidth(float twips) override {
-    breite_ = twips;
-    platzieren();
-  }
-  void setHeight(float twips) override {
-    hoehe_ = twips;
-    platzieren();
-  }
+  // These names are the object's twips, not the toolkit's pixels.
+  using Twiplage<Schnittstelle>::width;
+  using Twiplage<Schnittstelle>::height;
+  using Twiplage<Schnittstelle>::setWidth;
+  using Twiplage<Schnittstelle>::setHeight;
 
   // The object's own switch, not whether its containers are shown.
   bool visible() const override { return sichtbar_; }
@@ -72,10 +57,7 @@ class QuickObjekt : public QQuickPaintedItem, public Schnittstelle {
 
  protected:
   void alsKopie(QuickObjekt& neu) const {
-    neu.links_ = links_;
-    neu.oben_ = oben_;
-    neu.breite_ = breite_;
-    neu.hoehe_ = hoehe_;
+    this->lageKopieren(neu);
     neu.schrift_ = schrift_;
     neu.platzieren();
     neu.setVisible(false);
@@ -85,15 +67,15 @@ class QuickObjekt : public QQuickPaintedItem, public Schnittstelle {
   virtual void geometrieGesetzt() {}
 
  private:
-  void platzieren() {
-    setX(zuPixelX(links_));
-    setY(zuPixelY(oben_));
-    setSize(QSizeF(zuPixelX(breite_), zuPixelY(hoehe_)));
+  void platzieren() override {
+    const QRect lage = this->pixelLage();
+    setX(lage.x());
+    setY(lage.y());
+    setSize(QSizeF(lage.width(), lage.height()));
     geometrieGesetzt();
     update();
   }
 
-  float links_ = 0, oben_ = 0, breite_ = 0, hoehe_ = 0;
   bool sichtbar_ = true;
   QFont schrift_;
 };

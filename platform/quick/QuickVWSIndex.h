@@ -1,29 +1,16 @@
 #pragma once
 // The language-bound text control as a Qt Quick item, drawn as its widget is (vwsTextMalen).
-#include "platform/VWSIndex.h"
-#include "platform/qtgui/Sprachtext.h"
+#include "platform/qtgui/VWSIndexKern.h"
 #include "platform/quick/QuickObjekt.h"
 
 namespace pym {
 
-class QuickVWSIndex : public QuickObjekt<VWSIndex> {
+class QuickVWSIndex : public QuickObjekt<VWSIndexKern> {
  public:
   explicit QuickVWSIndex(QQuickItem* parent);
 
-  std::string typName() const override { return "VWSIndex"; }
   QuickVWSIndex* klonen() override;
-
-  std::string text() const override { return text_.text(); }
-  std::string angezeigt() const override { return text_.angezeigt(); }
-  void setText(const std::string& text) override { text_.setText(text); }
-  Farbe backColor() const override { return hinten_; }
-  void setBackColor(Farbe f) override;
-
-  std::string fontClass() const override { return fontClass_; }
   void setFontClass(const std::string& klasse) override;
-  Int16 alignment() const override { return ausrichtung_; }
-  void setAlignment(Int16 ausrichtung) override;
-
   void paint(QPainter* p) override;
 
  protected:
@@ -32,10 +19,7 @@ class QuickVWSIndex : public QuickObjekt<VWSIndex> {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
-  Sprachtext text_;
-  Farbe hinten_ = kHellgrau;
-  std::string fontClass_;
-  Int16 ausrichtung_ = 0;
+  void neuZeichnen() override { update(); }
 };
 
 }  // namespace pym

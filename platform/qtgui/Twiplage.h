@@ -1,0 +1,53 @@
+#pragma once
+// Left, Top, Width and Height of a child object, kept in twips exactly as set (placement code reads
+// back what it wrote, e.g. 1492.5), for both faces: each places its widget or item on the nearest
+// pixels (pixelLage) whenever one of them changes.
+#include <QRect>
+
+#include "platform/qtgui/Pixel.h"
+
+namespace pym {
+
+template <class Schnittstelle>
+class Twiplage : public Schnittstelle {
+ public:
+  float left() const override { return links_; }
+  float top() const override { return oben_; }
+  float width() const override { return breite_; }
+  float height() const override { return hoehe_; }
+  void setLeft(float twips) override {
+    links_ = twips;
+    platzieren();
+  }
+  void setTop(float twips) override {
+    oben_ = twips;
+    platzieren();
+  }
+  void setWidth(float twips) override {
+    breite_ = twips;
+    platzieren();
+  }
+  void setHeight(float twips) override {
+    hoehe_ = twips;
+    platzieren();
+  }
+
+ protected:
+  QRect pixelLage() const {
+    return QRect(zuPixelX(links_), zuPixelY(oben_), zuPixelX(breite_), zuPixelY(hoehe_));
+  }
+  // Gives a new element of a control array the same place and size (placed by the caller).
+  void lageKopieren(Twiplage& neu) const {
+    neu.links_ = links_;
+    neu.oben_ = oben_;
+    neu.breite_ = breite_;
+    neu.hoehe_ = hoehe_;
+  }
+
+ private:
+  virtual void platzieren() = 0;
+
+  float links_ = 0, oben_ = 0, breite_ = 0, hoehe_ = 0;
+};
+
+}  // namespace pym
