@@ -53,10 +53,4 @@ class Prozedur {
   std::optional<std::string> fortschritt_;
 };
 
-// The older spelling of Prozedur::wert, kept while callers move over.
-template <class T, class F>
-T ergebnisOder(Prozedur& p, T leer, F&& f) noexcept {
-  return p.wert(std::move(leer), std::forward<F>(f));
-}
-
 }  // namespace pym

@@ -76,14 +76,10 @@ void Steuerelement::StartLet(bool v) {
 }
 
 bool Steuerelement::InitGet() const {
-  bool v = false;
-  Prozedur("InitGet")([&] { v = e.Init; });
-  return v;
+  return Prozedur("InitGet").wert(false, [&] { return e.Init; });
 }
 bool Steuerelement::StartGet() const {
-  bool v = false;
-  Prozedur("StartGet")([&] { v = e.Start; });
-  return v;
+  return Prozedur("StartGet").wert(false, [&] { return e.Start; });
 }
 
 // The event carries the member itself; a handler that destroyed the control ends it all, as
