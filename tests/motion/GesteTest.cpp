@@ -13,7 +13,18 @@
 namespace pym::test {
 namespace {
 
-using Gestenlauf = Streifenstand;
+class Gestenlauf : public Streifenstand {
+ protected:
+  // A glide between pages, its timer running after the first tick.
+  void gleitetZwischenSeiten() {
+    stelle(2.3);
+    b.Uebergehen(Geste::Gleiten);
+    b.Geschwindigkeit = -400;
+    b.Richtung = -1;
+    b.TimerBewegung_Timer();
+    ASSERT_TRUE(timer->enabled());
+  }
+};
 
 std::string Text(Zeigereingabe e) {
   switch (e) {
@@ -103,12 +114,7 @@ TEST_F(Gestenlauf, AReleasedDragGlidesUntilTheSnap) {
 }
 
 TEST_F(Gestenlauf, APressDuringAGlideDragsAtOnceAndMovesIgnoreTheStateAfterTheRelease) {
-  stelle(2.3);
-  b.Uebergehen(Geste::Gleiten);
-  b.Geschwindigkeit = -400;
-  b.Richtung = -1;
-  b.TimerBewegung_Timer();
-  ASSERT_TRUE(timer->enabled());
+  ASSERT_NO_FATAL_FAILURE(gleitetZwischenSeiten());
   b.MausRunter(0, 20000);
   EXPECT_EQ(b.Zustand, Geste::Ziehen);
   EXPECT_FALSE(timer->enabled());
@@ -154,12 +160,7 @@ TEST_F(Gestenlauf, APressDuringADragAnchorsTheDragAtTheNewPress) {
 }
 
 TEST_F(Gestenlauf, AStrayReleaseDuringAGlideLetsItGlideOnToAPage) {
-  stelle(2.3);
-  b.Uebergehen(Geste::Gleiten);
-  b.Geschwindigkeit = -400;
-  b.Richtung = -1;
-  b.TimerBewegung_Timer();
-  ASSERT_TRUE(timer->enabled());
+  ASSERT_NO_FATAL_FAILURE(gleitetZwischenSeiten());
   b.MausRauf(0, 20000);
   EXPECT_EQ(b.Zustand, Geste::Gleiten);
   EXPECT_TRUE(b.Verschoben);
