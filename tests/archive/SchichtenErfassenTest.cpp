@@ -161,6 +161,29 @@ TEST_F(SchichtenErfassen, MachineNameAndAppendixMatchOnlyThemselves) {
   EXPECT_THAT(u.fixture.berichte, IsEmpty());
 }
 
+TEST_F(SchichtenErfassen, LetterCaseIsIgnoredThroughZInEveryPartOfTheName) {
+  // The last letter of the alphabet in the machine name and the appendix, in either case on the
+  // disk and in the properties; the name keeps its own spelling.
+  ArchivUmgebung::schicht(u.archiv / "hz7s130524_01.csv");
+  ArchivUmgebung::schicht(u.archiv / "HX7Z140524_02.CSV");
+  ArchivUmgebung::schicht(u.archiv / "Hz7Z150524_03.Csv");
+  struct Fall {
+    std::string maschine, appendix;
+    std::vector<std::string> erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"Z7", "S", {"240513 01 - hz7s130524_01.csv"}}, {"z7", "s", {"240513 01 - hz7s130524_01.csv"}},
+      {"X7", "z", {"240514 02 - HX7Z140524_02.CSV"}}, {"x7", "Z", {"240514 02 - HX7Z140524_02.CSV"}},
+      {"Z7", "Z", {"240515 03 - Hz7Z150524_03.Csv"}}, {"z7", "z", {"240515 03 - Hz7Z150524_03.Csv"}},
+      {"Y7", "S", {}},                                {"X7", "Y", {}},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(erfassen({f.maschine, f.appendix, u.archiv.string()}), f.erwartet)
+        << f.maschine << " " << f.appendix;
+  }
+  EXPECT_THAT(u.fixture.berichte, IsEmpty());
+}
+
 TEST_F(SchichtenErfassen, FieldsFollowAnAppendixOfAnyLength) {
   ArchivUmgebung::schicht(u.archiv / "HX7130524_04.CSV");
   ArchivUmgebung::schicht(u.archiv / "HX7SS140524_05.CSV");

@@ -2,7 +2,9 @@
 // shift, the release, marking and unmarking, and the bevel rings of both panel families.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "calendar/Kalender.h"
 #include "Seitenpixel.h"
@@ -134,6 +136,117 @@ TEST_P(ZeichneTasteTest, KeyZeroDrawsNothing) {
   ZeichneTaste(k(), 100, 0, true, kHellblau, true);
   ZeichneTaste(k(), 100, 0, false, kHellgrau, false);
   EXPECT_EQ(kopie(s, 0, 0, b, h).farben, vorher.farben);
+}
+
+TEST_P(ZeichneTasteTest, DrawingAKeyLeavesEverythingOutsideItsRectangleAlone) {
+  const Bildfeld& s = seite();
+  const int b = static_cast<int>(s.width() / dienste().twipsProPixelX);
+  const int h = static_cast<int>(s.height() / dienste().twipsProPixelY);
+  struct Zeichnung {
+    bool gedrueckt, fuellen;
+    Farbe farbe;
+  };
+  const Zeichnung faelle[] = {{true, true, kHellblau}, {false, true, kHellgrau},
+                              {true, false, kHellblau}, {false, false, kHellgrau}};
+  for (int taste : {kTag12, kHeute}) {
+    const PixelRechteck r = tastePixel(k(), taste);
+    for (const Zeichnung& z : faelle) {
+      SCOPED_TRACE("key " + std::to_string(taste) + (z.gedrueckt ? " pressed" : " released") +
+                   (z.fuellen ? " filled" : " copied"));
+      const Ausschnitt vorher = kopie(s, 0, 0, b, h);
+      ZeichneTaste(k(), 100, taste, z.gedrueckt, z.farbe, z.fuellen);
+      int aussen = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < b; ++x) {
+          const bool drin = x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2;
+          if (!drin && s.punkt(x, y) != vorher.at(x, y)) ++aussen;
+        }
+      EXPECT_EQ(aussen, 0) << "pixels changed outside the key";
+      pruefeRahmen(r, rahmen(), z.gedrueckt ? kGrau : kWeiss, z.gedrueckt ? kWeiss : kGrau);
+    }
+  }
+}
+
+TEST_P(ZeichneTasteTest, TheTodayCircleOfAFreshPageIsCentredOnItsKey) {
+  // Drawn from the rule: the circle's topmost and bottommost pixels lie 0.4 key heights from the
+  // key's centre, the top row centred on it.
+  const PixelRechteck r = tastePixel(k(), kHeute);
+  const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
+  const TastenRechteck t = k().raster.rechteck(kHeute);
+  const float mx = (static_cast<float>(t.x1.wert()) + k().raster.TastenBreite.wert() / 2.0F) / px;
+  const float my = (static_cast<float>(t.y1.wert()) + k().raster.TastenHoehe.wert() / 2.0F) / py;
+  const float radius = k().raster.TastenHoehe.wert() * 0.4F / py;
+  const Umriss zahl = umriss(punkteIn(seite(), r.x1 + 3, r.y1 + 3, r.x2 - 3, r.y2 - 3, kSchwarz));
+  ASSERT_FALSE(zahl.leer());
+  const auto oben = punkteIn(seite(), r.x1 + 3, r.y1 + 3, r.x2 - 3, zahl.oben - 3, kGrau);
+  const auto unten = punkteIn(seite(), r.x1 + 3, zahl.unten + 3, r.x2 - 3, r.y2 - 3, kGrau);
+  ASSERT_FALSE(oben.empty());
+  ASSERT_FALSE(unten.empty());
+  const int kopf = oben.front().y, fuss = unten.back().y;
+  int links = 1 << 30, rechts = -1;
+  for (const Punkt& q : oben)
+    if (q.y == kopf) links = std::min(links, q.x), rechts = std::max(rechts, q.x);
+  EXPECT_NEAR(kopf, my - radius, 0.75);
+  EXPECT_NEAR(fuss, my + radius, 0.75);
+  EXPECT_NEAR((links + rechts) / 2.0, mx, 0.75);
+}
+
+TEST_P(ZeichneTasteTest, PressingMovesAPatternedFaceByOnePixel) {
+  // A host's key face need not be plain: a checkerboard of two colours over the face shows
+  // whether the press moves the face or paints a plain one anew.
+  const PixelRechteck r = tastePixel(k(), kTag12);
+  const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
+  for (int y = r.y1 + 3; y < r.y2 - 3; ++y)
+    for (int x = r.x1 + 3; x < r.x2 - 3; ++x)
+      if ((x / 3 + y / 2) % 2 == 0)
+        seite().fillRect(x * px, y * py, (x + 1) * px, (y + 1) * py, kHellblau);
+  const Ausschnitt vorher = kopie(seite(), r.x1, r.y1, r.x2, r.y2);
+
+  ZeichneTaste(k(), 100, kTag12, true, kHellgrau, false);
+  int verschieden = 0;
+  for (int y = r.y1 + 2; y < r.y2 - 4; ++y)
+    for (int x = r.x1 + 2; x < r.x2 - 4; ++x)
+      if (seite().punkt(x + 1, y + 1) != vorher.at(x, y)) ++verschieden;
+  EXPECT_EQ(verschieden, 0) << "face not moved one pixel right and down";
+}
+
+TEST_P(ZeichneTasteTest, TheFirstKeyOfAPageShowsItsPressAndItsMarking) {
+  // September 2024 starts on a Sunday: its 1st is key 1 of page 1.
+  panel.reset();
+  panel = std::make_unique<Panel>(PanelOptionen{GetParam(), Datum{2024, 9, 20}});
+  panel->initUndStart();
+  const PixelRechteck r = tastePixel(k(), 1);
+  const int rb = rahmen();
+  ASSERT_EQ(k().monate.Monate[0].Tag[0], 1);
+  panel->druecken(panel->tastenMitte(1, 1));
+  pruefeRahmen(r, rb, kGrau, kWeiss);
+  panel->loslassen(panel->tastenMitte(1, 1));
+  ASSERT_EQ(k().raster.GewaehlteTaste, 1);
+  EXPECT_EQ(seite().punkt(r.x1 + rb, r.y1 + rb + 2), kHellblau);
+  EXPECT_EQ(seite().punkt(r.x2 - rb - 3, r.y2 - rb - 1), kHellblau);
+  pruefeRahmen(r, rb, kGrau, kWeiss);
+}
+
+TEST_P(ZeichneTasteTest, DayNumbersArePlacedVerticallyByTheVerticalScaleAlone) {
+  // A screen of 144 dpi vertically: the same number stands at the same height in its key whether
+  // the screen is 96 or 144 dpi across.
+  auto hoeheDerZahl = [this](float twipsX) {
+    panel.reset();
+    panel = std::make_unique<Panel>(PanelOptionen{GetParam()});
+    dienste().twipsProPixelX = twipsX;
+    dienste().twipsProPixelY = 10;
+    panel->initUndStart();
+    std::vector<int> abstand;
+    for (int taste : {kTag12, kHeute, 4, 16, 34}) {
+      const PixelRechteck r = tastePixel(k(), taste);
+      const Umriss zahl = umriss(punkteIn(seite(), r.x1 + 3, r.y1 + 3, r.x2 - 3, r.y2 - 3, kSchwarz));
+      abstand.push_back(zahl.leer() ? -1 : zahl.oben - r.y1);
+    }
+    return abstand;
+  };
+  const std::vector<int> quadratisch = hoeheDerZahl(10);
+  ASSERT_EQ(std::count(quadratisch.begin(), quadratisch.end(), -1), 0);
+  EXPECT_EQ(hoeheDerZahl(15), quadratisch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, ZeichneTasteTest, ::testing::Values(800, 1024, 1280));

@@ -1,7 +1,8 @@
 // The smallest host of the installed package, built out of the tree: only <ShiftSelect/...>
 // headers, no services installed. It puts the control in a vertical layout of a larger window,
 // checks that the control keeps its laid-out size, that no modal box opened and that the key
-// pictures came from the package, then chooses by OK and observes the answer with QSignalSpy.
+// pictures and the texts came from the package, then chooses by OK and observes the answer with
+// QSignalSpy.
 //
 //   shiftselect-consumer ARCHIVE_FOLDER PRESET     (exit status 0 when every check holds)
 #include <ShiftSelect/PYMShiftSelect.h>
@@ -33,6 +34,15 @@ int farbigeBildpunkte(const QImage& bild, const QRect& bereich) {
       const QColor c = bild.pixelColor(x, y);
       if (c.red() != c.green() || c.green() != c.blue()) ++n;
     }
+  return n;
+}
+
+// Dark pixels: the black of a written text.
+int dunkleBildpunkte(const QImage& bild, const QRect& bereich) {
+  int n = 0;
+  for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+    for (int x = bereich.left(); x <= bereich.right(); ++x)
+      if (qGray(bild.pixel(x, y)) < 64) ++n;
   return n;
 }
 
@@ -81,6 +91,9 @@ int main(int argc, char** argv) {
   const QImage bild = s->grab().toImage();
   // OK and Esc at 9450..11415 x 6315..7275 twips.
   pruefe(farbigeBildpunkte(bild, QRect(630, 421, 131, 64)) > 0, "the OK and Esc keys have no pictures");
+  // The weekday captions above the centred page's keys (810..1110 twips below the window's top
+  // at 105, across the seven columns from the page's left at 150) come from the text store alone.
+  pruefe(dunkleBildpunkte(bild, QRect(10, 61, 469, 20)) > 0, "the weekdays have no captions");
 
   QTimer::singleShot(0, s, &pym::PYMShiftSelect::TasteOK_Click);
   pruefe(gemeldet.wait(5000), "no ErgebnisGemeldet after OK");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 
 #include "Streifenstand.h"
@@ -12,7 +13,18 @@
 namespace pym::test {
 namespace {
 
-using Gestenlauf = Streifenstand;
+class Gestenlauf : public Streifenstand {
+ protected:
+  // A glide between pages, its timer running after the first tick.
+  void gleitetZwischenSeiten() {
+    stelle(2.3);
+    b.Uebergehen(Geste::Gleiten);
+    b.Geschwindigkeit = -400;
+    b.Richtung = -1;
+    b.TimerBewegung_Timer();
+    ASSERT_TRUE(timer->enabled());
+  }
+};
 
 std::string Text(Zeigereingabe e) {
   switch (e) {
@@ -102,12 +114,7 @@ TEST_F(Gestenlauf, AReleasedDragGlidesUntilTheSnap) {
 }
 
 TEST_F(Gestenlauf, APressDuringAGlideDragsAtOnceAndMovesIgnoreTheStateAfterTheRelease) {
-  stelle(2.3);
-  b.Uebergehen(Geste::Gleiten);
-  b.Geschwindigkeit = -400;
-  b.Richtung = -1;
-  b.TimerBewegung_Timer();
-  ASSERT_TRUE(timer->enabled());
+  ASSERT_NO_FATAL_FAILURE(gleitetZwischenSeiten());
   b.MausRunter(0, 20000);
   EXPECT_EQ(b.Zustand, Geste::Ziehen);
   EXPECT_FALSE(timer->enabled());
@@ -135,6 +142,53 @@ TEST_F(Gestenlauf, ACentringDuringADragLeavesThePointerPressed) {
   b.MausRauf(0, 20000 - 10 * kTpp);
   EXPECT_EQ(b.Zustand, Geste::Ruhe);
   EXPECT_EQ(zentrierteSeite(), 2);  // no glide: the drag was over
+}
+
+TEST_F(Gestenlauf, APressDuringADragAnchorsTheDragAtTheNewPress) {
+  // A press handled while a drag is under way (inside the drag's own event processing) starts
+  // the measurement from where it was made, as every press does.
+  stelle(2.0);
+  b.MausRunter(0, 20000);
+  b.MausBewegen(0, 20000 - 10 * kTpp);
+  ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  const float links = streifen.links;
+  b.MausRunter(0, 18000);
+  EXPECT_EQ(b.Zustand, Geste::Ziehen);
+  EXPECT_EQ(b.MausRGX, links + 18000);
+  EXPECT_EQ(b.LetztesX, links + 18000);
+  EXPECT_EQ(b.HauptPicLinks, links);
+}
+
+TEST_F(Gestenlauf, AStrayReleaseDuringAGlideLetsItGlideOnToAPage) {
+  ASSERT_NO_FATAL_FAILURE(gleitetZwischenSeiten());
+  b.MausRauf(0, 20000);
+  EXPECT_EQ(b.Zustand, Geste::Gleiten);
+  EXPECT_TRUE(b.Verschoben);
+  EXPECT_TRUE(timer->enabled()) << "the release stopped the glide between pages";
+  ASSERT_TRUE(zeit.bisRuhe(10000));
+  EXPECT_EQ(b.Zustand, Geste::Ruhe);
+  EXPECT_NE(zentrierteSeite(), 0);
+}
+
+TEST_F(Gestenlauf, AStaleTickWhileThePointerIsPressedLeavesThePressAlone) {
+  // The press stopped the glide, but a tick already on its way still arrives: it must neither set
+  // the glide going again nor snap the strip from under the finger.
+  // Fast between pages the tick would go on; slow at a page it would snap.
+  const std::pair<double, float> faelle[] = {{2.3, -400.0F}, {2.0, -10.0F}};
+  for (const auto& [s, v] : faelle) {
+    SCOPED_TRACE(s);
+    stelle(s);
+    b.Geschwindigkeit = v;
+    b.Richtung = -1;
+    b.MausRunter(0, 20000);
+    ASSERT_EQ(b.Zustand, Geste::Gedrueckt);
+    b.TimerBewegung_Timer();
+    EXPECT_EQ(b.Zustand, Geste::Gedrueckt);
+    EXPECT_TRUE(b.MausUnten);
+    EXPECT_FALSE(timer->enabled());
+    b.MausRauf(0, 20000);
+    EXPECT_EQ(b.Zustand, Geste::Ruhe);
+  }
 }
 
 }  // namespace

@@ -294,6 +294,18 @@ TEST_F(Gesten, OkAndEscStopTheGlide) {
   EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24051301", ""}));
 }
 
+TEST_F(Gesten, TerminatingDuringAGlideStopsTheMotionTimer) {
+  zeige(1);
+  wischen(imFenster(60), 80, 4, 5, 0);
+  panel.warten(40);
+  ASSERT_TRUE(o().TimerBewegung->enabled());
+  Innen::beenden(panel.s());
+  EXPECT_FALSE(o().TimerBewegung->enabled());
+  const float stand = o().HauptPic->left();
+  panel.warten(500);
+  EXPECT_EQ(o().HauptPic->left(), stand) << "the strip went on moving after the end";
+}
+
 TEST_F(Gesten, AReleaseInTheSameMillisecondAsTheDirectionChoice) {
   zeige(4);
   const QPoint p = imFenster(400);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
@@ -61,6 +62,38 @@ TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
   EXPECT_TRUE(o.TasteZurueck(0).hatBild());
   EXPECT_TRUE(o.TasteOK->hatBild());
   for (const Bericht& b : panel.berichte) ADD_FAILURE() << b.prozedur << ": " << b.beschreibung;
+}
+
+TEST_P(InitBeiAufloesung, TheNineShiftEntriesAreScaledAlikeAndHiddenUntilADayIsListed) {
+  // Each entry is its design rectangle (left 7290, top 1245 + 525 per entry above it, 4170 x 525;
+  // 2625 wide on the small panel) times the panel's factors, cut down to whole pixels.
+  const Aufloesungsfall f = GetParam();
+  Panel panel({.aufloesung = f.aufloesung});
+  panel.schicht(0, "130524", "01");
+  panel.init();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
+  for (int i = 1; i <= 9; ++i) EXPECT_FALSE(o.ZeitInd(i).visible()) << "shown after Init alone: " << i;
+  panel.start();
+  const float kx = f.breite / 11565, ky = f.hoehe / 7425;
+  auto ungefaehr = [](float ist, float design) {
+    return ist <= design + 0.01F && ist > design - 15.0F;
+  };
+  for (int i = 1; i <= 9; ++i) {
+    SCOPED_TRACE("ZeitInd(" + std::to_string(i) + ")");
+    const VWSIndex& z = o.ZeitInd(i);
+    EXPECT_PRED2(ungefaehr, z.left(), 7290 * kx);
+    EXPECT_PRED2(ungefaehr, z.top(), (1245.0F + 525.0F * static_cast<float>(i - 1)) * ky);
+    EXPECT_PRED2(ungefaehr, z.height(), 525 * ky);
+    if (f.aufloesung == 800) {
+      EXPECT_FLOAT_EQ(z.width(), 2625);
+    } else {
+      EXPECT_PRED2(ungefaehr, z.width(), 4170 * kx);
+    }
+    EXPECT_FALSE(z.visible()) << "shown before a day is listed";
+  }
+  panel.tippen(panel.tastenMitte(1, 16));  // 13 May: one shift
+  EXPECT_TRUE(o.ZeitInd(1).visible());
+  for (int i = 2; i <= 9; ++i) EXPECT_FALSE(o.ZeitInd(i).visible()) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "motion/Gesten.h"
 
@@ -249,13 +251,15 @@ TEST_F(Tastatur, TheFirstKeyPressOnAPageWithoutASelectionPlacesTheCursor) {
 struct Gleitfall {
   int key;
   int seite;  // the page centred afterwards, relative to where the glide would have ended
+  int richtung;  // +1 swiped towards the older months, -1 towards the newer ones
 };
 
 class KeysDuringAGlide : public Tastatur, public ::testing::WithParamInterface<Gleitfall> {
  protected:
   void gleiten() {
-    zeige(3);
-    wischen(imFenster(40), 200, 10, 10, 0);  // towards the older months
+    const bool aelter = GetParam().richtung > 0;
+    zeige(aelter ? 3 : 5);
+    wischen(imFenster(aelter ? 40 : 400), aelter ? 200 : -200, 10, 10, 0);
     panel.warten(40);
     ASSERT_TRUE(o().TimerBewegung->enabled()) << "still gliding";
   }
@@ -268,7 +272,12 @@ TEST_P(KeysDuringAGlide, ActOnThePageTheGlideIsHeadingFor) {
   gleiten();
   ASSERT_TRUE(panel.ruhe());
   const int ziel = zentrierteSeite();
-  ASSERT_GT(ziel, 3);
+  if (GetParam().richtung > 0) {
+    ASSERT_GT(ziel, 3);
+  } else {
+    ASSERT_LT(ziel, 5);
+    ASSERT_GT(ziel, 1) << "the paging and cursor keys need a page newer than the target";
+  }
   zeige(1);
   gleiten();
   taste(GetParam().key);
@@ -283,8 +292,10 @@ TEST_P(KeysDuringAGlide, ActOnThePageTheGlideIsHeadingFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, KeysDuringAGlide,
-                         ::testing::Values(Gleitfall{Qt::Key_PageUp, 1}, Gleitfall{Qt::Key_PageDown, -1},
-                                           Gleitfall{Qt::Key_Right, 0}, Gleitfall{Qt::Key_Left, 0}));
+                         ::testing::Values(Gleitfall{Qt::Key_PageUp, 1, 1}, Gleitfall{Qt::Key_PageDown, -1, 1},
+                                           Gleitfall{Qt::Key_Right, 0, 1}, Gleitfall{Qt::Key_Left, 0, 1},
+                                           Gleitfall{Qt::Key_PageUp, 1, -1}, Gleitfall{Qt::Key_PageDown, -1, -1},
+                                           Gleitfall{Qt::Key_Right, 0, -1}, Gleitfall{Qt::Key_Left, 0, -1}));
 
 TEST_F(Tastatur, WhileThePointerIsPressedKeysDoNothing) {
   waehle({2024y, May, 13d});
@@ -294,6 +305,71 @@ TEST_F(Tastatur, WhileThePointerIsPressedKeysDoNothing) {
   EXPECT_EQ(zentrierteSeite(), 1);
   EXPECT_EQ(o().DatumInd->text(), "13.05.2024");
   panel.loslassen(imFenster(200));
+}
+
+TEST_F(Tastatur, DigitsReturnAndEscapeDoNothingWhileThePointerHoldsTheStripOrAfterTerminate) {
+  for (const bool beenden : {false, true}) {
+    SCOPED_TRACE(beenden ? "terminated" : "pointer held");
+    panel.initUndStart();
+    waehle({2024y, May, 1d});
+    taste(Qt::Key_1);
+    ASSERT_EQ(panel.s().DatumStr(), "24050101");
+    ASSERT_TRUE(o().TasteOK->enabled());
+    if (beenden) {
+      Innen::beenden(panel.s());
+    } else {
+      panel.druecken(imFenster(200));
+    }
+    for (int k : {Qt::Key_2, Qt::Key_Return, Qt::Key_Escape}) taste(k);
+    EXPECT_EQ(panel.s().DatumStr(), "24050101");
+    EXPECT_EQ(o().ZeitInd(1).backColor(), kHellblau);
+    EXPECT_EQ(o().ZeitInd(2).backColor(), kHellgrau);
+    EXPECT_TRUE(panel.ergebnisse.empty());
+    if (!beenden) panel.loslassen(imFenster(200));
+  }
+  EXPECT_TRUE(panel.berichte.empty());
+}
+
+TEST_F(Tastatur, DigitNineChoosesTheNinthEntry) {
+  for (int n = 1; n <= 9; ++n) panel.schicht(0, "150524", "0" + std::to_string(n));
+  panel.initUndStart();
+  waehle({2024y, May, 15d});
+  ASSERT_EQ(sichtbareEintraege(), 9);
+  taste(Qt::Key_9);
+  EXPECT_EQ(panel.s().DatumStr(), "24051509");
+  EXPECT_EQ(o().ZeitInd(9).backColor(), kHellblau);
+  EXPECT_EQ(o().ZeitInd(8).backColor(), kHellgrau);
+  EXPECT_TRUE(o().TasteOK->enabled());
+  taste(Qt::Key_Return);
+  EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24051509"}));
+}
+
+TEST_F(Tastatur, EveryArrowOnAPageWithoutTheSelectionPlacesTheCursorWithoutMovingIt) {
+  struct Platz {
+    std::optional<year_month_day> auswahl;  // the selection before, none when empty
+    int seite;                              // the page centred when the arrow is pressed
+    std::string erwartet;                   // the caption afterwards
+  };
+  const Platz faelle[] = {
+      {std::nullopt, 1, "20.05.2024"},          // today on the current month
+      {std::nullopt, 2, "01.04.2024"},          // the first on an older one
+      {year_month_day{2024y, March, 15d}, 4, "15.02.2024"},  // the selected day's number
+      {year_month_day{2024y, March, 15d}, 1, "15.05.2024"},
+      {year_month_day{2024y, March, 31d}, 4, "29.02.2024"},  // cut to the month's length
+  };
+  for (const Platz& f : faelle) {
+    for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+      SCOPED_TRACE(f.erwartet + " key " + std::to_string(key));
+      panel.initUndStart();
+      if (f.auswahl) waehle(*f.auswahl);
+      zeige(f.seite);
+      taste(key);
+      EXPECT_EQ(o().DatumInd->text(), f.erwartet);
+      EXPECT_EQ(raster().GewaehlteSeite, f.seite);
+      EXPECT_EQ(zentrierteSeite(), f.seite);
+    }
+  }
+  EXPECT_TRUE(panel.berichte.empty());
 }
 
 TEST_F(Tastatur, BeforeStartKeysDoNothingAndReportNothing) {
