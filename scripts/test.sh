@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Includes run downwards only; cheap, so before anything is built.
+# Includes run downwards only; cheap, so before anything is built. The check's own test first.
+scripts/check-layers-test.sh
 scripts/check-layers.sh
 scripts/install-deps.sh
 jobs=$(nproc)
