@@ -48,6 +48,7 @@ glossar Taste
 erwarten fail "Wort is used 20 times and not in the table: the check must fail and list it alone"
 glossar Taste WortListe
 erwarten pass "WortListe in the first column covers Wort"
+# shellcheck disable=SC2016
 glossar Taste 'Schicht, `Wort`'
 erwarten pass "a second name of a row covers Wort"
 

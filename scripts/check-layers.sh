@@ -130,7 +130,7 @@ while IFS= read -r zeile; do
       fehler=1
       continue ;;
   esac
-  [ -n "$ordner" ] && [ "$ordner" != oben ] || continue
+  case $ordner in '' | oben) continue ;; esac
   if [ "$art" = '"' ] && [ -n "${vorhanden[$ordner/$pfad]+x}" ]; then
     ziele=$ordner/$pfad
   elif [ -n "${vorhanden[$pfad]+x}" ]; then
