@@ -9,6 +9,15 @@
 
 namespace pym {
 
+// Where a failed step is reported, under the procedure's name as the report carries it. The
+// error-message service sets it as the program starts (global/ErrMessage.cpp), so this header needs
+// nothing above it; while it is unset (core alone), a failed step is caught but reported nowhere.
+using Meldeweg = void (*)(const Laufzeitfehler& f, const std::string& prozedur);
+inline Meldeweg& ProzedurMeldeweg() noexcept {
+  static Meldeweg weg = nullptr;
+  return weg;
+}
+
 class Prozedur {
  public:
   explicit Prozedur(std::string name) : name_(std::move(name)) {}
@@ -46,9 +55,13 @@ class Prozedur {
   const std::string& name() const { return name_; }
 
  private:
-  // Hands the failure to the error-message service; defined there (global/ErrMessage.cpp), so this
-  // header needs nothing above it.
-  void melde(const Laufzeitfehler& f) noexcept;
+  void melde(const Laufzeitfehler& f) noexcept {
+    try {
+      if (const Meldeweg weg = ProzedurMeldeweg())
+        weg(f, fortschritt_ ? name_ + " # " + *fortschritt_ : name_);
+    } catch (...) {
+    }
+  }
   std::string name_;
   std::optional<std::string> fortschritt_;
 };

@@ -69,12 +69,16 @@ void ErrMessage(double nummer, const std::string& beschreibung, const std::strin
   if (g.ErrAnzahl < 32767) g.ErrAnzahl += 1;
 }
 
-void Prozedur::melde(const Laufzeitfehler& f) noexcept {
-  try {
-    ErrMessage(f.nummer(), f.beschreibung(), f.quelle(),
-               fortschritt_ ? name_ + " # " + *fortschritt_ : name_);
-  } catch (...) {
-  }
-}
+namespace {
+
+// Every failed step of the program is a report of this service, from before main on.
+const bool kSchritteGemeldet = [] {
+  ProzedurMeldeweg() = [](const Laufzeitfehler& f, const std::string& prozedur) {
+    ErrMessage(f.nummer(), f.beschreibung(), f.quelle(), prozedur);
+  };
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace pym

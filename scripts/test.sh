@@ -3,8 +3,12 @@
 # UndefinedBehaviorSanitizer. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Includes run downwards only; cheap, so before anything is built.
+# Includes run downwards only; cheap, so before anything is built. The check's own test first.
+scripts/check-layers-test.sh
 scripts/check-layers.sh
+# The glossary explains every frequent German word of the identifiers; as cheap, and its test first.
+scripts/check-glossary-test.sh
+scripts/check-glossary.sh
 scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
