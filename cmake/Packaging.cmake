@@ -104,6 +104,26 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/ShiftSelect.pc.in ${PROJECT_BINARY_DI
 install(FILES ${PROJECT_BINARY_DIR}/ShiftSelect.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
         COMPONENT Entwicklung)
 
+# A program's manual page, made from its own --help and --version at build time and installed with
+# the programs.
+find_program(HELP2MAN_PROGRAM help2man)
+if(NOT HELP2MAN_PROGRAM)
+  message(STATUS "help2man not found: the programs' manual pages are not made")
+endif()
+function(ss_handbuch programm beschreibung)
+  if(NOT HELP2MAN_PROGRAM)
+    return()
+  endif()
+  set(seite ${CMAKE_CURRENT_BINARY_DIR}/${programm}.1)
+  add_custom_command(OUTPUT ${seite}.gz
+    COMMAND ${HELP2MAN_PROGRAM} --no-info --name ${beschreibung} --output ${seite}
+            $<TARGET_FILE:${programm}>
+    COMMAND gzip -9nf ${seite}
+    DEPENDS ${programm} VERBATIM)
+  add_custom_target(${programm}-handbuch ALL DEPENDS ${seite}.gz)
+  install(FILES ${seite}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Programme)
+endfunction()
+
 # The Debian packages (cpack -G DEB, from a build configured with CMAKE_INSTALL_PREFIX=/usr): the
 # library, its development files and the programs, each with the licence as its copyright file and
 # a changelog.
