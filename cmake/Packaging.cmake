@@ -204,4 +204,7 @@ The panel program shows the touch-screen shift-selection calendar as
 the operator panel does, on Qt Widgets or Qt Quick, in a window or
 headless with a script. With it come the generator of the control's
 pictures and the generator of a sample shift archive.")
-include(CPack)
+# Used through add_subdirectory, the including project's packaging is its own.
+if(PROJECT_IS_TOP_LEVEL)
+  include(CPack)
+endif()
