@@ -38,6 +38,12 @@ lintian --no-cfg "${debs[@]}" > "$work/lintian" 2>&1 || true
 grep -v '^running with root privileges' "$work/lintian" >&2 || true
 if grep -q '^E:' "$work/lintian"; then echo "lintian found errors" >&2; exit 1; fi
 for d in "${debs[@]}"; do dpkg-deb -x "$d" "$work/root"; done
+# Everything lies in folders the dynamic linker searches, so no file carries a search path.
+while IFS= read -r -d '' f; do
+  if readelf -d "$f" 2>/dev/null | grep -E '\((RUN)?PATH\)'; then
+    echo "${f#"$work/root"} has a search path" >&2; exit 1
+  fi
+done < <(find "$work/root" -type f -print0)
 consumer "$work/root/usr" consumer-deb
 echo "packages: $(cd "$work/debs" && ls -- *.deb | tr '\n' ' ')- lintian without errors, the consumer" \
   "builds and runs against them" >&2
