@@ -34,6 +34,7 @@ consumer() {  # builds tests/consumer against PREFIX and runs it; standard error
 (cd "$build" && cpack -G DEB -B "$work/debs" > "$work/cpack" 2>&1) || { cat "$work/cpack" >&2; exit 1; }
 debs=("$work"/debs/*.deb)
 [ ${#debs[@]} -eq 3 ] || { echo "cpack made ${#debs[@]} packages, not 3" >&2; exit 1; }
+command -v lintian >/dev/null || { echo "lintian is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 lintian --no-cfg "${debs[@]}" > "$work/lintian" 2>&1 || true
 grep -v '^running with root privileges' "$work/lintian" >&2 || true
 if grep -q '^E:' "$work/lintian"; then echo "lintian found errors" >&2; exit 1; fi
