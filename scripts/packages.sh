@@ -35,9 +35,12 @@ consumer() {  # builds tests/consumer against PREFIX and runs it; standard error
 debs=("$work"/debs/*.deb)
 [ ${#debs[@]} -eq 3 ] || { echo "cpack made ${#debs[@]} packages, not 3" >&2; exit 1; }
 command -v lintian >/dev/null || { echo "lintian is not installed (scripts/install-deps.sh)" >&2; exit 1; }
-lintian --no-cfg "${debs[@]}" > "$work/lintian" 2>&1 || true
+status=0
+lintian --no-cfg "${debs[@]}" > "$work/lintian" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian" >&2 || true
-if grep -q '^E:' "$work/lintian"; then echo "lintian found errors" >&2; exit 1; fi
+if [ "$status" -ne 0 ] || grep -q '^E:' "$work/lintian"; then
+  echo "lintian found errors (exit status $status)" >&2; exit 1
+fi
 for d in "${debs[@]}"; do dpkg-deb -x "$d" "$work/root"; done
 # Everything lies in folders the dynamic linker searches, so no file carries a search path.
 while IFS= read -r -d '' f; do
