@@ -1,7 +1,6 @@
 #include "app/Gastgeber.h"
 
 #include <QDate>
-#include <iostream>
 
 #include "platform/Dienste.h"
 #include "platform/posix/PosixDateisystem.h"
@@ -13,19 +12,10 @@
 #include "platform/host/VerzeichnisDateinamen.h"
 #include "platform/qtgui/QtBildLader.h"
 #include "platform/qt/QtMeldung.h"
+#include "platform/qtgui/Standardfehlermeldung.h"
 #include "platform/qtgui/QtZeitquelle.h"
 
 namespace pym::panel {
-
-namespace {
-
-// Headless there is nobody to press OK on a message box; the text goes to standard error.
-class StandardfehlerMeldung : public Meldung {
- public:
-  void zeigen(const std::string& text) override { std::cerr << "message: " << text << std::endl; }
-};
-
-}  // namespace
 
 Datum systemDatum() {
   const QDate h = QDate::currentDate();
@@ -56,6 +46,7 @@ Gastgeber::Gastgeber(const Konfiguration& k, bool headless, std::filesystem::pat
     auto v = std::make_unique<VirtuelleZeit>(k.heute.value_or(systemDatum()), std::move(ereignisse));
     d_->virtuell = v.get();
     d_->zeit = std::move(v);
+    // Headless there is nobody to press OK on a message box.
     d_->meldung = std::make_unique<StandardfehlerMeldung>();
   } else {
     d_->zeit = std::make_unique<QtZeitquelle>(k.heute);

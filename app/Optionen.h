@@ -1,5 +1,5 @@
 #pragma once
-// The panel program's command line.
+// The panel program's command line, read with Qt's command-line parser.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +16,7 @@ struct Optionen {
   std::optional<std::string> skript;  // --script FILE, "-" for standard input
   bool quick = false;                // --quick: the Qt Quick face
   bool hilfe = false;               // --help
+  bool version = false;             // --version
 };
 
 struct OptionenErgebnis {
@@ -28,6 +29,8 @@ OptionenErgebnis optionenLesen(const std::vector<std::string>& argumente);
 // YYYY-MM-DD, a real calendar day of the years 1601 to 9999.
 std::optional<Datum> datumLesen(std::string_view text);
 
-extern const char* const kHilfe;
+// The usage, every option and the exit statuses. The program's name comes from the application
+// object, which must exist.
+std::string hilfeText();
 
 }  // namespace pym::panel

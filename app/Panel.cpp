@@ -65,13 +65,20 @@ Eingabe skriptText(const std::string& name) {
 
 int panelMain(int argc, char** argv, const QuickGesicht* quick) {
   const OptionenErgebnis gelesen = optionenLesen(std::vector<std::string>(argv + 1, argv + argc));
-  if (!gelesen.fehler.empty()) {
-    std::cerr << "shiftselect-panel: " << gelesen.fehler << "\n" << kHilfe;
-    return kFalscheEingabe;
-  }
   Optionen o = gelesen.optionen;
-  if (o.hilfe) {
-    std::cout << kHilfe;
+  if (!gelesen.fehler.empty() || o.hilfe || o.version) {
+    // The help names the program from the application object, by its file name alone; nothing
+    // else runs.
+    std::string name = fs::path(argv[0]).filename().string();
+    int eins = 1;
+    char* nurName[] = {name.data(), nullptr};
+    QCoreApplication app(eins, nurName);
+    if (!gelesen.fehler.empty()) {
+      std::cerr << "shiftselect-panel: " << gelesen.fehler << "\n" << hilfeText();
+      return kFalscheEingabe;
+    }
+    if (o.hilfe) std::cout << hilfeText();
+    else std::cout << name << " " SHIFTSELECT_VERSION "\n";
     return 0;
   }
   if (o.quick && quick == nullptr) return quickProgrammStarten(argv);

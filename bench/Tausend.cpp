@@ -20,12 +20,6 @@ Tag tagAufSeite(int jahr, int monat, int tag, int schichten) {
   return {seite, Wochentag(jahr, monat, 1) - 1 + tag, schichten};
 }
 
-int tageImMonat(int jahr, int monat) {
-  static constexpr int n[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
-  return monat == 2 && schalt ? 29 : n[monat - 1];
-}
-
 void schreiben(const std::filesystem::path& ordner, int jahr, int monat, int tag, int nummer) {
   std::filesystem::create_directories(ordner);
   char name[32];
@@ -43,7 +37,7 @@ TausendSchichten tausendSchichtenSchreiben(const std::filesystem::path& wurzel) 
   std::vector<Datum> alle;
   for (Datum d{2023, 12, 1}; !(d == kHeute);) {
     alle.push_back(d);
-    if (++d.tag > tageImMonat(d.jahr, d.monat)) {
+    if (++d.tag > TageImMonat(d.jahr, d.monat)) {
       d.tag = 1;
       if (++d.monat > 12) d.monat = 1, ++d.jahr;
     }

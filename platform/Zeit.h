@@ -39,4 +39,7 @@ class Zeitquelle {
 // Weekday of a date, Sunday 1 … Saturday 7 (proleptic Gregorian).
 int Wochentag(int jahr, int monat, int tag);
 
+// Days of a month, 28 to 31 (proleptic Gregorian).
+int TageImMonat(int jahr, int monat);
+
 }  // namespace pym

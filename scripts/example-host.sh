@@ -16,6 +16,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 prefix=$work/prefix
 lib=$(find "$prefix" -name 'libShiftSelect.so.*.*' | head -n1)
+# lib, or lib/<multiarch> for a /usr build
+libdir=${lib#"$prefix/"}
+libdir=${libdir%/*}
 
 # Every library the shared library uses is recorded, and every symbol resolves.
 undefined=$(ldd -r "$lib" 2>&1 | grep -c 'undefined symbol' || true)
@@ -27,8 +30,8 @@ headers=$(cd "$prefix/include" && find . -type f | sort | tr '\n' ' ')
 [ "$headers" = './ShiftSelect/Hostdienste.h ./ShiftSelect/PYMShiftSelect.h ./ShiftSelect/ShiftSelectExport.h ' ] ||
   { echo "installed headers: $headers" >&2; exit 1; }
 printf '#include <ShiftSelect/PYMShiftSelect.h>\n#include <ShiftSelect/Hostdienste.h>\n' > "$work/nur.cpp"
-PKG_CONFIG_PATH="$prefix/lib/pkgconfig" c++ -std=c++17 -fPIC -fsyntax-only -H "$work/nur.cpp" \
-  $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags ShiftSelect) 2> "$work/includes"
+PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" c++ -std=c++17 -fPIC -fsyntax-only -H "$work/nur.cpp" \
+  $(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags ShiftSelect) 2> "$work/includes"
 if grep -F "$root" "$work/includes" | grep -q .; then
   echo "the public headers include files of the source tree:" >&2; grep -F "$root" "$work/includes" >&2; exit 1
 fi
@@ -36,7 +39,7 @@ fi
 # Moved to another prefix, the installed package still finds its pictures and texts.
 mv "$prefix" "$work/moved"
 prefix=$work/moved
-export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
 
 mkdir -p "$work/archive"
 printf 'a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nS;06:00:00;14:00:00\r\n' > "$work/archive/HX7S010124_01.CSV"
@@ -58,9 +61,9 @@ for host in examples/host tests/consumer; do
   cmake --build "$work/cmake-$name" >/dev/null
 done
 c++ -std=c++17 -fPIC -o "$work/example-host-pc" "$root/examples/host/main.cpp" \
-  $(pkg-config --cflags --libs ShiftSelect) -Wl,-rpath,"$prefix/lib"
+  $(pkg-config --cflags --libs ShiftSelect) -Wl,-rpath,"$prefix/$libdir"
 c++ -std=c++17 -fPIC -o "$work/consumer-pc" "$root/tests/consumer/main.cpp" \
-  $(pkg-config --cflags --libs ShiftSelect Qt6Test) -Wl,-rpath,"$prefix/lib"
+  $(pkg-config --cflags --libs ShiftSelect Qt6Test) -Wl,-rpath,"$prefix/$libdir"
 
 for exe in "$work/cmake-host/example-host" "$work/example-host-pc"; do
   out=$(run "$exe" "$work/archive" --preset 24010101 --ok)
@@ -76,8 +79,19 @@ out=$(QT_QUICK_BACKEND=software QML_IMPORT_PATH="$qml" run "$work/cmake-quick/ex
   "$work/archive" --preset 24010101 --ok)
 [ "$out" = 'Ergebnis "24010101"' ] || { echo "example-quick: unexpected answer: $out" >&2; exit 1; }
 
+# The library used from its build folder, found through LD_LIBRARY_PATH, finds its pictures and
+# texts there as well.
+baulib=$(find "$build" -maxdepth 3 -name 'libShiftSelect.so' -not -path '*/_CPack_Packages/*' | head -n1)
+baulib=$(cd "$(dirname "$baulib")" && pwd)
+c++ -std=c++17 -fPIC -o "$work/consumer-build-tree" "$root/tests/consumer/main.cpp" \
+  -I"$root/include" -I"$build/include" $(pkg-config --cflags --libs Qt6Widgets Qt6Test) \
+  -L"$baulib" -lShiftSelect
+out=$(LD_LIBRARY_PATH="$baulib" run "$work/consumer-build-tree" "$work/archive" 24010101)
+[ "$out" = 'consumer: ok' ] || { echo "consumer on the build tree: $out" >&2; exit 1; }
+
 for exe in "$work/cmake-consumer/shiftselect-consumer" "$work/consumer-pc"; do
   out=$(run "$exe" "$work/archive" 24010101)
   [ "$out" = 'consumer: ok' ] || { echo "$exe: $out" >&2; exit 1; }
 done
-echo "example host, Qt Quick host and consumer: CMake and pkg-config builds answer 24010101" >&2
+echo "example host, Qt Quick host and consumer: CMake and pkg-config builds answer 24010101;" \
+  "the consumer on the build tree too" >&2

@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xdotool x11-utils valgrind
   clang libclang-rt-14-dev
+  lintian help2man
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -18,11 +18,12 @@ run_suite() {
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
-# The shipped configuration is the tested one.
-run_suite build/release -DCMAKE_BUILD_TYPE=Release
+# The shipped configuration is the tested one, for the prefix the Debian packages use.
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 # The package as another project sees it: installed, found with find_package and pkg-config,
-# linked, run.
+# linked, run; then as packagers see it: the Debian packages and the static library.
 scripts/example-host.sh build/release
+scripts/packages.sh build/release
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSHIFTSELECT_SANITIZE=ON
 fuzz/ci.sh

@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The pictures and texts lie at a fixed place relative to the file this code was loaded from (the
-// installed library), so a prefix moved elsewhere still finds them. Empty when they are not there,
-// as in a build tree.
+// library, installed or in its build folder), so a prefix moved elsewhere still finds them; a static
+// library gives an absolute place instead. Empty when they are not there.
 const fs::path& paketDaten(const std::string& vonBibliothek) {
   static const fs::path daten = [&vonBibliothek] {
     Dl_info info{};

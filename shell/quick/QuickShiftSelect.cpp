@@ -1,9 +1,8 @@
 #include "shell/quick/QuickShiftSelect.h"
 
 #include <QKeyEvent>
-#include <iostream>
 
-#include "platform/Host.h"
+#include "platform/qtgui/Standardfehlermeldung.h"
 #include "platform/quick/QuickBildfeld.h"
 #include "platform/quick/QuickFabrik.h"
 #include "shell/Standarddienste.h"
@@ -16,14 +15,9 @@ namespace {
 std::string std8(const QString& s) { return s.toStdString(); }
 QString qt8(const std::string& s) { return QString::fromStdString(s); }
 
-// A Qt Quick host has no modal box of the toolkit's widgets; unless the host installs its own
-// message service, a message goes to standard error.
-class StandardfehlerMeldung : public Meldung {
- public:
-  void zeigen(const std::string& text) override { std::cerr << "message: " << text << std::endl; }
-};
-
 void standarddienste() {
+  // A Qt Quick host has no modal box of the toolkit's widgets; unless the host installs its own
+  // message service, a message goes to standard error.
   static StandardfehlerMeldung meldung;
   StandarddiensteErgaenzen(meldung, SHIFTSELECT_DATEN_VON_QML);
 }

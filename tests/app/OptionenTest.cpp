@@ -22,6 +22,9 @@ TEST(Optionen, TakesEveryOptionWithItsValue) {
   EXPECT_FALSE(leer.optionen.skript);
   EXPECT_TRUE(optionenLesen({"--headless"}).optionen.headless);
   EXPECT_TRUE(optionenLesen({"--help"}).optionen.hilfe);
+  EXPECT_TRUE(optionenLesen({"-h"}).optionen.hilfe);
+  EXPECT_TRUE(optionenLesen({"--version"}).optionen.version);
+  EXPECT_FALSE(optionenLesen({"--help"}).optionen.version);
 }
 
 TEST(Optionen, RefusesWhatDoesNotFit) {
@@ -29,15 +32,18 @@ TEST(Optionen, RefusesWhatDoesNotFit) {
     std::vector<std::string> argumente;
     const char* erwartet;
   } faelle[] = {
-      {{"--config"}, "--config needs a value"},
+      {{"--config"}, "--config"},
       {{"--config="}, "--config needs a file name"},
       {{"--today", "2023-02-29"}, "--today 2023-02-29: expected a date"},
       {{"--today", "15.05.2024"}, "expected a date"},
-      {{"--script"}, "--script needs a value"},
-      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--script"}, "--script"},
+      {{"--headless=yes"}, "--headless"},
       {{"--fullscreen"}, "unknown option --fullscreen"},
+      {{"-x"}, "unknown option -x"},
       {{"panel.ini"}, "unknown option panel.ini"},
+      {{"--headless", "panel.ini"}, "unknown option panel.ini"},
   };
+  // A missing or unwanted value is named by the parser in its own words, with the option.
   for (const auto& f : faelle)
     EXPECT_NE(optionenLesen(f.argumente).fehler.find(f.erwartet), std::string::npos)
         << f.argumente.front() << ": " << optionenLesen(f.argumente).fehler;
@@ -45,9 +51,13 @@ TEST(Optionen, RefusesWhatDoesNotFit) {
 
 TEST(Optionen, ADateOnlyAsARealCalendarDay) {
   EXPECT_EQ(datumLesen("2000-02-29"), (Datum{2000, 2, 29}));
+  EXPECT_EQ(datumLesen("2024-02-29"), (Datum{2024, 2, 29}));
   EXPECT_EQ(datumLesen("2024-12-31"), (Datum{2024, 12, 31}));
-  for (const char* falsch : {"1900-02-29", "2024-04-31", "2024-13-01", "2024-00-10", "2024-1-01",
-                             "2024-01-01x", "1600-01-01", "+024-01-01", ""})
+  EXPECT_EQ(datumLesen("1601-01-01"), (Datum{1601, 1, 1}));
+  EXPECT_EQ(datumLesen("9999-12-31"), (Datum{9999, 12, 31}));
+  for (const char* falsch : {"1900-02-29", "2100-02-29", "2023-02-29", "2024-02-30", "2024-04-31",
+                             "2024-13-01", "2024-00-10", "2024-01-00", "2024-1-01", "2024-01-01x",
+                             "1600-01-01", "+024-01-01", ""})
     EXPECT_FALSE(datumLesen(falsch)) << falsch;
 }
 

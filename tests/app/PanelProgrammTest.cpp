@@ -141,6 +141,27 @@ TEST_F(PanelProgramm, ACommandThatFailsExitsWithStatusOne) {
   EXPECT_TRUE(a.fehler.contains("script line 2: page 1 has not been built")) << a.fehler.toStdString();
 }
 
+// The command line as the program answers it: a bad option stops it with status 2, naming the
+// option, and the usage on standard error; --help lists every option on standard output.
+TEST_F(PanelProgramm, ABadOptionExitsWithStatusTwoAndTheHelpListsEveryOption) {
+  for (const QStringList& falsch : {QStringList{"--fullscreen"}, QStringList{"--config"},
+                                    QStringList{"--today", "2023-02-29"}, QStringList{"panel.ini"}}) {
+    const Ausgang a = starten(falsch, {});
+    EXPECT_EQ(a.status, 2) << falsch.join(' ').toStdString();
+    EXPECT_TRUE(a.zeilen.isEmpty());
+    EXPECT_TRUE(a.fehler.startsWith("shiftselect-panel: ")) << a.fehler.toStdString();
+    EXPECT_TRUE(a.fehler.contains(falsch.first())) << a.fehler.toStdString();
+    EXPECT_TRUE(a.fehler.contains("Usage: shiftselect-panel [options]")) << a.fehler.toStdString();
+  }
+  const Ausgang hilfe = starten({"--help"}, {});
+  EXPECT_EQ(hilfe.status, 0);
+  const QString text = hilfe.zeilen.join('\n');
+  for (const char* option : {"--config <FILE>", "--today <YYYY-MM-DD>", "--headless",
+                             "--script <FILE>", "--quick", "-h, --help", "--version", "Exit status"})
+    EXPECT_TRUE(text.contains(option)) << option;
+  EXPECT_TRUE(hilfe.fehler.isEmpty()) << hilfe.fehler.toStdString();
+}
+
 TEST_F(PanelProgramm, WithoutAScreenTheDemoRunsAndSaysWhereThePictureIs) {
   const Ausgang a = starten({"--today", "2024-05-15"}, {});
   ASSERT_EQ(a.status, 0) << a.fehler.toStdString();

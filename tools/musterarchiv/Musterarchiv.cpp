@@ -38,12 +38,6 @@ class Zufall {
   std::uint64_t s_;
 };
 
-int tageImMonat(int jahr, int monat) {
-  static constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
-  return monat == 2 && schalt ? 29 : kTage[monat - 1];
-}
-
 Datum monateZurueck(const Datum& d, int k) {
   int m = d.monat - k;
   int j = d.jahr;
@@ -55,7 +49,7 @@ Datum monateZurueck(const Datum& d, int k) {
 }
 
 Datum naechsterTag(const Datum& d) {
-  if (d.tag < tageImMonat(d.jahr, d.monat)) return {d.jahr, d.monat, d.tag + 1};
+  if (d.tag < TageImMonat(d.jahr, d.monat)) return {d.jahr, d.monat, d.tag + 1};
   if (d.monat < 12) return {d.jahr, d.monat + 1, 1};
   return {d.jahr + 1, 1, 1};
 }

@@ -5,6 +5,9 @@
 #include <exception>
 #include <string>
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
 #include "tools/musterarchiv/Musterarchiv.h"
 
 namespace {
@@ -25,29 +28,41 @@ pym::Datum heuteVomSystem() {
   return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday};
 }
 
-int gebrauch() {
-  std::fprintf(stderr, "usage: shiftselect-sample-archive --out DIR [--today YYYY-MM-DD]\n");
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string aus;
-  pym::Datum heute = heuteVomSystem();
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) {
-      aus = argv[++i];
-    } else if (a == "--today" && i + 1 < argc) {
-      if (!datumLesen(argv[++i], heute)) return gebrauch();
-    } else {
-      return gebrauch();
-    }
+  QCoreApplication app(argc, argv);
+  QCommandLineParser befehlszeile;
+  befehlszeile.setApplicationDescription(
+      "Writes a sample shift archive under DIR and prints the settings that point the panel at "
+      "it.");
+  const QCommandLineOption aus("out", "The folder to write the archive under.", "DIR");
+  const QCommandLineOption heuteOption("today", "The date the archive ends on (default: today).",
+                                       "YYYY-MM-DD");
+  const QCommandLineOption hilfe({"h", "help"}, "Show this text.");
+  const QCommandLineOption version("version", "Show the program's version.");
+  befehlszeile.addOptions({aus, heuteOption, hilfe, version});
+  const bool gelesen = befehlszeile.parse(QCoreApplication::arguments());
+  if (gelesen && befehlszeile.isSet(hilfe)) {
+    std::printf("%s", qPrintable(befehlszeile.helpText()));
+    return 0;
   }
-  if (aus.empty()) return gebrauch();
+  if (gelesen && befehlszeile.isSet(version)) {
+    std::printf("shiftselect-sample-archive " SHIFTSELECT_VERSION "\n");
+    return 0;
+  }
+  pym::Datum heute = heuteVomSystem();
+  const bool gut = gelesen && befehlszeile.positionalArguments().isEmpty() &&
+                   !befehlszeile.value(aus).isEmpty() &&
+                   (!befehlszeile.isSet(heuteOption) ||
+                    datumLesen(befehlszeile.value(heuteOption).toStdString(), heute));
+  if (!gut) {
+    if (!gelesen) std::fprintf(stderr, "%s\n", qPrintable(befehlszeile.errorText()));
+    std::fprintf(stderr, "%s", qPrintable(befehlszeile.helpText()));
+    return 2;
+  }
   try {
-    const auto archiv = pym::muster::MusterarchivSchreiben(aus, heute);
+    const auto archiv = pym::muster::MusterarchivSchreiben(befehlszeile.value(aus).toStdString(), heute);
     std::size_t dateien = 0;
     for (const auto& s : archiv.schichten) dateien += s.dateien.size();
     std::printf("[control]\nMaschinenBezeichnung=%s\nArchivAppendix=%s\nArchivDir=%s\n",
