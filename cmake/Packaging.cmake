@@ -18,8 +18,8 @@ generate_export_header(ShiftSelect BASE_NAME SHIFTSELECT
 # libraries come after them on the link line: the linker keeps a library only for the objects
 # before it that use it, and the library must record each one it uses.
 set(shiftselect_layers ss_shell_widgets ss_shell ss_motion ss_calendar ss_archive ss_platform_qt
-    ss_platform_qtgui ss_platform_host ss_platform_posix ss_platform_virtuell ss_global
-    ss_platform_dienste)
+    ss_platform_bilder ss_platform_qtgui ss_platform_host ss_platform_posix ss_platform_virtuell
+    ss_global ss_platform_dienste)
 set(shiftselect_archives)
 foreach(layer ${shiftselect_layers})
   list(APPEND shiftselect_archives $<TARGET_FILE:${layer}>)

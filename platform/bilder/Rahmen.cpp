@@ -1,4 +1,4 @@
-#include "tools/bilder/Rahmen.h"
+#include "platform/bilder/Rahmen.h"
 
 namespace pym::bilder {
 

@@ -1,6 +1,6 @@
-#include "tools/bilder/Steuerelementbild.h"
+#include "platform/bilder/Steuerelementbild.h"
 
-#include "tools/bilder/Rahmen.h"
+#include "platform/bilder/Rahmen.h"
 
 namespace pym::bilder {
 

@@ -1,4 +1,4 @@
-#include "tools/bilder/Tastenbilder.h"
+#include "platform/bilder/Tastenbilder.h"
 
 #include <cmath>
 
