@@ -63,11 +63,13 @@ void Steuerelement::InitSequenz() {
   const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
   p([&] { f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
-  // The pictures: the files that ship for the width, or on any other width the same design drawn
-  // to its own sizes, so that every face and symbol fits its object to the pixel.
+  // The pictures: the files that ship for the width, or on any other width or scale factor the same
+  // design drawn to its own sizes at the screen's device pixels, so that every face and symbol fits
+  // its object to the pixel and stays sharp.
   const std::string& R = g.AufloesungStr;
-  const bool dateien = bilder::geliefert(g.Aufloesung.wert());
-  const auto satz = [&g] { return &bilder::gezeichneterBildsatz(g.Aufloesung.wert()); };
+  const double verhaeltnis = dienste().pixelVerhaeltnis;
+  const bool dateien = bilder::geliefert(g.Aufloesung.wert()) && verhaeltnis == 1.0;
+  const auto satz = [&] { return &bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis); };
   p([&] { r.RahmenBreite = bilder::rahmenBreite(g.Aufloesung.wert()); });
   p([&] {
     o.UserControl->setHeight(7425 * g.KorrY);

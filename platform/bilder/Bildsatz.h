@@ -1,7 +1,7 @@
 #pragma once
-// The six pictures of a panel width drawn in memory, pixel for pixel what the picture files of a
-// shipped width hold: for a width whose pictures do not ship. Each width is drawn once and kept, so
-// a repeated Init costs nothing.
+// The six pictures of a panel width drawn in memory at the screen's device pixels (at a scale factor
+// of 1 pixel for pixel what the picture files of a shipped width hold): for a width and scale factor
+// whose pictures do not ship. Each is drawn once and kept, so a repeated Init costs nothing.
 #include "platform/Bild.h"
 
 namespace pym::bilder {
@@ -13,6 +13,6 @@ struct Bildsatz {
 };
 
 // Throws std::invalid_argument for a width outside the range the control lays itself out for.
-const Bildsatz& gezeichneterBildsatz(int aufloesung);
+const Bildsatz& gezeichneterBildsatz(int aufloesung, double verhaeltnis);
 
 }  // namespace pym::bilder

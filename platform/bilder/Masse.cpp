@@ -17,11 +17,11 @@ bool geliefert(int aufloesung) {
   return std::find(kAufloesungen.begin(), kAufloesungen.end(), aufloesung) != kAufloesungen.end();
 }
 
-Skala skala(int aufloesung) {
+Skala skala(int aufloesung, double verhaeltnis) {
   if (aufloesung < kBreiteMin || aufloesung > kBreiteMax)
     throw std::invalid_argument("no layout for " + std::to_string(aufloesung) + " pixels");
   const Korrektur k = Korrekturen(Int16(aufloesung), 1280);
-  return {aufloesung, k.x, k.y};
+  return {aufloesung, k.x, k.y, verhaeltnis};
 }
 
 // The factor is the control's single-precision value; the product is formed in double so that an

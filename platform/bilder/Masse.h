@@ -18,11 +18,12 @@ struct Skala {
   int aufloesung;
   float korrX;
   float korrY;
+  double verhaeltnis = 1.0;  // device pixels per logical pixel the pictures are drawn at
 };
 
 // The control's own scale factors for the width; throws std::invalid_argument for a width outside
 // the range the control lays itself out for.
-Skala skala(int aufloesung);
+Skala skala(int aufloesung, double verhaeltnis = 1.0);
 
 // A design length in twips as whole pixels on the panel: int(twips × factor ÷ 15).
 int pixelX(const Skala& s, double twips);

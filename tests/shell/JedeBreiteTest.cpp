@@ -177,6 +177,27 @@ TEST(Init, AWidthWithoutShippedPicturesDrawsItsOwnWithoutAReport) {
   }
 }
 
+// On a screen with a scale factor above 1 no shipped set fits, whatever the width: the pictures are
+// drawn at the screen's device pixels and the control's surface holds device pixels too.
+TEST(Init, AtAScaleFactorAboveOneEvenAShippedWidthDrawsItsPicturesAtDevicePixels) {
+  for (const double v : {1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(v);
+    Panel panel({.aufloesung = 1280});
+    dienste().pixelVerhaeltnis = v;
+    panel.initUndStart();
+    EXPECT_TRUE(panel.dateinamen.gefragt.empty());
+    EXPECT_TRUE(panel.meldungen.texte.empty());
+    EXPECT_TRUE(panel.berichte.empty());
+    const QImage& flaeche = Innen::flaeche(panel.s()).bild();
+    EXPECT_DOUBLE_EQ(flaeche.devicePixelRatio(), v);
+    EXPECT_GE(flaeche.width(), static_cast<int>(std::floor(771 * v + 0.5)));
+    const QImage seite = dynamic_cast<const QtBildfeld&>(
+                             Innen::oberflaeche(panel.s()).KalenderPic(Int16(100))).bild();
+    EXPECT_DOUBLE_EQ(seite.devicePixelRatio(), v);
+    EXPECT_TRUE(Innen::oberflaeche(panel.s()).TasteOK->hatBild());
+  }
+}
+
 // Outside the range: one report, and the control laid out for the nearest end.
 TEST(Init, AWidthOutsideTheRangeIsLaidOutForTheNearestEndWithOneReport) {
   for (const auto& [breite, ende] : {std::pair{320, 640}, std::pair{2560, 1920}}) {
