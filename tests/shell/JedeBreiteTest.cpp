@@ -3,6 +3,7 @@
 // the 1280-pixel design scaled, not at the layout's numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -143,6 +144,20 @@ TEST_P(JedeBreite, OkAndEscLieInTheirWellOfTheControlPicture) {
       for (int x = r.left(); x <= r.right(); ++x) ausserhalb += hinten.pixel(x, y) != mulde;
     EXPECT_EQ(ausserhalb, 0) << r.x() << "," << r.y() << " " << r.width() << "×" << r.height();
   }
+}
+
+// The six pages lie side by side on the strip, none under its neighbour, so a glide shows each whole.
+TEST_P(JedeBreite, NeighbouringPagesDoNotOverlapOnTheStrip) {
+  Panel panel({.aufloesung = GetParam()});
+  panel.initUndStart();
+  std::vector<std::pair<float, float>> seiten;  // left, right in twips
+  for (int n = 1; n <= 6; ++n) {
+    const Bildfeld& b = seite(panel.s(), n);
+    seiten.emplace_back(b.left(), b.left() + b.width());
+  }
+  std::sort(seiten.begin(), seiten.end());
+  for (std::size_t i = 1; i < seiten.size(); ++i)
+    EXPECT_LE(seiten[i - 1].second, seiten[i].first) << "pages " << i << " and " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, JedeBreite, ::testing::Values(640, 800, 900, 1024, 1280, 1366, 1920));
