@@ -45,9 +45,10 @@ QImage aufMaske(QSize logisch, const QPainterPath& form, QColor tinte, double ve
   }
   QImage bild(groesse, QImage::Format_RGB32);
   for (int y = 0; y < groesse.height(); ++y) {
-    for (int x = 0; x < groesse.width(); ++x) {
-      bild.setPixel(x, y, qAlpha(deckung.pixel(x, y)) == 0 ? kMaske : flaeche.pixel(x, y));
-    }
+    const auto* d = reinterpret_cast<const QRgb*>(deckung.constScanLine(y));
+    const auto* f = reinterpret_cast<const QRgb*>(flaeche.constScanLine(y));
+    auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
+    for (int x = 0; x < groesse.width(); ++x) z[x] = qAlpha(d[x]) == 0 ? kMaske : f[x];
   }
   bild.setDevicePixelRatio(verhaeltnis);
   return bild;
