@@ -1,6 +1,7 @@
 // The initialisation that assigning Init runs: fit the control to the panel, load its pictures (or
-// draw them for a width whose pictures do not ship), place the templates, remember today, read the archive and lay out the six months. Every step is
-// reported on its own under "InitLet" and the sequence goes on.
+// draw them for a width or scale factor whose pictures do not ship), place the templates, remember
+// today, read the archive and lay out the six months. Every step is reported on its own under
+// "InitLet" and the sequence goes on.
 #include <algorithm>
 
 #include "global/MGlobal.h"
