@@ -99,7 +99,7 @@ struct Pruefer {
     const auto is = [&](const char* n) { return gleichOhneGrossKlein(e.schluessel, n); };
     if (is("aufloesung")) {
       const auto v = zahl16(e.wert);
-      if (!v) return melde(e, "'" + lesbar(e.wert) + "' is not a whole number of pixels (800, 1024, 1280)");
+      if (!v) return melde(e, "'" + lesbar(e.wert) + "' is not a whole number of pixels (640 to 1920)");
       k.aufloesung = *v;
     } else if (is("arabisch")) {
       const auto v = wahrheit(e.wert);

@@ -96,7 +96,12 @@ QSize QuickSitzung::pixelGroesse(const Objekt& objekt) const {
 
 QImage QuickSitzung::bild() {
   const Objekt& flaeche = steuerelement_->flaeche();
-  return fenster_.grabWindow().copy(QRect(imFenster(flaeche, QPoint(0, 0)), pixelGroesse(flaeche)));
+  // The window's picture is in device pixels, as the widget face's grab is: every device pixel the
+  // control's logical rectangle touches.
+  const qreal v = fenster_.devicePixelRatio();
+  const QRectF logisch(imFenster(flaeche, QPoint(0, 0)), pixelGroesse(flaeche));
+  return fenster_.grabWindow().copy(
+      QRectF(logisch.topLeft() * v, logisch.size() * v).toAlignedRect());
 }
 
 bool QuickSitzung::setzen(const char* name, const QVariant& wert) {

@@ -4,7 +4,9 @@
 // headless (offscreen), all with the erstes_bild probe preloaded, started in turn so that drift on
 // a shared machine hits them alike. The panel runs on a configuration of its own that points at an
 // archive of 1000 shifts, on its widget face and on its Qt Quick face (--quick, the software scene
-// graph), the latter also against the former.
+// graph), the latter also against the former. The widget panel also starts on widths whose pictures
+// do not ship and are drawn at start-up (1366, and 1920 with the largest pictures), against the
+// shipped 1280.
 //
 //   start_bench [ROUNDS]    (default 21)
 #include <fcntl.h>
@@ -126,10 +128,14 @@ int main(int argc, char** argv) {
   if (!mkdtemp(muster.data())) return 1;
   const fs::path ordner = muster;
   tausendSchichtenSchreiben(ordner / "c");
-  std::ofstream(ordner / "panel.ini") << "[control]\nMaschinenBezeichnung = X7\nArchivAppendix = S\n"
-                                         "ArchivDir = C:\\Archiv\\\nDatumFormat = 1\n"
-                                         "[host]\naufloesung = 1280\ndrive.C = c\n"
-                                         "errorlog = errors.log\n";
+  const auto konfiguration = [&](int breite) {
+    const fs::path datei = ordner / ("panel" + std::to_string(breite) + ".ini");
+    std::ofstream(datei) << "[control]\nMaschinenBezeichnung = X7\nArchivAppendix = S\n"
+                            "ArchivDir = C:\\Archiv\\\nDatumFormat = 1\n"
+                            "[host]\naufloesung = " << breite << "\ndrive.C = c\n"
+                            "errorlog = errors.log\n";
+    return datei.string();
+  };
   // The programs' own folders (data, runtime) inside the temporary one, not the user's.
   fs::create_directories(ordner / "xdg-data");
   fs::create_directories(ordner / "xdg-runtime");
@@ -137,8 +143,13 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", (ordner / "xdg-data").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", (ordner / "xdg-runtime").c_str(), 1);
 
-  const std::vector<std::string> panel = {SHIFTSELECT_PANEL, "--headless", "--config",
-                                          (ordner / "panel.ini").string(), "--today", "2024-05-20"};
+  const auto panelBei = [&](int breite) {
+    return std::vector<std::string>{SHIFTSELECT_PANEL, "--headless", "--config", konfiguration(breite),
+                                    "--today", "2024-05-20"};
+  };
+  const std::vector<std::string> panel = panelBei(1280);
+  const std::vector<std::string> panel1366 = panelBei(1366);
+  const std::vector<std::string> panel1920 = panelBei(1920);
   const std::vector<std::string> quick = [&] {
     std::vector<std::string> a = panel;
     a.push_back("--quick");
@@ -163,14 +174,17 @@ int main(int argc, char** argv) {
   const std::vector<std::string> leer = {SHIFTSELECT_REFERENZ, probe->groesse};
   if (!starten(beschriftet, ordner, fehler) || !starten(leer, ordner, fehler))
     return scheitern("referenzfenster");
+  if (!starten(panel1366, ordner, fehler) || !starten(panel1920, ordner, fehler))
+    return scheitern("shiftselect-panel on a drawn width");
 
   struct Reihe {
     std::vector<double> ms;
     std::vector<long> kib;
-  } panelReihe, quickReihe, beschriftetReihe, leerReihe;
+  } panelReihe, quickReihe, beschriftetReihe, leerReihe, reihe1366, reihe1920;
   for (int r = 0; r < runden; ++r) {
     for (auto [argumente, reihe] : {std::pair{&panel, &panelReihe}, std::pair{&quick, &quickReihe},
-                                    std::pair{&beschriftet, &beschriftetReihe}, std::pair{&leer, &leerReihe}}) {
+                                    std::pair{&beschriftet, &beschriftetReihe}, std::pair{&leer, &leerReihe},
+                                    std::pair{&panel1366, &reihe1366}, std::pair{&panel1920, &reihe1920}}) {
       const auto l = starten(*argumente, ordner, fehler);
       if (!l) return scheitern(argumente->front().c_str());
       reihe->ms.push_back(l->ms);
@@ -202,6 +216,10 @@ int main(int argc, char** argv) {
   zeit("panel", panelReihe, "empty window", leerReihe, 0);
   zeit("Qt Quick", quickReihe, "window with label", beschriftetReihe, 0);
   zeit("Qt Quick", quickReihe, "widget panel", panelReihe, 0);
+  // 1366 is held to the goal: its window is about as large as 1280's, so the difference is the
+  // drawing of its pictures. 1920's window has twice the pixels to paint, which costs on any width.
+  zeit("panel 1366", reihe1366, "panel 1280", panelReihe, 1.3);
+  zeit("panel 1920", reihe1920, "panel 1280", panelReihe, 0);
   speicher("panel", panelReihe, "window with label", beschriftetReihe, 14);
   speicher("panel", panelReihe, "empty window", leerReihe, 0);
   speicher("Qt Quick", quickReihe, "window with label", beschriftetReihe, 0);

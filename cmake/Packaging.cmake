@@ -14,8 +14,8 @@ endif()
 
 # Made of every object of the layer libraries, not only what some other object needs.
 set(shiftselect_layers ss_shell_widgets ss_shell ss_motion ss_calendar ss_archive ss_platform_qt
-    ss_platform_qtgui ss_platform_host ss_platform_posix ss_platform_virtuell ss_global
-    ss_platform_dienste)
+    ss_platform_bilder ss_platform_qtgui ss_platform_host ss_platform_posix ss_platform_virtuell
+    ss_global ss_platform_dienste)
 set(shiftselect_objekte)
 foreach(layer ${shiftselect_layers})
   list(APPEND shiftselect_objekte $<TARGET_OBJECTS:${layer}>)

@@ -33,6 +33,19 @@ void MGlobalZuruecksetzen();
 void ErrMessage(double nummer, const std::string& beschreibung, const std::string& quelle,
                 const std::string& prozedur);
 
+// The panel widths the control lays itself out for; a width outside is taken as the nearest end.
+inline constexpr int kBreiteMin = 640;
+inline constexpr int kBreiteMax = 1920;
+
+// The scale factors from the design panel to a panel `Aufloesung` pixels wide: across, the share of
+// the width; down, the share of the panel's height (1280 pixels is the 1280 × 1024 design, every
+// other width a 4:3 panel, as 800 × 600 and 1024 × 768 are).
+struct Korrektur {
+  float x = 0.0F;
+  float y = 0.0F;
+};
+Korrektur Korrekturen(Int16 Aufloesung, Int16 DesignBreite);
+
 void HoleAufloesung(Int16 DesignBreite);
 
 void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breite,
@@ -41,11 +54,6 @@ void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breit
 
 Int16 KorrekturTwipPix(float Wert, bool Horizontal, Int16 DesignAufloesung, Int16 DesignTwipsX,
                        Int16 DesignTwipsY);
-
-// The resolution R in the names of the picture set a panel uses ("…_" R ".bmp", "…_" R ".gif"):
-// pictures ship for 800, 1024 and 1280 pixels; any other width takes the set of the nearest of them
-// (the larger on a tie), so that no key is left blank.
-std::string BildAufloesung(Int16 Aufloesung);
 
 // Null when the picture cannot be loaded; the operator has then seen a message box.
 BildPtr LadeBild(const std::string& Name);

@@ -25,6 +25,9 @@ struct Dienste {
   // Twips per screen pixel, horizontal and vertical (1440 ÷ logical DPI).
   float twipsProPixelX = 15.0F;
   float twipsProPixelY = 15.0F;
+  // Device pixels per logical pixel of the screen (its scale factor): pictures and text are drawn
+  // at device pixels, the layout stays in logical ones.
+  double pixelVerhaeltnis = 1.0;
   // Folder of the control's own program file, where its two bitmaps lie.
   std::string programmOrdner;
   // Maps a Windows-style path ("C:\ZelvoPYM\Shift.1\") onto this file system.

@@ -26,13 +26,14 @@ platform/host:       global
 platform/qtgui:      global
 platform/qt:         platform/qtgui
 platform/quick:      platform/qtgui
+platform/bilder:     platform/qtgui
 archive:             global
 calendar:            archive
 motion:              calendar
-shell:               motion platform/posix platform/virtuell platform/host platform/qtgui
+shell:               motion platform/posix platform/virtuell platform/host platform/bilder
 shell/widgets:       shell platform/qt
 shell/quick:         shell platform/quick
-tools/bilder:
+tools/bilder:        platform/bilder
 tools/musterarchiv:  platform/dienste
 app:                 shell/widgets shell/quick tools/bilder tools/musterarchiv
 designer:            include/ShiftSelect

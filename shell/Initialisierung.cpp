@@ -1,9 +1,14 @@
-// The initialisation that assigning Init runs: fit the control to the panel, load its pictures,
-// place the templates, remember today, read the archive and lay out the six months. Every step is
-// reported on its own under "InitLet" and the sequence goes on.
+// The initialisation that assigning Init runs: fit the control to the panel, load its pictures (or
+// draw them for a width or scale factor whose pictures do not ship), place the templates, remember
+// today, read the archive and lay out the six months. Every step is reported on its own under
+// "InitLet" and the sequence goes on.
+#include <algorithm>
+
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
 #include "platform/Dienste.h"
+#include "platform/bilder/Bildsatz.h"
+#include "platform/bilder/Masse.h"
 #include "shell/Steuerelement.h"
 
 namespace pym {
@@ -28,8 +33,9 @@ BildPtr bitmap(const std::string& name, const std::string& R) {
   return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + R + ".bmp");
 }
 
-void tastenbild(Taste& t, const std::string& name, const std::string& R) {
-  t.setPicture(LadeBild("Standard\\" + name + R + ".gif"));
+// A key's picture: the shipped file, or the one drawn for the width.
+void tastenbild(Taste& t, const std::string& name, const std::string& R, const BildPtr* gezeichnet) {
+  t.setPicture(gezeichnet ? *gezeichnet : LadeBild("Standard\\" + name + R + ".gif"));
   t.setBildAktiv(true);
 }
 
@@ -58,17 +64,14 @@ void Steuerelement::InitSequenz() {
   const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
   p([&] { f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
-  // The picture set: the panel's own, or on a width without one that of the nearest width, said once.
-  std::string R;
-  p([&] {
-    R = BildAufloesung(g.Aufloesung);
-    if (R != g.AufloesungStr)
-      ErrMessage(481,
-                 "Invalid picture: no pictures for a panel " + g.AufloesungStr +
-                     " pixels wide, those for " + R + " pixels are used",
-                 kFehlerQuelle, p.name());
-  });
-  p([&] { r.RahmenBreite = ist800() ? 1 : 2; });
+  // The pictures: the files that ship for the width, or on any other width or scale factor the same
+  // design drawn to its own sizes at the screen's device pixels, so that every face and symbol fits
+  // its object to the pixel and stays sharp.
+  const std::string& R = g.AufloesungStr;
+  const double verhaeltnis = dienste().pixelVerhaeltnis;
+  const bool dateien = bilder::geliefert(g.Aufloesung.wert()) && verhaeltnis == 1.0;
+  const auto satz = [&] { return &bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis); };
+  p([&] { r.RahmenBreite = bilder::rahmenBreite(g.Aufloesung.wert()); });
   p([&] {
     o.UserControl->setHeight(7425 * g.KorrY);
     o.UserControl->setWidth(11565 * g.KorrX);
@@ -87,7 +90,9 @@ void Steuerelement::InitSequenz() {
       r.TastenHoehe = rasterwert(960, g.KorrY, g.TwipsProPixelY);
       r.TastenAbstand = rasterwert(45, g.KorrX, g.TwipsProPixelX);
     }
-    const float faktor = ist800() ? g.KorrX : 1.0F;
+    // The page period never falls short of the scaled page, so that on a wider panel the pages
+    // do not overlap.
+    const float faktor = ist800() ? g.KorrX : std::max(1.0F, g.KorrX);
     b.SeitenBreite = 6990 * faktor;
     b.SeitenAbstand = 300 * faktor;
     b.Vorlauf = 3000 * faktor;
@@ -104,9 +109,13 @@ void Steuerelement::InitSequenz() {
     r.SchriftNormal = Int16::gerundet(16 * g.KorrY);
     r.SchriftSchicht = Int16::gerundet(20 * g.KorrY);
   });
-  p([&] { o.UserControl->setPicture(bitmap("ZelvoPYMShiftSelect_", R)); });
+  p([&] {
+    o.UserControl->setPicture(dateien ? bitmap("ZelvoPYMShiftSelect_", R) : satz()->steuerelement);
+  });
   p([&] { skalieren(o.KalenderPic(0), false); });
-  p([&] { o.KalenderPic(0).setPicture(bitmap("ZelvoPYMShiftSelectDetail_", R)); });
+  p([&] {
+    o.KalenderPic(0).setPicture(dateien ? bitmap("ZelvoPYMShiftSelectDetail_", R) : satz()->seite);
+  });
   p([&] { skalieren(o.TasteZurueck(0), true); });
   p([&] { skalieren(o.TextMonat(0), true); });
   p([&] { skalieren(o.TasteVor(0), true); });
@@ -118,8 +127,8 @@ void Steuerelement::InitSequenz() {
     const float W = monat.width();
     monat.setLeft(B + (V - B - W) / 2);
   });
-  p([&] { tastenbild(o.TasteZurueck(0), "Left_", R); });
-  p([&] { tastenbild(o.TasteVor(0), "Right_", R); });
+  p([&] { tastenbild(o.TasteZurueck(0), "Left_", R, dateien ? nullptr : &satz()->links); });
+  p([&] { tastenbild(o.TasteVor(0), "Right_", R, dateien ? nullptr : &satz()->rechts); });
   for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
   p([&] { skalieren(*o.FensterPic, false); });
   p([&] { skalieren(*o.HauptPic, false); });
@@ -127,10 +136,8 @@ void Steuerelement::InitSequenz() {
   p([&] { o.HauptPic->setWidth(6 * b.SeitenBreite + 5 * b.SeitenAbstand + 2 * b.Vorlauf); });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
-  p([&] { o.TasteEsc->setPicture(LadeBild("Standard\\ESC_Small_" + R + ".gif")); });
-  p([&] { o.TasteOK->setPicture(LadeBild("Standard\\OK_Small_" + R + ".gif")); });
-  p([&] { o.TasteEsc->setBildAktiv(true); });
-  p([&] { o.TasteOK->setBildAktiv(true); });
+  p([&] { tastenbild(*o.TasteEsc, "ESC_Small_", R, dateien ? nullptr : &satz()->esc); });
+  p([&] { tastenbild(*o.TasteOK, "OK_Small_", R, dateien ? nullptr : &satz()->ok); });
   // On the small panel the shift list keeps a fixed width of 2625 twips.
   const float listenBreite = ist800() ? 2625.0F : 0.0F;
   p([&] { skalieren(*o.DatumInd, true, listenBreite); });

@@ -88,6 +88,7 @@ void StandarddiensteErgaenzen(Meldung& meldung, const std::string& datenVonBibli
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
       d.twipsProPixelX = static_cast<float>(1440.0 / s->logicalDotsPerInchX());
       d.twipsProPixelY = static_cast<float>(1440.0 / s->logicalDotsPerInchY());
+      d.pixelVerhaeltnis = s->devicePixelRatio();
     }
     bildschirmGelesen = true;
   }

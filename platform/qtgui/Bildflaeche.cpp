@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/qtgui/Geraetepixel.h"
 #include "platform/qtgui/Pixel.h"
 #include "platform/qtgui/QtBild.h"
 #include "platform/qtgui/QtFarbe.h"
@@ -35,12 +36,17 @@ void Bildflaeche::aufloesungSetzen(QImage& bild) {
 
 QImage Bildflaeche::neuesBild(QSize groesse) const {
   const QImage* p = qtBildVon(picture_);
+  const qreal v = pixelVerhaeltnis();
+  const QSize geraet = geraeteGroesse(groesse, v);
   // An opaque picture that covers the whole image is that image, shared until drawn into.
-  if (p && p->size() == groesse && p->format() == QImage::Format_RGB32) return *p;
-  QImage b(groesse, QImage::Format_RGB32);
+  if (p && p->size() == geraet && p->devicePixelRatio() == v && p->format() == QImage::Format_RGB32)
+    return *p;
+  QImage b(geraet, QImage::Format_RGB32);
+  b.setDevicePixelRatio(v);
   aufloesungSetzen(b);
   b.fill(zuQColor(hinten_));
-  if (p) QPainter(&b).drawImage(0, 0, *p);
+  // A picture of logical pixels shows each as its block of device pixels, as lines are drawn.
+  if (p) QPainter(&b).drawImage(0, 0, p->devicePixelRatio() == 1 && v != 1 ? inGeraetepixeln(*p, v) : *p);
   return b;
 }
 
@@ -102,7 +108,7 @@ void Bildflaeche::wachsen(QSize groesse) {
 
 void Bildflaeche::malen(QPainter& p, const QRect& r) const {
   if (!bild_.isNull()) {
-    p.drawImage(r.topLeft(), bild_, r);
+    p.drawImage(r.topLeft(), bild_, geraeteRechteck(r, bild_.devicePixelRatio()));
     return;
   }
   p.fillRect(r, zuQColor(hinten_));
@@ -135,15 +141,21 @@ void Bildflaeche::line(float x1, float y1, float x2, float y2, Farbe f) {
       return;
     }
   }
-  // Straight into the pixels: one detach for the whole line rather than one check per pixel.
+  // Straight into the pixels: one detach for the whole line rather than one check per pixel. Each
+  // logical pixel is its block of device pixels.
   QImage& bild = zeichenflaeche();
   uchar* const pixel = bild.bits();
   const qsizetype zeile = bild.bytesPerLine();
-  const QRect innen = bild.rect();
+  const QRect innen(QPoint(0, 0), groesse_);
+  const qreal v = bild.devicePixelRatio();
   const QRgb wert = 0xff000000U | farbe;  // as setPixel stores it in an opaque image
   int fehler = dx + dy;
   while (x != zx || y != zy) {
-    if (innen.contains(x, y)) reinterpret_cast<QRgb*>(pixel + y * zeile)[x] = wert;
+    if (innen.contains(x, y)) {
+      for (int Y = kante(y, v); Y < kante(y + 1, v); ++Y)
+        for (int X = kante(x, v); X < kante(x + 1, v); ++X)
+          reinterpret_cast<QRgb*>(pixel + Y * zeile)[X] = wert;
+    }
     const int doppelt = 2 * fehler;
     if (doppelt >= dy) {
       fehler += dy;
@@ -202,11 +214,13 @@ void Bildflaeche::print(const QFont& schrift, const std::string& text) {
 void Bildflaeche::bitBlt(int zielX, int zielY, int breite, int hoehe, int quelleX, int quelleY) {
   // Only the part of the source inside the image is copied, to the matching part of the target.
   QImage& bild = zeichenflaeche();
-  const QRect quelle = QRect(quelleX, quelleY, breite, hoehe).intersected(bild.rect());
+  const QRect quelle =
+      QRect(quelleX, quelleY, breite, hoehe).intersected(QRect(QPoint(0, 0), groesse_));
   if (quelle.isEmpty()) return;
   const QPoint ziel(zielX + quelle.x() - quelleX, zielY + quelle.y() - quelleY);
   // Through a copy, so overlapping rectangles give what a plain block copy gives.
-  const QImage teil = bild.copy(quelle);
+  QImage teil = bild.copy(geraeteRechteck(quelle, bild.devicePixelRatio()));
+  teil.setDevicePixelRatio(bild.devicePixelRatio());
   QPainter p(&bild);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(ziel, teil);
@@ -216,8 +230,9 @@ void Bildflaeche::bitBlt(int zielX, int zielY, int breite, int hoehe, int quelle
 Farbe Bildflaeche::punkt(int x, int y) const {
   // Outside the image the answer is -1, as the panel software's point query gives.
   const QImage& b = bild();
-  if (!b.valid(x, y)) return 0xFFFFFFFFU;
-  return vonQRgb(b.pixel(x, y));
+  if (!QRect(QPoint(0, 0), groesse_).contains(x, y)) return 0xFFFFFFFFU;
+  const qreal v = b.devicePixelRatio();
+  return vonQRgb(b.pixel(kante(x, v), kante(y, v)));
 }
 
 }  // namespace pym

@@ -9,8 +9,9 @@ namespace pym {
 class QtBild : public Bild {
  public:
   explicit QtBild(QImage bild) : bild_(std::move(bild)) {}
-  int breitePixel() const override { return bild_.width(); }
-  int hoehePixel() const override { return bild_.height(); }
+  // In logical pixels: a picture drawn at the screen's device pixels has more of them.
+  int breitePixel() const override { return bild_.deviceIndependentSize().toSize().width(); }
+  int hoehePixel() const override { return bild_.deviceIndependentSize().toSize().height(); }
   const QImage& bild() const { return bild_; }
 
  private:

@@ -53,7 +53,9 @@ void Tastenbild::malen(QPainter& p, const QRect& r, bool aktiv, bool unten) cons
   const QImage& bild = aktiv ? maskiert_ : grau_;
   if (!bild.isNull()) {
     const QPoint versatz = unten ? QPoint(1, 1) : QPoint(0, 0);
-    p.drawImage(r.center() - bild.rect().center() + versatz, bild);
+    // Centred by its size in logical pixels; a picture drawn at device pixels shows them one to one.
+    const QRect logisch(QPoint(0, 0), bild.deviceIndependentSize().toSize());
+    p.drawImage(r.center() - logisch.center() + versatz, bild);
   }
   const QColor hell = zuQColor(unten ? kSchattenUntenRechts : kSchattenObenLinks);
   const QColor dunkel = zuQColor(unten ? kSchattenObenLinks : kSchattenUntenRechts);

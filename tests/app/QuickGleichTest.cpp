@@ -58,6 +58,10 @@ const Fall kFaelle[] = {
     {"OpenDayShift1280", 1280, false, 2, kSkripte[0].c_str()},
     {"OpenDayShift1024", 1024, false, 2, kSkripte[0].c_str()},
     {"OpenDayShift800", 800, false, 2, kSkripte[0].c_str()},
+    // Widths whose pictures are drawn at start-up: both faces show the same ones.
+    {"OpenDayShift640", 640, false, 2, kSkripte[0].c_str()},
+    {"OpenDayShift900", 900, false, 2, kSkripte[0].c_str()},
+    {"Flick1920", 1920, false, 2, kSkripte[2].c_str()},
     {"SlowDrag1280", 1280, false, 2, kSkripte[1].c_str()},
     {"SlowDrag800", 800, false, 2, kSkripte[1].c_str()},
     {"Flick1280", 1280, false, 2, kSkripte[2].c_str()},

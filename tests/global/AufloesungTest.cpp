@@ -31,8 +31,9 @@ TEST_F(HoleAufloesungTest, ScaleFactorsForEachPanelWidth) {
   for (const Fall& c : {Fall{"800", 800, "800", 0.625F, 0.5859375F},
                         Fall{"1024", 1024, "1024", 0.8F, 0.75F},
                         Fall{"1280", 1280, "1280", 1.0F, 1.0F},
-                        Fall{"1600", 1280, "1280", 1.0F, 1.0F},
-                        Fall{"640", 1280, "1280", 1.0F, 1.0F},
+                        Fall{"1600", 1600, "1600", 1.25F, 0.75F * 1600 / 1024},
+                        Fall{"640", 640, "640", 0.5F, 0.46875F},
+                        Fall{"1920", 1920, "1920", 1.5F, 1.40625F},
                         Fall{" 1023.5 ", 1024, "1024", 0.8F, 0.75F}}) {
     panel(c.variable);
     const auto& g = MGlobal();
@@ -50,6 +51,37 @@ TEST_F(HoleAufloesungTest, AnOtherWidthIsScaledAsAFourToThreePanel) {
   EXPECT_EQ(MGlobal().Aufloesung, 900);
   EXPECT_FLOAT_EQ(MGlobal().KorrX, 0.703125F);
   EXPECT_FLOAT_EQ(MGlobal().KorrY, 0.75F * 900 / 1024);
+}
+
+// Outside the range the control lays itself out for: the nearest end, said once per run, naming
+// the width asked for and the one taken.
+TEST_F(HoleAufloesungTest, AWidthOutsideTheRangeTakesTheNearestEndWithOneReport) {
+  const struct {
+    const char* variable;
+    int aufloesung;
+    float korrX;
+  } faelle[] = {{"639", 640, 0.5F}, {"0", 640, 0.5F}, {"-800", 640, 0.5F}, {"1921", 1920, 1.5F},
+                {"4096", 1920, 1.5F}};
+  for (const auto& c : faelle) {
+    f.berichte.clear();
+    panel(c.variable);
+    EXPECT_EQ(MGlobal().Aufloesung, c.aufloesung) << c.variable;
+    EXPECT_EQ(MGlobal().AufloesungStr, std::to_string(c.aufloesung)) << c.variable;
+    EXPECT_FLOAT_EQ(MGlobal().KorrX, c.korrX) << c.variable;
+    ASSERT_EQ(f.berichte.size(), 1u) << c.variable;
+    EXPECT_EQ(f.berichte[0].nummer, 380);
+    EXPECT_EQ(f.berichte[0].prozedur, "HoleAufloesung");
+    EXPECT_NE(f.berichte[0].beschreibung.find("panel " + std::string(c.variable) +
+                                              " pixels wide is outside 640 to 1920, laid out for " +
+                                              std::to_string(c.aufloesung)),
+              std::string::npos)
+        << f.berichte[0].beschreibung;
+  }
+  // The ends themselves are inside.
+  f.berichte.clear();
+  panel("640");
+  panel("1920");
+  EXPECT_TRUE(f.berichte.empty());
 }
 
 TEST_F(HoleAufloesungTest, UnreadableResolutionKeepsTheOldValueAndIsReported) {
@@ -100,16 +132,6 @@ TEST_F(HoleAufloesungTest, TwipsPerPixelComeFromTheScreen) {
   panel("1024");
   EXPECT_FLOAT_EQ(MGlobal().TwipsProPixelX, 12.0F);
   EXPECT_FLOAT_EQ(MGlobal().TwipsProPixelY, 10.0F);
-}
-
-// Pictures ship for three widths; any other takes the set of the nearest one.
-TEST(BildAufloesung, TakesItsOwnWidthOrTheNearestWithPictures) {
-  const struct {
-    int breite;
-    const char* satz;
-  } faelle[] = {{800, "800"},   {801, "800"},   {911, "800"},   {912, "1024"}, {913, "1024"},
-                {1024, "1024"}, {1151, "1024"}, {1152, "1280"}, {1200, "1280"}, {1280, "1280"}};
-  for (const auto& f : faelle) EXPECT_EQ(BildAufloesung(Int16(f.breite)), f.satz) << f.breite;
 }
 
 }  // namespace

@@ -236,36 +236,5 @@ TEST(Init, MissingBitmapsAreReportedUnderInitLetAndTheSequenceGoesOn) {
   EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 1);
 }
 
-// A width between the shipped ones lays itself out for its own width but shows the pictures of the
-// nearest shipped width: no key is blank, no message box appears, and one report says which set.
-TEST(Init, AWidthWithoutPicturesUsesTheNearestSetWithOneReport) {
-  for (const auto& [breite, satz] : {std::pair{900, "800"}, std::pair{1100, "1024"}, std::pair{1200, "1280"}}) {
-    Panel panel({.aufloesung = breite});
-    panel.init();
-    panel.init();
-    const std::string R = satz;
-    std::vector<std::string> namen;
-    for (int lauf = 0; lauf < 2; ++lauf)
-      for (const char* n : {"Left_", "Right_", "ESC_Small_", "OK_Small_"})
-        namen.push_back("Standard\\" + std::string(n) + R + ".gif");
-    EXPECT_EQ(panel.dateinamen.gefragt, namen);
-    EXPECT_TRUE(panel.meldungen.texte.empty());
-    const Oberflaeche& o = Innen::oberflaeche(panel.s());
-    EXPECT_TRUE(o.TasteZurueck(0).hatBild());
-    EXPECT_TRUE(o.TasteVor(0).hatBild());
-    EXPECT_TRUE(o.TasteEsc->hatBild());
-    EXPECT_TRUE(o.TasteOK->hatBild());
-    // One report per Init, naming the width and the set taken; the bitmaps loaded (no 53).
-    ASSERT_EQ(panel.berichte.size(), 2u) << breite;
-    for (const Bericht& b : panel.berichte) {
-      EXPECT_EQ(b.nummer, 481);
-      EXPECT_EQ(b.prozedur, "InitLet");
-      EXPECT_NE(b.beschreibung.find("panel " + std::to_string(breite) + " pixels wide, those for " + R),
-                std::string::npos)
-          << b.beschreibung;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace pym::test

@@ -9,10 +9,10 @@
 #include <QImage>
 
 #include "tools/bilder/GifSchreiber.h"
-#include "tools/bilder/Masse.h"
-#include "tools/bilder/Seitenbild.h"
-#include "tools/bilder/Steuerelementbild.h"
-#include "tools/bilder/Tastenbilder.h"
+#include "platform/bilder/Masse.h"
+#include "platform/bilder/Seitenbild.h"
+#include "platform/bilder/Steuerelementbild.h"
+#include "platform/bilder/Tastenbilder.h"
 
 namespace pym::bilder {
 

@@ -1,8 +1,8 @@
 #pragma once
-// Where the pictures' contents must lie: the panel resolutions the control supports, its scale
-// factors, the placed size and position of each object that a picture backs, and the day-key grid.
-// Object values are the design twips of the 1280-pixel layout, cut down to whole pixels exactly as the
-// control places them, so that a picture fits its object to the pixel.
+// Where the pictures' contents must lie: the panel resolutions whose pictures ship with the control,
+// the scale factors of any panel width, the placed size and position of each object that a picture
+// backs, and the day-key grid. Object values are the design twips of the 1280-pixel layout, cut down
+// to whole pixels exactly as the control places them, so that a picture fits its object to the pixel.
 #include <array>
 
 #include <QRect>
@@ -10,16 +10,20 @@
 
 namespace pym::bilder {
 
+// The widths whose pictures ship as files; every other width has them drawn when the control starts.
 inline constexpr std::array<int, 3> kAufloesungen{800, 1024, 1280};
+bool geliefert(int aufloesung);
 
 struct Skala {
   int aufloesung;
   float korrX;
   float korrY;
+  double verhaeltnis = 1.0;  // device pixels per logical pixel the pictures are drawn at
 };
 
-// Throws std::invalid_argument for a resolution outside kAufloesungen.
-Skala skala(int aufloesung);
+// The control's own scale factors for the width; throws std::invalid_argument for a width outside
+// the range the control lays itself out for.
+Skala skala(int aufloesung, double verhaeltnis = 1.0);
 
 // A design length in twips as whole pixels on the panel: int(twips × factor ÷ 15).
 int pixelX(const Skala& s, double twips);
@@ -42,6 +46,9 @@ struct Raster {
   int rahmen;   // bevel width in pixels
 };
 Raster raster(int aufloesung);
+// The key bevel: the design's 2 pixels scaled to the width and rounded, never below 1 (1 on the
+// 800-pixel panel, 2 on 1024 and 1280).
+int rahmenBreite(int aufloesung);
 // Key n (1..42) in page pixels, row by row, seven to a row.
 QRect taste(const Raster& r, int n);
 

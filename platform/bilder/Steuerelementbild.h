@@ -3,7 +3,7 @@
 // calendar window, wells for the date caption and the shift list, and a bezel around OK and Esc.
 #include <QImage>
 
-#include "tools/bilder/Masse.h"
+#include "platform/bilder/Masse.h"
 
 namespace pym::bilder {
 

@@ -1,8 +1,11 @@
-#include "tools/bilder/Masse.h"
+#include "platform/bilder/Masse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "global/MGlobal.h"
 
 namespace pym::bilder {
 
@@ -10,13 +13,15 @@ namespace {
 constexpr double kTwipsProPixel = 15.0;
 }
 
-Skala skala(int aufloesung) {
-  switch (aufloesung) {
-    case 800: return {800, 0.625F, 0.5859375F};
-    case 1024: return {1024, 0.8F, 0.75F};
-    case 1280: return {1280, 1.0F, 1.0F};
-    default: throw std::invalid_argument("no layout for " + std::to_string(aufloesung) + " pixels");
-  }
+bool geliefert(int aufloesung) {
+  return std::find(kAufloesungen.begin(), kAufloesungen.end(), aufloesung) != kAufloesungen.end();
+}
+
+Skala skala(int aufloesung, double verhaeltnis) {
+  if (aufloesung < kBreiteMin || aufloesung > kBreiteMax)
+    throw std::invalid_argument("no layout for " + std::to_string(aufloesung) + " pixels");
+  const Korrektur k = Korrekturen(Int16(aufloesung), 1280);
+  return {aufloesung, k.x, k.y, verhaeltnis};
 }
 
 // The factor is the control's single-precision value; the product is formed in double so that an
@@ -37,12 +42,16 @@ QSize seite(const Skala& s) { return {pixelX(s, 6990), pixelY(s, 7125)}; }
 QSize pfeilTaste(const Skala& s) { return {pixelX(s, 1440), pixelY(s, 660)}; }
 QSize kleineTaste(const Skala& s) { return {pixelX(s, 960), pixelY(s, 960)}; }
 
+int rahmenBreite(int aufloesung) {
+  return std::max(1, static_cast<int>(std::lround(2.0 * skala(aufloesung).korrX)));
+}
+
 Raster raster(int aufloesung) {
-  if (aufloesung == 800) return {660, 585, 540, 45, 1};
+  if (aufloesung == 800) return {660, 585, 540, 45, rahmenBreite(aufloesung)};
   const Skala s = skala(aufloesung);
   const auto twips = [](int pixel) { return pixel * static_cast<int>(kTwipsProPixel); };
   return {twips(pixelY(s, 1140)), twips(pixelX(s, 960)), twips(pixelY(s, 960)),
-          twips(pixelX(s, 45)), 2};
+          twips(pixelX(s, 45)), rahmenBreite(aufloesung)};
 }
 
 QRect taste(const Raster& r, int n) {

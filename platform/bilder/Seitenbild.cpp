@@ -1,6 +1,6 @@
-#include "tools/bilder/Seitenbild.h"
+#include "platform/bilder/Seitenbild.h"
 
-#include "tools/bilder/Rahmen.h"
+#include "platform/bilder/Rahmen.h"
 
 namespace pym::bilder {
 

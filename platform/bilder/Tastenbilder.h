@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QRgb>
 
-#include "tools/bilder/Masse.h"
+#include "platform/bilder/Masse.h"
 
 namespace pym::bilder {
 

@@ -1,4 +1,4 @@
-#include "tools/bilder/Tastenbilder.h"
+#include "platform/bilder/Tastenbilder.h"
 
 #include <cmath>
 
@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPolygonF>
+
+#include "platform/qtgui/Geraetepixel.h"
 
 namespace pym::bilder {
 
@@ -25,10 +27,12 @@ int mitParitaet(double v, int bezug) {
   return n;
 }
 
-// The form filled in `tinte` on the key face; every pixel that the form does not touch at all is
-// the mask colour. A pixel's colour depends only on how much of it the form covers, so one ink
-// gives at most 255 colours besides the mask: the picture always fits a GIF colour table.
-QImage aufMaske(QSize groesse, const QPainterPath& form, QColor tinte) {
+// The form (in logical pixels) filled in `tinte` on the key face, drawn at the device pixels of
+// `verhaeltnis`; every pixel that the form does not touch at all is the mask colour. A pixel's
+// colour depends only on how much of it the form covers, so one ink gives at most 255 colours
+// besides the mask: the picture always fits a GIF colour table.
+QImage aufMaske(QSize logisch, const QPainterPath& form, QColor tinte, double verhaeltnis) {
+  const QSize groesse = geraeteGroesse(logisch, verhaeltnis);
   QImage flaeche(groesse, QImage::Format_RGB32);
   flaeche.fill(kTastenflaeche);
   QImage deckung(groesse, QImage::Format_ARGB32_Premultiplied);
@@ -36,14 +40,17 @@ QImage aufMaske(QSize groesse, const QPainterPath& form, QColor tinte) {
   for (QImage* ziel : {&flaeche, &deckung}) {
     QPainter maler(ziel);
     maler.setRenderHint(QPainter::Antialiasing);
+    maler.scale(verhaeltnis, verhaeltnis);
     maler.fillPath(form, tinte);
   }
   QImage bild(groesse, QImage::Format_RGB32);
   for (int y = 0; y < groesse.height(); ++y) {
-    for (int x = 0; x < groesse.width(); ++x) {
-      bild.setPixel(x, y, qAlpha(deckung.pixel(x, y)) == 0 ? kMaske : flaeche.pixel(x, y));
-    }
+    const auto* d = reinterpret_cast<const QRgb*>(deckung.constScanLine(y));
+    const auto* f = reinterpret_cast<const QRgb*>(flaeche.constScanLine(y));
+    auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
+    for (int x = 0; x < groesse.width(); ++x) z[x] = qAlpha(d[x]) == 0 ? kMaske : f[x];
   }
+  bild.setDevicePixelRatio(verhaeltnis);
   return bild;
 }
 
@@ -91,16 +98,20 @@ QImage pfeilLinks(const Skala& s) {
                              QPointF(links + kopf, schaftOben + schaft),
                              QPointF(links + kopf, oben + hoehe)}));
   form.closeSubpath();
-  return aufMaske(g, form, kPfeil);
+  return aufMaske(g, form, kPfeil, s.verhaeltnis);
 }
 
 // The mirror image, so that both keys carry the same arrow to the pixel.
-QImage pfeilRechts(const Skala& s) { return pfeilLinks(s).mirrored(true, false); }
+QImage pfeilRechts(const Skala& s) {
+  QImage bild = pfeilLinks(s).mirrored(true, false);
+  bild.setDevicePixelRatio(s.verhaeltnis);
+  return bild;
+}
 
 QImage kreuzEsc(const Skala& s) {
   const QSize g = kleineTaste(s);
   const double seite = std::min(g.width(), g.height()) * 0.5;
-  return aufMaske(g, kreuz(seite, seite * 0.26, g), kEsc);
+  return aufMaske(g, kreuz(seite, seite * 0.26, g), kEsc, s.verhaeltnis);
 }
 
 QImage hakenOk(const Skala& s) {
@@ -108,7 +119,7 @@ QImage hakenOk(const Skala& s) {
   const double seite = std::min(g.width(), g.height()) * 0.6;
   const QPolygonF haken({QPointF(0.0, seite * 0.52), QPointF(seite * 0.36, seite * 0.86),
                          QPointF(seite, seite * 0.14)});
-  return aufMaske(g, strich(haken, seite * 0.2, g), kOk);
+  return aufMaske(g, strich(haken, seite * 0.2, g), kOk, s.verhaeltnis);
 }
 
 }  // namespace pym::bilder

@@ -2,7 +2,7 @@
 // The background of a month page: plain light grey with the empty, raised day-key faces of the grid.
 #include <QImage>
 
-#include "tools/bilder/Masse.h"
+#include "platform/bilder/Masse.h"
 
 namespace pym::bilder {
 

@@ -1,6 +1,8 @@
-#include "tools/bilder/Steuerelementbild.h"
+#include "platform/bilder/Steuerelementbild.h"
 
-#include "tools/bilder/Rahmen.h"
+#include <algorithm>
+
+#include "platform/bilder/Rahmen.h"
 
 namespace pym::bilder {
 
@@ -17,6 +19,13 @@ const QColor kLichtInnen(228, 231, 234);
 const QColor kMulde(176, 181, 186);
 const QColor kHellgrau(192, 192, 192);
 
+// Fills the pixels x1..x2 of row y (inside the image) straight in its scan line: the control draws
+// these pictures at start-up, where a call per pixel would show.
+void zeile(QImage& bild, int y, int x1, int x2, QColor farbe) {
+  auto* pixel = reinterpret_cast<QRgb*>(bild.scanLine(y));
+  std::fill(pixel + x1, pixel + x2 + 1, farbe.rgb());
+}
+
 // A vertical blend, computed per row in integers so that every build gives the same bytes.
 void platte(QImage& bild) {
   const int h = bild.height();
@@ -25,7 +34,7 @@ void platte(QImage& bild) {
     const QColor farbe(mische(kPlatteOben.red(), kPlatteUnten.red()),
                        mische(kPlatteOben.green(), kPlatteUnten.green()),
                        mische(kPlatteOben.blue(), kPlatteUnten.blue()));
-    for (int x = 0; x < bild.width(); ++x) bild.setPixelColor(x, y, farbe);
+    zeile(bild, y, 0, bild.width() - 1, farbe);
   }
 }
 
@@ -37,9 +46,8 @@ void versenkt(QImage& bild, const QRect& innen) {
 }
 
 void fuellen(QImage& bild, const QRect& r, QColor farbe) {
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    for (int x = r.left(); x <= r.right(); ++x) bild.setPixelColor(x, y, farbe);
-  }
+  const QRect innen = r.intersected(bild.rect());
+  for (int y = innen.top(); y <= innen.bottom(); ++y) zeile(bild, y, innen.left(), innen.right(), farbe);
 }
 
 }  // namespace
