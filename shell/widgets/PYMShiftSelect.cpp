@@ -55,11 +55,11 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
 
 PYMShiftSelect::~PYMShiftSelect() { ZugangBeenden(*this); }
 
-void PYMShiftSelect::setAktuelleMaschine(qint16 v) { t_->s.AktuelleMaschineLet(v); }
+void PYMShiftSelect::setAktuelleMaschine(int v) { t_->s.AktuelleMaschineLet(v); }
 void PYMShiftSelect::setMaschinenBezeichnung(const QString& v) {
   t_->s.MaschinenBezeichnungLet(std8(v));
 }
-void PYMShiftSelect::setDatumFormat(qint16 v) { t_->s.DatumFormatLet(v); }
+void PYMShiftSelect::setDatumFormat(int v) { t_->s.DatumFormatLet(v); }
 void PYMShiftSelect::setArchivDir(const QString& v) { t_->s.ArchivDirLet(std8(v)); }
 void PYMShiftSelect::setArchivAppendix(const QString& v) { t_->s.ArchivAppendixLet(std8(v)); }
 void PYMShiftSelect::setDatumStr(const QString& v) { t_->s.DatumStrLet(std8(v)); }
@@ -90,13 +90,9 @@ void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
   if (selbst) ZugangMelden(*selbst);
 }
 
-qint16 PYMShiftSelect::AktuelleMaschine() const {
-  return static_cast<qint16>(t_->s.e.AktuelleMaschine.wert());
-}
+int PYMShiftSelect::AktuelleMaschine() const { return t_->s.e.AktuelleMaschine.wert(); }
 QString PYMShiftSelect::MaschinenBezeichnung() const { return qt8(t_->s.e.MaschinenBezeichnung); }
-qint16 PYMShiftSelect::DatumFormat() const {
-  return static_cast<qint16>(t_->s.e.DatumFormat.wert());
-}
+int PYMShiftSelect::DatumFormat() const { return t_->s.e.DatumFormat.wert(); }
 QString PYMShiftSelect::ArchivDir() const { return qt8(t_->s.e.ArchivDir); }
 QString PYMShiftSelect::ArchivAppendix() const { return qt8(t_->s.e.ArchivAppendix); }
 bool PYMShiftSelect::Init() const { return t_->s.InitGet(); }
