@@ -56,6 +56,11 @@ class SHIFTSELECT_EXPORT PYMShiftSelect : public QWidget {
   // The folder number of the shift entry tapped last ("" for one of the archive folder).
   QString ErgebnisOrdner() const;
 
+  // For a form designer (the Qt Designer plugin calls it): draws the current month as Init and
+  // Start will, from the pictures alone, without reading the archive and without changing a
+  // property. The size stays the designer's; a later Init and Start run as usual.
+  void Vorschau();
+
   // The laid-out size once Init has run; the size policy is Fixed.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

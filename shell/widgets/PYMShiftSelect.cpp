@@ -70,6 +70,8 @@ void PYMShiftSelect::setInit(bool v) {
   ZugangMelden(*this);
 }
 
+void PYMShiftSelect::Vorschau() { t_->s.Vorschau(); }
+
 QSize PYMShiftSelect::sizeHint() const { return t_->flaeche.size(); }
 QSize PYMShiftSelect::minimumSizeHint() const { return t_->flaeche.size(); }
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QUiLoader>
 #include <QWidget>
+#include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <algorithm>
 
@@ -112,18 +113,71 @@ TEST(DesignerRoundTrip, TheFormThatUicMadeKeepsEveryValue) {
                                                      QStringLiteral(SHIFTSELECT_FORMULAR_PRESET)));
 }
 
+// An archive folder holding today's shift, so that a calendar that read it would show it.
+class HeutigeSchicht {
+ public:
+  HeutigeSchicht() {
+    EXPECT_TRUE(ordner.isValid());
+    const QDate heute = QDate::currentDate();
+    QFile schicht(ordner.filePath(QStringLiteral("HX7S%1_01.CSV").arg(heute.toString("ddMMyy"))));
+    EXPECT_TRUE(schicht.open(QIODevice::WriteOnly));
+    schicht.write("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\nS;06:00:00;14:00:00\r\n");
+    preset = heute.toString("yyMMdd") + "01";
+  }
+  QTemporaryDir ordner;
+  QString preset;
+};
+
+QImage Bild(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// What the preview must look like: a control opened by Init and Start on an archive without shifts.
+QImage LeererKalender() {
+  QTemporaryDir leer;
+  PYMShiftSelect s;
+  s.setArchivDir(leer.path());
+  s.setInit(true);
+  s.setStart(true);
+  return Bild(s);
+}
+
+TEST(DesignerVorschau, InDesignerTheControlShowsTheCurrentMonthInsteadOfABlankBox) {
+  QPluginLoader lader(QStringLiteral(SHIFTSELECT_DESIGNER_PLUGIN));
+  ASSERT_TRUE(lader.load()) << lader.errorString().toStdString();
+  auto* plugin = qobject_cast<QDesignerCustomWidgetInterface*>(lader.instance());
+  ASSERT_NE(plugin, nullptr);
+  const QImage erwartet = LeererKalender();
+  // QUiLoader makes its widgets without initialising the plugin: the bare control.
+  std::unique_ptr<QWidget> roh(plugin->createWidget(nullptr));
+  roh->resize(erwartet.size());
+  EXPECT_FALSE(Bild(*roh) == erwartet);
+  QDesignerFormEditorInterface designer;
+  plugin->initialize(&designer);
+  std::unique_ptr<QWidget> w(plugin->createWidget(nullptr));
+  w->resize(erwartet.size());
+  EXPECT_TRUE(Bild(*w) == erwartet);
+  EXPECT_FALSE(w->property("Init").toBool());
+  EXPECT_FALSE(w->property("Start").toBool());
+}
+
+TEST(DesignerVorschau, ThePreviewReadsNoArchiveAndLeavesEveryPropertyAsItWas) {
+  HeutigeSchicht archiv;
+  const test::Formularwerte werte = test::AlleEigenschaften(archiv.ordner.path(), archiv.preset);
+  PYMShiftSelect s;
+  for (const auto& [name, wert] : werte)
+    if (qstrcmp(name, "Init") != 0 && qstrcmp(name, "Start") != 0) s.setProperty(name, wert);
+  s.Vorschau();
+  const QImage erwartet = LeererKalender();
+  s.resize(erwartet.size());
+  EXPECT_TRUE(Bild(s) == erwartet);
+  WertePruefen(s, werte);
+}
+
 // The preset is today's shift, so that the calendar shows its month; a control set up by hand in
 // the documented order is what the loaded one must look like.
 TEST(DesignerRoundTrip, TheFormThatQUiLoaderLoadsKeepsEveryValueAndOpensOnItsPreset) {
-  QTemporaryDir archiv;
-  ASSERT_TRUE(archiv.isValid());
-  const QDate heute = QDate::currentDate();
-  QFile schicht(archiv.filePath(QStringLiteral("HX7S%1_01.CSV").arg(heute.toString("ddMMyy"))));
-  ASSERT_TRUE(schicht.open(QIODevice::WriteOnly));
-  schicht.write("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\nS;06:00:00;14:00:00\r\n");
-  schicht.close();
-  const QString preset = heute.toString("yyMMdd") + "01";
-  const test::Formularwerte werte = test::AlleEigenschaften(archiv.path(), preset);
+  HeutigeSchicht archiv;
+  const QString& preset = archiv.preset;
+  const test::Formularwerte werte = test::AlleEigenschaften(archiv.ordner.path(), preset);
 
   QUiLoader lader;
   lader.addPluginPath(QFileInfo(QStringLiteral(SHIFTSELECT_DESIGNER_PLUGIN)).absolutePath());
@@ -141,9 +195,8 @@ TEST(DesignerRoundTrip, TheFormThatQUiLoaderLoadsKeepsEveryValueAndOpensOnItsPre
   for (const auto& [name, wert] : werte) vonHand.setProperty(name, wert);
   EXPECT_EQ(s->DatumStr(), preset);
   EXPECT_EQ(vonHand.DatumStr(), preset);
-  const QImage a = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage b = vonHand.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_TRUE(a == b) << "the loaded form does not show what the control set up by hand shows";
+  EXPECT_TRUE(Bild(*s) == Bild(vonHand))
+      << "the loaded form does not show what the control set up by hand shows";
 }
 
 #else
