@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/QuickGastgeberspalte.h"
+#include "app/Zugangsbaum.h"
 #include "platform/Host.h"
 #include "platform/quick/QuickBildfeld.h"
 #include "shell/Steuerelement.h"
@@ -122,7 +123,6 @@ void QuickSitzung::taste(Qt::Key taste) {
   QTest::keyClick(&fenster_, taste);
 }
 
-// The Qt Quick face has no accessibility interface of its own yet.
-std::optional<std::string> QuickSitzung::zugangsbaum() { return std::nullopt; }
+std::string QuickSitzung::zugangsbaum() { return panel::zugangsbaum(*steuerelement_); }
 
 }  // namespace pym::panel

@@ -6,7 +6,7 @@
 #include "platform/qt/QtMeldung.h"
 #include "shell/Standarddienste.h"
 #include "shell/widgets/Teile.h"
-#include "shell/widgets/Zugaenglichkeit.h"
+#include "shell/Zugaenglichkeit.h"
 
 namespace pym {
 
@@ -47,13 +47,13 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
     if (argument != vorher) *mitglied = std8(argument);
     emit selbst->ErgebnisGemeldet(argument);
   };
-  ZugangEinrichten(*this, t_->s.f.o);
+  ZugangEinrichten(t_->zugang);
   t_->s.f.eintragen();
   // Click and Tab give the focus; the selected key is the cursor, so nothing else shows it.
   setFocusPolicy(Qt::StrongFocus);
 }
 
-PYMShiftSelect::~PYMShiftSelect() { ZugangBeenden(*this); }
+PYMShiftSelect::~PYMShiftSelect() { ZugangBeenden(t_->zugang); }
 
 void PYMShiftSelect::setAktuelleMaschine(int v) { t_->s.AktuelleMaschineLet(v); }
 void PYMShiftSelect::setMaschinenBezeichnung(const QString& v) {
@@ -67,7 +67,7 @@ void PYMShiftSelect::setDatumStr(const QString& v) { t_->s.DatumStrLet(std8(v));
 void PYMShiftSelect::setInit(bool v) {
   t_->s.InitLet(v);
   setFixedSize(t_->flaeche.size());
-  ZugangMelden(*this);
+  ZugangMelden(t_->zugang);
 }
 
 void PYMShiftSelect::Vorschau() { t_->s.Vorschau(); }
@@ -77,7 +77,7 @@ QSize PYMShiftSelect::minimumSizeHint() const { return t_->flaeche.size(); }
 
 void PYMShiftSelect::setStart(bool v) {
   t_->s.StartLet(v);
-  ZugangMelden(*this);
+  ZugangMelden(t_->zugang);
 }
 
 void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
@@ -89,7 +89,7 @@ void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
   e->accept();
   const QPointer<PYMShiftSelect> selbst(this);
   aktion();
-  if (selbst) ZugangMelden(*selbst);
+  if (selbst) ZugangMelden(selbst->t_->zugang);
 }
 
 int PYMShiftSelect::AktuelleMaschine() const { return t_->s.e.AktuelleMaschine.wert(); }
