@@ -495,6 +495,13 @@ class SteuerelementKnoten : public Teil {
     st.focused = g() != nullptr && g()->fokus();
     return st;
   }
+  // What Qt's widget interface offers a widget that takes the focus.
+  QStringList actionNames() const override {
+    return g() != nullptr && g()->aktiv(object()) ? QStringList{setFocusAction()} : QStringList{};
+  }
+  void doAction(const QString& name) override {
+    if (name == setFocusAction() && g() != nullptr && g()->aktiv(object())) g()->fokussieren();
+  }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !g()) return {};
     const VWSIndex* d = kern().f.o.DatumInd;

@@ -22,6 +22,7 @@ class Zugangsgesicht {
   // What holds the face, null for none (the application stands for it).
   virtual QObject* halter() const = 0;
   virtual bool fokus() const = 0;
+  virtual void fokussieren() = 0;
   virtual QWindow* fenster() const = 0;
   // For the face itself or a child object: shown (with its containers), enabled, size in pixels,
   // and a point of it on the screen.

@@ -17,6 +17,7 @@ class QuickZugang : public Zugangsgesicht {
   QObject* objekt() const override { return &gesicht_; }
   QObject* halter() const override { return gesicht_.parentItem(); }
   bool fokus() const override { return gesicht_.hasActiveFocus(); }
+  void fokussieren() override { gesicht_.forceActiveFocus(Qt::OtherFocusReason); }
   QWindow* fenster() const override { return gesicht_.window(); }
   bool gezeigt(const QObject* teil) const override {
     const auto* i = qobject_cast<const QQuickItem*>(teil);

@@ -17,6 +17,7 @@ class WidgetZugang : public Zugangsgesicht {
   QObject* objekt() const override { return &gesicht_; }
   QObject* halter() const override { return gesicht_.parentWidget(); }
   bool fokus() const override { return gesicht_.hasFocus(); }
+  void fokussieren() override { gesicht_.setFocus(Qt::OtherFocusReason); }
   QWindow* fenster() const override { return gesicht_.window()->windowHandle(); }
   bool gezeigt(const QObject* teil) const override {
     const auto* w = qobject_cast<const QWidget*>(teil);

@@ -103,5 +103,23 @@ TEST_F(QuickZugang, KeysAndTapsSendTheWidgetFacesEvents) {
   EXPECT_EQ(quickSchicht, widgetSchicht);
 }
 
+// Its action, as Qt's widget interface offers it for a widget that takes the focus. (The widget's
+// window gives its only focusable widget the focus when it activates, so there the action is only
+// offered; the Qt Quick item gets the focus by the action alone.)
+TEST_F(QuickZugang, TheControlTakesTheFocusByItsActionOnBothFaces) {
+  const auto fokussieren = [](QObject& gesicht, QWindow* fenster) {
+    fenster->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QAccessibleActionInterface* a = QAccessible::queryAccessibleInterface(&gesicht)->actionInterface();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->actionNames(), QStringList{QAccessibleActionInterface::setFocusAction()});
+    a->doAction(QAccessibleActionInterface::setFocusAction());
+  };
+  fokussieren(p.s(), p.s().windowHandle());
+  EXPECT_TRUE(p.s().hasFocus());
+  fokussieren(*quick, &fenster);
+  EXPECT_TRUE(quick->hasActiveFocus());
+}
+
 }  // namespace
 }  // namespace pym
