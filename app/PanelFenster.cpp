@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <ShiftSelect/PYMShiftSelect.h>
+#include "app/Panelwoerter.h"
 #include "platform/Host.h"
 
 namespace pym::panel {
@@ -57,20 +58,15 @@ void PanelFenster::anpassen(const PYMShiftSelect& steuerelement) {
 
 void PanelFenster::zeigeErgebnis(const QString& text) {
   hatErgebnis_ = true;
-  ergebnis_->setText(QStringLiteral("\"%1\"").arg(text));
-}
-
-QString PanelFenster::wort(int nummer, const char* eingebaut) const {
-  const std::string t = texte_.text("@ShiftSelectPanel." + std::to_string(nummer));
-  return t.empty() ? QString::fromUtf8(eingebaut) : QString::fromStdString(t);
+  ergebnis_->setText(ErgebnisZeile(texte_, text));
 }
 
 void PanelFenster::beschriften() {
-  setWindowTitle(wort(5, "Shift selection panel"));
-  spracheLabel_->setText(wort(1, "Display language"));
-  ergebnisLabel_->setText(wort(2, "Ergebnis"));
-  oeffnen_->setText(wort(3, "Open the calendar again"));
-  if (!hatErgebnis_) ergebnis_->setText(wort(4, "(none yet)"));
+  setWindowTitle(PanelText(texte_, Panelwort::Titel));
+  spracheLabel_->setText(PanelText(texte_, Panelwort::Sprache));
+  ergebnisLabel_->setText(PanelText(texte_, Panelwort::Ergebnis));
+  oeffnen_->setText(PanelText(texte_, Panelwort::Oeffnen));
+  if (!hatErgebnis_) ergebnis_->setText(ErgebnisZeile(texte_, {}));
 }
 
 }  // namespace pym::panel

@@ -1,8 +1,8 @@
 #pragma once
 // The panel's window: the control at its own size, and beside it (outside the control) what the host
 // of a real panel offers around it: the display language, the last Ergebnis, and a key that opens
-// the calendar again. Its own words come from the text store ("@ShiftSelectPanel.1".."5") in the
-// display language and follow each change of it.
+// the calendar again. Its own words (app/Panelwoerter.h) follow each change of the display
+// language.
 #include <QWidget>
 #include <memory>
 
@@ -34,7 +34,6 @@ class PanelFenster : public QWidget {
 
  private:
   void beschriften();
-  QString wort(int nummer, const char* eingebaut) const;
 
   TextSpeicher& texte_;
   std::shared_ptr<void> anmeldung_;

@@ -1,6 +1,20 @@
 #include "app/QuickGastgeberspalte.h"
 
+#include "app/Panelwoerter.h"
+#include "platform/Host.h"
+
 namespace pym::panel {
+
+QuickGastgeberspalte::QuickGastgeberspalte(TextSpeicher& texte)
+    : sprache(QString::fromStdString(texte.sprache())),
+      texte_(texte),
+      anmeldung_(texte.beiSprachwechsel([this] { emit geaendert(); })) {}
+
+QString QuickGastgeberspalte::spracheWort() const { return PanelText(texte_, Panelwort::Sprache); }
+QString QuickGastgeberspalte::ergebnisWort() const { return PanelText(texte_, Panelwort::Ergebnis); }
+QString QuickGastgeberspalte::oeffnenWort() const { return PanelText(texte_, Panelwort::Oeffnen); }
+QString QuickGastgeberspalte::titel() const { return PanelText(texte_, Panelwort::Titel); }
+QString QuickGastgeberspalte::ergebnis() const { return ErgebnisZeile(texte_, ergebnis_); }
 
 void QuickGastgeberspalte::setSprache(const QString& code) {
   sprache = code;
@@ -8,7 +22,7 @@ void QuickGastgeberspalte::setSprache(const QString& code) {
 }
 
 void QuickGastgeberspalte::setErgebnis(const QString& text) {
-  ergebnis = text;
+  ergebnis_ = text;
   emit geaendert();
 }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/QuickGastgeberspalte.h"
+#include "app/Zugangsbaum.h"
 #include "platform/Host.h"
 #include "platform/quick/QuickBildfeld.h"
 #include "shell/Steuerelement.h"
@@ -27,7 +28,7 @@ Item {
     x: halter.width + 12
     y: 8
     spacing: 6
-    Text { text: "Display language" }
+    Text { text: gastgeber.spracheWort }
     Repeater {
       model: [["English", "en"], ["Deutsch", "de"], ["\u0627\u0644\u0639\u0631\u0628\u064A\u0629", "ar"]]
       Rectangle {
@@ -38,12 +39,12 @@ Item {
       }
     }
     Item { width: 1; height: 10 }
-    Text { text: "Ergebnis" }
-    Text { text: "\"" + gastgeber.ergebnis + "\"" }
+    Text { text: gastgeber.ergebnisWort }
+    Text { text: gastgeber.ergebnis }
     Item { width: 1; height: 10 }
     Rectangle {
       width: 220; height: 30; color: "#e0e0e0"
-      Text { anchors.centerIn: parent; text: "Open the calendar again" }
+      Text { anchors.centerIn: parent; text: gastgeber.oeffnenWort }
       MouseArea { anchors.fill: parent; onClicked: gastgeber.neuOeffnen() }
     }
   }
@@ -53,14 +54,15 @@ Item {
 }  // namespace
 
 QuickSitzung::QuickSitzung(TextSpeicher& texte, std::function<void(const QString&)> ergebnis)
-    : Sitzung(texte), spalte_(std::make_unique<QuickGastgeberspalte>()) {
-  spalte_->sprache = QString::fromStdString(texte.sprache());
+    : Sitzung(texte), spalte_(std::make_unique<QuickGastgeberspalte>(texte)) {
   spalte_->spracheGewaehlt = [this](const QString& code) {
     spracheWechseln(code.toStdString());
     spalte_->setSprache(code);
   };
   spalte_->oeffnen = [this] { oeffnen(); };
-  fenster_.setTitle(QStringLiteral("Shift selection panel"));
+  fenster_.setTitle(spalte_->titel());
+  QObject::connect(spalte_.get(), &QuickGastgeberspalte::geaendert, &fenster_,
+                   [this] { fenster_.setTitle(spalte_->titel()); });
   fenster_.setResizeMode(QQuickView::SizeViewToRootObject);
   fenster_.engine()->rootContext()->setContextProperty(QStringLiteral("gastgeber"), spalte_.get());
   QQmlComponent inhalt(fenster_.engine());
@@ -126,7 +128,6 @@ void QuickSitzung::taste(Qt::Key taste) {
   QTest::keyClick(&fenster_, taste);
 }
 
-// The Qt Quick face has no accessibility interface of its own yet.
-std::optional<std::string> QuickSitzung::zugangsbaum() { return std::nullopt; }
+std::string QuickSitzung::zugangsbaum() { return panel::zugangsbaum(*steuerelement_); }
 
 }  // namespace pym::panel

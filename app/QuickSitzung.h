@@ -27,7 +27,7 @@ class QuickSitzung : public Sitzung {
   bool setzen(const char* name, const QVariant& wert) override;
   void beenden() override;
   void taste(Qt::Key taste) override;
-  std::optional<std::string> zugangsbaum() override;
+  std::string zugangsbaum() override;
 
  private:
   void anpassen();

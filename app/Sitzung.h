@@ -46,8 +46,8 @@ class Sitzung {
   virtual void beenden() = 0;
   // The control takes the focus, as a click or Tab would give it, and gets a press and release.
   virtual void taste(Qt::Key taste) = 0;
-  // The accessibility tree as one line of JSON; none where the face has no accessibility.
-  virtual std::optional<std::string> zugangsbaum() = 0;
+  // The accessibility tree as one line of JSON.
+  virtual std::string zugangsbaum() = 0;
 
   void konfigurationAnwenden(const Steuerwerte& werte);
   // Init, then Start, both true: the calendar opens (again).

@@ -61,12 +61,7 @@ class Lauf {
       // The host's clock; the control reads it at its next Init.
       case A::Today: zeit_.setHeute(b.heute); return;
       case A::Key: return taste(b.name);
-      case A::Accessible: {
-        const std::optional<std::string> baum = s_.zugangsbaum();
-        if (!baum) throw Abbruch{"this face has no accessibility tree"};
-        aus_ << "accessible " << *baum << std::endl;
-        return;
-      }
+      case A::Accessible: aus_ << "accessible " << s_.zugangsbaum() << std::endl; return;
     }
   }
 

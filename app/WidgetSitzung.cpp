@@ -56,6 +56,6 @@ void WidgetSitzung::taste(Qt::Key taste) {
   QTest::keyClick(steuerelement_.data(), taste);
 }
 
-std::optional<std::string> WidgetSitzung::zugangsbaum() { return panel::zugangsbaum(*steuerelement_); }
+std::string WidgetSitzung::zugangsbaum() { return panel::zugangsbaum(*steuerelement_); }
 
 }  // namespace pym::panel

@@ -23,7 +23,7 @@ class WidgetSitzung : public Sitzung {
   bool setzen(const char* name, const QVariant& wert) override;
   void beenden() override;
   void taste(Qt::Key taste) override;
-  std::optional<std::string> zugangsbaum() override;
+  std::string zugangsbaum() override;
 
   PYMShiftSelect* steuerelement() const { return steuerelement_; }
 

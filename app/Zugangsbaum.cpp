@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QMetaEnum>
-#include <QWidget>
 
 #include "app/Json.h"
 
@@ -46,8 +45,8 @@ std::string knoten(QAccessibleInterface* i, int tiefe) {
 
 }  // namespace
 
-std::string zugangsbaum(QWidget& widget) {
-  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&widget);
+std::string zugangsbaum(QObject& objekt) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&objekt);
   return i != nullptr ? knoten(i, 0) : "null";
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// The accessibility tree of a widget as one line of JSON: each node with its role, name,
-// description, states and children, as a screen reader or a GUI test tool reads them.
+// The accessibility tree of a widget or a Qt Quick item as one line of JSON: each node with its
+// role, name, description, states and children, as a screen reader or a GUI test tool reads them.
 #include <string>
 
-class QWidget;
+class QObject;
 
 namespace pym::panel {
 
-std::string zugangsbaum(QWidget& widget);
+std::string zugangsbaum(QObject& objekt);
 
 }  // namespace pym::panel

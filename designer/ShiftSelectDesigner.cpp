@@ -37,10 +37,19 @@ QIcon ShiftSelectDesigner::icon() const {
 
 bool ShiftSelectDesigner::isContainer() const { return false; }
 
-QWidget* ShiftSelectDesigner::createWidget(QWidget* parent) { return new PYMShiftSelect(parent); }
+// In Designer the control shows the calendar it will be; a form loaded by QUiLoader, which makes its
+// widgets through this plugin too but never initialises it, gets the bare control its host sets up.
+QWidget* ShiftSelectDesigner::createWidget(QWidget* parent) {
+  auto* s = new PYMShiftSelect(parent);
+  if (designer_ != nullptr) s->Vorschau();
+  return s;
+}
 
 bool ShiftSelectDesigner::isInitialized() const { return initialisiert_; }
-void ShiftSelectDesigner::initialize(QDesignerFormEditorInterface*) { initialisiert_ = true; }
+void ShiftSelectDesigner::initialize(QDesignerFormEditorInterface* designer) {
+  initialisiert_ = true;
+  designer_ = designer;
+}
 
 // The control's size on the 1280 panel before Init lays it out.
 QString ShiftSelectDesigner::domXml() const {

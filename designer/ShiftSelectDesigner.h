@@ -1,6 +1,7 @@
 #pragma once
 // The control in Qt Designer's widget box: its own group and icon, a default size, and the header a
-// form's generated code includes. Its properties are the control's Qt properties.
+// form's generated code includes. Its properties are the control's Qt properties; on the form it
+// shows a preview of the calendar.
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
@@ -28,6 +29,7 @@ class ShiftSelectDesigner : public QObject, public QDesignerCustomWidgetInterfac
 
  private:
   bool initialisiert_ = false;
+  QDesignerFormEditorInterface* designer_ = nullptr;
 };
 
 }  // namespace pym

@@ -70,9 +70,10 @@ for exe in "$work/cmake-host/example-host" "$work/example-host-pc"; do
   [ "$out" = 'Ergebnis "24010101"' ] || { echo "$exe: unexpected answer: $out" >&2; exit 1; }
 done
 # The Qt Quick host: found through find_package(ShiftSelect COMPONENTS Quick), the module loaded by
-# the QML engine from the moved prefix's import path, on the software scene graph.
+# the QML engine from the moved prefix's import path, on the software scene graph. Qt Widgets' CMake
+# package is hidden from it, as on a machine without the Widgets development files.
 cmake -S "$root/examples/quick" -B "$work/cmake-quick" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Widgets=TRUE --no-warn-unused-cli >/dev/null
 cmake --build "$work/cmake-quick" >/dev/null
 qml=$(dirname "$(dirname "$(find "$prefix" -path '*/ShiftSelect/qmldir' | head -n1)")")
 out=$(QT_QUICK_BACKEND=software QML_IMPORT_PATH="$qml" run "$work/cmake-quick/example-quick" \

@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-tools-dev libgl-dev
-  qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qttest
+  qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
+  qml6-module-qttest
   qml6-module-qtqml-workerscript
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xdotool x11-utils valgrind

@@ -41,7 +41,7 @@ void tastenbild(Taste& t, const std::string& name, const std::string& R, const B
 
 }  // namespace
 
-void Steuerelement::InitSequenz() {
+void Steuerelement::InitSequenz(bool archivLesen) {
   Prozedur p("InitLet");
   Oberflaeche& o = f.o;
   TastenRaster& r = k.raster;
@@ -149,7 +149,8 @@ void Steuerelement::InitSequenz() {
     r.HeuteTag = heute.tag;
   });
   p([&] {
-    k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
+    if (archivLesen)
+      k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
   });
   p([&] { k.monate.MonatErfassen(heute, k.schichten); });
   // The pages show the table read now: the next Start builds them again.

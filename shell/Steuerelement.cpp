@@ -66,7 +66,7 @@ void Steuerelement::DatumStrLet(const std::string& v) {
 void Steuerelement::InitLet(bool v) {
   Prozedur p("InitLet");
   p([&] { e.Init = v; });
-  InitSequenz();
+  InitSequenz(true);
 }
 
 void Steuerelement::StartLet(bool v) {

@@ -45,6 +45,9 @@ class Steuerelement {
   void DatumStrLet(const std::string& v);
   bool InitGet() const;
   bool StartGet() const;
+  // What a form designer shows in place of the control: the current month as Init and Start will
+  // draw it, without reading the archive; the stored properties stay as they were.
+  void Vorschau();
 
   void TasteOK_Click();
   void TasteEsc_Click();
@@ -62,7 +65,8 @@ class Steuerelement {
   Bewegung b;
 
  private:
-  void InitSequenz();
+  // Without `archivLesen` the shift table stays as it is.
+  void InitSequenz(bool archivLesen);
   void verdrahten();
 };
 

@@ -6,7 +6,6 @@
 //   example-quick ARCHIVE_FOLDER [--preset YYMMDDNN] [--ok]
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <cstdio>
 
 namespace {
@@ -52,7 +51,7 @@ int main(int argc, char** argv) {
   engine.addImportPath(QStringLiteral(SHIFTSELECT_QML_IMPORT_PATH));
   for (const QString& pfad : qEnvironmentVariable("QML_IMPORT_PATH").split(':', Qt::SkipEmptyParts))
     engine.addImportPath(pfad);
-  engine.rootContext()->setContextProperty(QStringLiteral("gastgeber"), &gastgeber);
+  engine.setInitialProperties({{QStringLiteral("gastgeber"), QVariant::fromValue(&gastgeber)}});
   engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
   if (engine.rootObjects().isEmpty()) return 1;
   return app.exec();

@@ -4,6 +4,10 @@ import QtQuick
 import ShiftSelect
 
 Window {
+  id: fenster
+  // The host object, handed over by the C++ side as an initial property.
+  required property var gastgeber
+
   visible: true
   width: kalender.implicitWidth
   height: kalender.implicitHeight
@@ -13,14 +17,14 @@ Window {
     id: kalender
     maschinenBezeichnung: "X7"
     archivAppendix: "S"
-    archivDir: gastgeber.archiv
+    archivDir: fenster.gastgeber.archiv
     datumFormat: 1
-    onErgebnisGemeldet: (datumStr) => gastgeber.melden(datumStr)
+    onErgebnisGemeldet: (datumStr) => fenster.gastgeber.melden(datumStr)
     Component.onCompleted: {
-      if (gastgeber.preset !== "") datumStr = gastgeber.preset
+      if (fenster.gastgeber.preset !== "") datumStr = fenster.gastgeber.preset
       init = true
       start = true
-      if (gastgeber.sofortOk) Qt.callLater(tasteOK)
+      if (fenster.gastgeber.sofortOk) Qt.callLater(tasteOK)
     }
   }
 }

@@ -13,22 +13,26 @@ namespace pym {
 
 class SHIFTSELECT_EXPORT PYMShiftSelect : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(qint16 AktuelleMaschine READ AktuelleMaschine WRITE setAktuelleMaschine)
+  Q_PROPERTY(int AktuelleMaschine READ AktuelleMaschine WRITE setAktuelleMaschine)
   Q_PROPERTY(QString MaschinenBezeichnung READ MaschinenBezeichnung WRITE setMaschinenBezeichnung)
-  Q_PROPERTY(qint16 DatumFormat READ DatumFormat WRITE setDatumFormat)
+  Q_PROPERTY(int DatumFormat READ DatumFormat WRITE setDatumFormat)
   Q_PROPERTY(QString ArchivDir READ ArchivDir WRITE setArchivDir)
   Q_PROPERTY(QString ArchivAppendix READ ArchivAppendix WRITE setArchivAppendix)
-  Q_PROPERTY(bool Init READ Init WRITE setInit)
-  Q_PROPERTY(bool Start READ Start WRITE setStart)
+  // Actions, not settings: a form neither shows nor saves them, so the host sets them in order
+  // after the form has set the rest.
+  Q_PROPERTY(bool Init READ Init WRITE setInit DESIGNABLE false STORED false)
+  Q_PROPERTY(bool Start READ Start WRITE setStart DESIGNABLE false STORED false)
   Q_PROPERTY(QString DatumStr READ DatumStr WRITE setDatumStr)
 
  public:
   explicit PYMShiftSelect(QWidget* parent = nullptr);
   ~PYMShiftSelect() override;
 
-  void setAktuelleMaschine(qint16 v);
+  // The 16-bit properties take any int: a value outside -32768..32767 is reported as Overflow under
+  // the setter's name and the stored value stays.
+  void setAktuelleMaschine(int v);
   void setMaschinenBezeichnung(const QString& v);
-  void setDatumFormat(qint16 v);
+  void setDatumFormat(int v);
   void setArchivDir(const QString& v);
   void setArchivAppendix(const QString& v);
   // Runs the whole initialisation whatever the value: layout for the panel, pictures, archive scan.
@@ -41,9 +45,9 @@ class SHIFTSELECT_EXPORT PYMShiftSelect : public QWidget {
 
   // The stored values (the configuration properties are write-only for a host; these serve the
   // Qt property system and inspection).
-  qint16 AktuelleMaschine() const;
+  int AktuelleMaschine() const;
   QString MaschinenBezeichnung() const;
-  qint16 DatumFormat() const;
+  int DatumFormat() const;
   QString ArchivDir() const;
   QString ArchivAppendix() const;
   bool Init() const;
@@ -51,6 +55,11 @@ class SHIFTSELECT_EXPORT PYMShiftSelect : public QWidget {
   QString DatumStr() const;
   // The folder number of the shift entry tapped last ("" for one of the archive folder).
   QString ErgebnisOrdner() const;
+
+  // For a form designer (the Qt Designer plugin calls it): draws the current month as Init and
+  // Start will, from the pictures alone, without reading the archive and without changing a
+  // property. The size stays the designer's; a later Init and Start run as usual.
+  void Vorschau();
 
   // The laid-out size once Init has run; the size policy is Fixed.
   QSize sizeHint() const override;

@@ -7,6 +7,7 @@
 #include "platform/quick/QuickFabrik.h"
 #include "shell/Standarddienste.h"
 #include "shell/Steuerelement.h"
+#include "shell/quick/QuickZugang.h"
 
 namespace pym {
 
@@ -29,6 +30,8 @@ QuickShiftSelect::QuickShiftSelect(QQuickItem* parent)
       flaeche_(new QuickBildfeld(this)),
       s_(std::make_unique<Steuerelement>(*fabrik_, *flaeche_)) {
   s_->Ergebnis = [this](std::string* mitglied) { melden(mitglied); };
+  zugang_ = std::make_unique<QuickZugang>(*this, *s_);
+  ZugangEinrichten(*zugang_);
   s_->f.eintragen();
   // A click gives the focus; the selected key is the cursor, so nothing else shows it.
   setActiveFocusOnTab(true);
@@ -48,10 +51,12 @@ void QuickShiftSelect::keyPressEvent(QKeyEvent* e) {
     return;
   }
   e->accept();
+  const QPointer<QuickShiftSelect> selbst(this);
   aktion();
+  if (selbst) ZugangMelden(*selbst->zugang_);
 }
 
-QuickShiftSelect::~QuickShiftSelect() = default;
+QuickShiftSelect::~QuickShiftSelect() { ZugangBeenden(*zugang_); }
 
 // The handler sees the member's text as `datumStr`; what it assigns replaces the member after OK.
 // A handler that destroyed the item ends it all.
@@ -98,11 +103,13 @@ bool QuickShiftSelect::init() const { return s_->InitGet(); }
 void QuickShiftSelect::setInit(bool v) {
   s_->InitLet(v);
   setImplicitSize(flaeche_->QQuickItem::width(), flaeche_->QQuickItem::height());
+  ZugangMelden(*zugang_);
   emit geaendert();
 }
 bool QuickShiftSelect::start() const { return s_->StartGet(); }
 void QuickShiftSelect::setStart(bool v) {
   s_->StartLet(v);
+  ZugangMelden(*zugang_);
   emit geaendert();
 }
 QString QuickShiftSelect::datumStr() const {

@@ -16,6 +16,7 @@ namespace pym {
 
 class QuickBildfeld;
 class QuickFabrik;
+class QuickZugang;
 class Steuerelement;
 
 class QuickShiftSelect : public QQuickItem {
@@ -79,6 +80,7 @@ class QuickShiftSelect : public QQuickItem {
   std::unique_ptr<QuickFabrik> fabrik_;
   QuickBildfeld* flaeche_;
   std::unique_ptr<Steuerelement> s_;
+  std::unique_ptr<QuickZugang> zugang_;
   // While a handler of ergebnisGemeldet runs: the event's string.
   QString* argument_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "platform/qt/QtMeldung.h"
 #include "shell/Standarddienste.h"
 #include "shell/widgets/Teile.h"
-#include "shell/widgets/Zugaenglichkeit.h"
+#include "shell/Zugaenglichkeit.h"
 
 namespace pym {
 
@@ -47,19 +47,19 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
     if (argument != vorher) *mitglied = std8(argument);
     emit selbst->ErgebnisGemeldet(argument);
   };
-  ZugangEinrichten(*this, t_->s.f.o);
+  ZugangEinrichten(t_->zugang);
   t_->s.f.eintragen();
   // Click and Tab give the focus; the selected key is the cursor, so nothing else shows it.
   setFocusPolicy(Qt::StrongFocus);
 }
 
-PYMShiftSelect::~PYMShiftSelect() { ZugangBeenden(*this); }
+PYMShiftSelect::~PYMShiftSelect() { ZugangBeenden(t_->zugang); }
 
-void PYMShiftSelect::setAktuelleMaschine(qint16 v) { t_->s.AktuelleMaschineLet(v); }
+void PYMShiftSelect::setAktuelleMaschine(int v) { t_->s.AktuelleMaschineLet(v); }
 void PYMShiftSelect::setMaschinenBezeichnung(const QString& v) {
   t_->s.MaschinenBezeichnungLet(std8(v));
 }
-void PYMShiftSelect::setDatumFormat(qint16 v) { t_->s.DatumFormatLet(v); }
+void PYMShiftSelect::setDatumFormat(int v) { t_->s.DatumFormatLet(v); }
 void PYMShiftSelect::setArchivDir(const QString& v) { t_->s.ArchivDirLet(std8(v)); }
 void PYMShiftSelect::setArchivAppendix(const QString& v) { t_->s.ArchivAppendixLet(std8(v)); }
 void PYMShiftSelect::setDatumStr(const QString& v) { t_->s.DatumStrLet(std8(v)); }
@@ -67,15 +67,17 @@ void PYMShiftSelect::setDatumStr(const QString& v) { t_->s.DatumStrLet(std8(v));
 void PYMShiftSelect::setInit(bool v) {
   t_->s.InitLet(v);
   setFixedSize(t_->flaeche.size());
-  ZugangMelden(*this);
+  ZugangMelden(t_->zugang);
 }
+
+void PYMShiftSelect::Vorschau() { t_->s.Vorschau(); }
 
 QSize PYMShiftSelect::sizeHint() const { return t_->flaeche.size(); }
 QSize PYMShiftSelect::minimumSizeHint() const { return t_->flaeche.size(); }
 
 void PYMShiftSelect::setStart(bool v) {
   t_->s.StartLet(v);
-  ZugangMelden(*this);
+  ZugangMelden(t_->zugang);
 }
 
 void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
@@ -87,16 +89,12 @@ void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
   e->accept();
   const QPointer<PYMShiftSelect> selbst(this);
   aktion();
-  if (selbst) ZugangMelden(*selbst);
+  if (selbst) ZugangMelden(selbst->t_->zugang);
 }
 
-qint16 PYMShiftSelect::AktuelleMaschine() const {
-  return static_cast<qint16>(t_->s.e.AktuelleMaschine.wert());
-}
+int PYMShiftSelect::AktuelleMaschine() const { return t_->s.e.AktuelleMaschine.wert(); }
 QString PYMShiftSelect::MaschinenBezeichnung() const { return qt8(t_->s.e.MaschinenBezeichnung); }
-qint16 PYMShiftSelect::DatumFormat() const {
-  return static_cast<qint16>(t_->s.e.DatumFormat.wert());
-}
+int PYMShiftSelect::DatumFormat() const { return t_->s.e.DatumFormat.wert(); }
 QString PYMShiftSelect::ArchivDir() const { return qt8(t_->s.e.ArchivDir); }
 QString PYMShiftSelect::ArchivAppendix() const { return qt8(t_->s.e.ArchivAppendix); }
 bool PYMShiftSelect::Init() const { return t_->s.InitGet(); }

@@ -5,6 +5,7 @@
 #include "platform/qt/QtBildfeld.h"
 #include "platform/qt/QtFabrik.h"
 #include "shell/Steuerelement.h"
+#include "shell/widgets/WidgetZugang.h"
 
 namespace pym {
 
@@ -12,10 +13,11 @@ struct PYMShiftSelect::Teile {
   // The surface is a child of the control and the parent of every other child object; Qt deletes
   // it with the control.
   explicit Teile(PYMShiftSelect& steuerelement)
-      : flaeche(*new QtBildfeld(&steuerelement)), s(fabrik, flaeche) {}
+      : flaeche(*new QtBildfeld(&steuerelement)), s(fabrik, flaeche), zugang(steuerelement, s) {}
   QtFabrik fabrik;
   QtBildfeld& flaeche;
   Steuerelement s;
+  WidgetZugang zugang;
 };
 
 }  // namespace pym

@@ -7,10 +7,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "app/QuickDaneben.h"
 #include "app/Zustand.h"
 #include "shell/Steuerelement.h"
-#include "shell/quick/QuickShiftSelect.h"
-#include "support/Panel.h"
 
 namespace pym {
 namespace {
@@ -21,21 +20,11 @@ class QuickTouch : public ::testing::Test {
     // Qt Quick hands touch moves on once per rendered frame; offscreen, with no frames between the
     // test's moves, it would merge them: here the face takes each move as it comes.
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     p.schicht(0, "200524", "01", "Frueh;06:00:00;14:00:00;");
     p.schicht(3, "200524", "02", "Spaet;14:00:00;22:00:00;");
     p.schicht(0, "100424", "01");
     p.initUndStart();
-    fenster.resize(1200, 800);
-    quick = new QuickShiftSelect(fenster.contentItem());
-    quick->setMaschinenBezeichnung(QStringLiteral("X7"));
-    quick->setArchivAppendix(QStringLiteral("S"));
-    quick->setArchivDir(QString::fromStdString((p.wurzel / "Archiv").string()));
-    quick->setDatumFormat(1);
-    quick->setInit(true);
-    quick->setStart(true);
-    fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    quick = QuickDaneben(fenster, p);
   }
 
   std::string beide() {

@@ -1,6 +1,6 @@
 // The same scripts on both faces of the panel program: the Qt Quick face (software scene graph,
-// offscreen) must print the same Ergebnis and state lines as the QWidget face and show the control
-// pixel for pixel alike at every picture the script takes.
+// offscreen) must print the same Ergebnis, state and accessibility-tree lines as the QWidget face
+// and show the control pixel for pixel alike at every picture the script takes.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -36,8 +36,8 @@ const std::string kWisch = ziehen(420, 300, -30, 10);
 
 const std::string kSkripte[] = {
     // 0: open, tap a day and a shift, OK
-    "set Init true\nset Start true\nstate\nshot BILD1\nday 1 10\nshift 2\nstate\nshot BILD2\n"
-    "click ok\nclick esc\nstate\n",
+    "accessible\nset Init true\nset Start true\nstate\naccessible\nshot BILD1\nday 1 10\nshift 2\n"
+    "state\naccessible\nshot BILD2\nclick ok\nclick esc\nstate\naccessible\n",
     // 1: a slow drag that follows the finger, then its release
     "set Init true\nset Start true\n" + kLangsam + "shot BILD1\nstate\nsettle\nstate\nshot BILD2\n",
     // 2: a flick, pictured in mid-glide and at rest
@@ -45,13 +45,13 @@ const std::string kSkripte[] = {
     "state\nshot BILD2\n",
     // 3: paging with the back and forward keys, in motion and at rest
     "set Init true\nset Start true\nclick zurueck 100\nwait 40\nshot BILD1\nsettle\n"
-    "click zurueck 200\nsettle\nclick vor 300\nsettle\nstate\nshot BILD2\n",
+    "click zurueck 200\nsettle\naccessible\nclick vor 300\nsettle\nstate\naccessible\nshot BILD2\n",
     // 4: the display language changes while a day is shown
-    "set Init true\nset Start true\nday 1 10\nlang de\nstate\nshot BILD1\nlang ar\nstate\n"
-    "shot BILD2\n",
+    "set Init true\nset Start true\nday 1 10\nlang de\nstate\naccessible\nshot BILD1\nlang ar\n"
+    "state\naccessible\nshot BILD2\n",
     // 5: the keyboard: cursor, a shift by its number, a page back, Return
-    "set Init true\nset Start true\nday 1 10\nkey Right\nkey Down\nkey 1\nstate\nshot BILD1\n"
-    "key PageUp\nsettle\nkey Return\nstate\nshot BILD2\n",
+    "set Init true\nset Start true\nday 1 10\nkey Right\nkey Down\nkey 1\nstate\naccessible\n"
+    "shot BILD1\nkey PageUp\nsettle\nkey Return\nstate\naccessible\nshot BILD2\n",
 };
 
 const Fall kFaelle[] = {
@@ -139,6 +139,9 @@ TEST_P(BothFaces, GiveTheSameLinesAndTheSamePixels) {
   ASSERT_EQ(w.status, 0) << w.fehler.toStdString();
   ASSERT_EQ(q.status, 0) << q.fehler.toStdString();
   EXPECT_TRUE(w.aus.contains(QStringLiteral("state {"))) << w.aus.toStdString();
+  if (std::string(f.skript).find("accessible") != std::string::npos) {
+    EXPECT_TRUE(w.aus.contains(QStringLiteral("accessible {"))) << w.aus.toStdString();
+  }
   EXPECT_EQ(q.aus.toStdString(), w.aus.toStdString());
   for (int i = 0; i < f.bilder; ++i) {
     const QImage& a = w.bilder[static_cast<std::size_t>(i)];

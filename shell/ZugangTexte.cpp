@@ -1,4 +1,4 @@
-#include "shell/widgets/ZugangTexte.h"
+#include "shell/ZugangTexte.h"
 
 #include <string>
 

@@ -4,15 +4,14 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
-#include "shell/widgets/Innen.h"
-#include "shell/widgets/Zugaenglichkeit.h"
-#include "shell/widgets/ZugangTeile.h"
+#include "shell/Steuerelement.h"
+#include "shell/Zugaenglichkeit.h"
+#include "shell/ZugangTeile.h"
 
 namespace pym {
 
@@ -32,10 +31,10 @@ struct Anblick {
   bool operator==(const Anblick&) const = default;
 };
 
-Anblick ansehen(const PYMShiftSelect& s) {
+Anblick ansehen(const Zugangsgesicht& g) {
   Anblick a;
-  const Oberflaeche& o = Innen::oberflaeche(s);
-  const Kalender& k = Innen::kalender(s);
+  const Oberflaeche& o = g.kern().f.o;
+  const Kalender& k = g.kern().k;
   if (o.DatumInd != nullptr) a.datum = QString::fromStdString(o.DatumInd->angezeigt());
   a.seite = k.raster.GewaehlteSeite.wert();
   a.taste = k.raster.GewaehlteTaste.wert();
@@ -45,11 +44,11 @@ Anblick ansehen(const PYMShiftSelect& s) {
     a.eintraege.append(QString::fromStdString(o.ZeitInd(i).angezeigt()));
     if (o.ZeitInd(i).backColor() == kHellblau) a.markiert |= 1 << i;
   }
-  a.fokus = s.hasFocus();
+  a.fokus = g.fokus();
   bool gebaut = k.e.Init && k.e.Start && !k.e.Beendet;
   for (int i = 0; i < 6; ++i) gebaut = gebaut && k.monate.Monate[i].Erstellt;
   if (gebaut) {
-    a.tastenseite = Tastenseite(Innen::bewegung(s)).wert();
+    a.tastenseite = Tastenseite(g.kern().b).wert();
     const Int16 index = Int16(a.tastenseite) * Int16(100);
     if (a.tastenseite >= 1) {
       a.vorAktiv = o.TasteVor(index).enabled();
@@ -73,38 +72,38 @@ void zustandSenden(QAccessibleInterface* iface, QAccessible::State geaendert) {
 
 class Melder : public QObject {
  public:
-  explicit Melder(PYMShiftSelect& s) : QObject(&s), s_(s) {
+  explicit Melder(Zugangsgesicht& g) : QObject(g.objekt()), g_(g) {
     setObjectName(kMelderName);
-    s.installEventFilter(this);
+    g.objekt()->installEventFilter(this);
   }
 
   void melden() {
     // The view is kept also while no tool listens, so the first change a new listener sees is
     // reported against what was there before it.
-    const Anblick jetzt = ansehen(s_);
+    const Anblick jetzt = ansehen(g_);
     const Anblick vorher = letzter_;
     letzter_ = jetzt;
     if (jetzt == vorher || !QAccessible::isActive()) return;
 
-    QAccessibleInterface* st = SteuerelementZugang(s_);
+    QAccessibleInterface* st = SteuerelementZugang(g_);
     if (jetzt.tastenseite != vorher.tastenseite || jetzt.vorAktiv != vorher.vorAktiv ||
         jetzt.zurueckAktiv != vorher.zurueckAktiv)
       senden(st, QAccessible::ObjectReorder);
     if (jetzt.datum != vorher.datum) senden(st, QAccessible::NameChanged);
-    QAccessibleInterface* zelle = ZelleZugang(s_, jetzt.seite, jetzt.taste);
+    QAccessibleInterface* zelle = ZelleZugang(g_, jetzt.seite, jetzt.taste);
     if (jetzt.seite != vorher.seite || jetzt.taste != vorher.taste) {
-      QAccessibleInterface* alt = ZelleZugang(s_, vorher.seite, vorher.taste);
+      QAccessibleInterface* alt = ZelleZugang(g_, vorher.seite, vorher.taste);
       if (alt != nullptr) senden(alt, QAccessible::SelectionRemove);
       senden(zelle, QAccessible::Selection);
     }
     if (jetzt.fokus && (!vorher.fokus || jetzt.seite != vorher.seite || jetzt.taste != vorher.taste))
       senden(zelle != nullptr ? zelle : st, QAccessible::Focus);
-    if (jetzt.ok != vorher.ok && Innen::oberflaeche(s_).TasteOK != nullptr) {
+    if (jetzt.ok != vorher.ok && g_.kern().f.o.TasteOK != nullptr) {
       QAccessible::State disabled;
       disabled.disabled = true;
-      zustandSenden(ObjektZugang(dynamic_cast<QWidget*>(Innen::oberflaeche(s_).TasteOK)), disabled);
+      zustandSenden(ObjektZugang(dynamic_cast<QObject*>(g_.kern().f.o.TasteOK)), disabled);
     }
-    QAccessibleInterface* liste = ListeZugang(s_);
+    QAccessibleInterface* liste = ListeZugang(g_);
     if (jetzt.eintraege != vorher.eintraege) senden(liste, QAccessible::ObjectReorder);
     if (jetzt.markiert != vorher.markiert) senden(liste, QAccessible::Selection);
   }
@@ -112,39 +111,43 @@ class Melder : public QObject {
  protected:
   bool eventFilter(QObject* objekt, QEvent* e) override {
     // Qt has already moved the focus when these arrive.
-    if (objekt == &s_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) melden();
+    if (objekt == g_.objekt() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+      melden();
     return false;
   }
 
  private:
-  PYMShiftSelect& s_;
+  Zugangsgesicht& g_;
   Anblick letzter_;
 };
 
 // Runs the handler, then the comparison, unless the handler's work ended the control (a host's
 // Ergebnis slot may delete it).
 template <class... A>
-std::function<void(A...)> gefolgt(PYMShiftSelect& s, std::function<void(A...)> handler) {
+std::function<void(A...)> gefolgt(Zugangsgesicht& gesicht, std::function<void(A...)> handler) {
   if (!handler) return handler;
-  QPointer<PYMShiftSelect> g(&s);
-  return [g, handler](A... a) {
+  Zugangsgesicht* g = &gesicht;
+  QPointer<QObject> objekt(gesicht.objekt());
+  return [g, objekt, handler](A... a) {
     // Copies on the stack: the handler may delete the element that holds this very function.
-    const QPointer<PYMShiftSelect> wache = g;
+    const QPointer<QObject> wache = objekt;
+    Zugangsgesicht* const gesicht = g;
     const std::function<void(A...)> h = handler;
     h(a...);
-    if (wache) ZugangMelden(*wache);
+    if (wache) ZugangMelden(*gesicht);
   };
 }
 
 }  // namespace
 
-void ZugangEinrichten(PYMShiftSelect& s, Oberflaeche& o) {
-  static const bool eingerichtet = [] {
-    QAccessible::installFactory(fabrik);
-    return true;
-  }();
-  (void)eingerichtet;
+void ZugangEinrichten(Zugangsgesicht& s) {
+  // Ahead of the toolkit's own factories (Qt Quick installs its factory when its module loads),
+  // which are asked after the one installed last.
+  QAccessible::removeFactory(fabrik);
+  QAccessible::installFactory(fabrik);
+  GesichtAnmelden(s);
   new Melder(s);
+  Oberflaeche& o = s.kern().f.o;
 
   auto weiter = [](auto& feld, Zugangsart art, auto wickeln) {
     auto vorher = feld.beimLaden;
@@ -170,16 +173,20 @@ void ZugangEinrichten(PYMShiftSelect& s, Oberflaeche& o) {
 
 namespace {
 
-Melder* melderVon(PYMShiftSelect& s) {
-  return dynamic_cast<Melder*>(s.findChild<QObject*>(kMelderName, Qt::FindDirectChildrenOnly));
+Melder* melderVon(Zugangsgesicht& g) {
+  return dynamic_cast<Melder*>(
+      g.objekt()->findChild<QObject*>(kMelderName, Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace
 
-void ZugangMelden(PYMShiftSelect& s) {
-  if (Melder* m = melderVon(s)) m->melden();
+void ZugangMelden(Zugangsgesicht& g) {
+  if (Melder* m = melderVon(g)) m->melden();
 }
 
-void ZugangBeenden(PYMShiftSelect& s) { delete melderVon(s); }
+void ZugangBeenden(Zugangsgesicht& g) {
+  delete melderVon(g);
+  GesichtAbmelden(g);
+}
 
 }  // namespace pym

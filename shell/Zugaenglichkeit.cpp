@@ -1,11 +1,14 @@
 // The accessibility interfaces of the control and its parts, and the factory that hands them to Qt.
 // Every action goes through the same handlers the pointer reaches, and every text comes from the
-// text store in the display language.
-#include <QAccessibleWidget>
+// text store in the display language. The faces differ only in what Zugangsgesicht answers, so
+// both give the same tree.
+#include <QAccessibleObject>
+#include <QCoreApplication>
 #include <QPointer>
-#include <QWidget>
 #include <QWindow>
 #include <array>
+#include <functional>
+#include <map>
 
 #include "archive/TagesSchluessel.h"
 #include "calendar/Antippen.h"
@@ -14,10 +17,10 @@
 #include "platform/Dienste.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
-#include "shell/widgets/Innen.h"
-#include "shell/widgets/Zugaenglichkeit.h"
-#include "shell/widgets/ZugangTeile.h"
-#include "shell/widgets/ZugangTexte.h"
+#include "shell/Steuerelement.h"
+#include "shell/Zugaenglichkeit.h"
+#include "shell/ZugangTeile.h"
+#include "shell/ZugangTexte.h"
 
 namespace pym {
 
@@ -30,11 +33,23 @@ constexpr int kEintraege = 9;
 const char* const kArt = "pymZugang";
 const char* const kIndex = "pymIndex";
 
-QWidget* alsWidget(Objekt* objekt) { return dynamic_cast<QWidget*>(objekt); }
+QObject* alsObjekt(Objekt* objekt) { return dynamic_cast<QObject*>(objekt); }
 
-PYMShiftSelect* steuerelementVon(QObject* o) {
+std::map<const QObject*, Zugangsgesicht*>& gesichter() {
+  static std::map<const QObject*, Zugangsgesicht*> g;
+  return g;
+}
+
+// The face of a face's Qt object, null once it has gone.
+Zugangsgesicht* gesichtVon(const QObject* o) {
+  const auto i = gesichter().find(o);
+  return i != gesichter().end() ? i->second : nullptr;
+}
+
+// The Qt object of the face that holds a child object.
+QObject* gesichtsobjektVon(QObject* o) {
   for (; o != nullptr; o = o->parent())
-    if (auto* s = qobject_cast<PYMShiftSelect*>(o)) return s;
+    if (gesichtVon(o) != nullptr) return o;
   return nullptr;
 }
 
@@ -42,8 +57,8 @@ QAccessibleInterface* zugang(QObject* o) {
   return o != nullptr ? QAccessible::queryAccessibleInterface(o) : nullptr;
 }
 
-bool seitenGebaut(const PYMShiftSelect& s) {
-  const Kalender& k = Innen::kalender(s);
+bool seitenGebaut(const Steuerelement& s) {
+  const Kalender& k = s.k;
   if (!k.e.Init || !k.e.Start || k.e.Beendet) return false;
   for (int i = 0; i < kSeiten; ++i)
     if (!k.monate.Monate[i].Erstellt) return false;
@@ -60,35 +75,107 @@ QAccessible::Id anmelden(QAccessibleInterface* iface) {
   return QAccessible::registerAccessibleInterface(iface);
 }
 
+// What every part's interface shares, as Qt's widget interface gives it: the face it belongs to,
+// its window and place on the screen, and the states shown, enabled and focus.
+class Teil : public QAccessibleObject, public QAccessibleActionInterface {
+ public:
+  Teil(QObject* objekt, QObject* gesicht, QAccessible::Role rolle)
+      : QAccessibleObject(objekt), gesicht_(gesicht), rolle_(rolle) {}
+
+  bool isValid() const override {
+    return QAccessibleObject::isValid() && g() != nullptr && !g()->kern().e.Beendet;
+  }
+  QWindow* window() const override { return g() != nullptr ? g()->fenster() : nullptr; }
+  QRect rect() const override {
+    if (g() == nullptr) return {};
+    return QRect(g()->aufBildschirm(object(), QPoint(0, 0)), g()->groesse(object()));
+  }
+  QAccessible::Role role() const override { return rolle_; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    if (g() == nullptr) {
+      st.invalid = true;
+      return st;
+    }
+    st.invisible = !g()->gezeigt(object());
+    st.disabled = !g()->aktiv(object());
+    return st;
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  // QAccessibleActionInterface: none unless the part has one.
+  QStringList actionNames() const override { return {}; }
+  void doAction(const QString&) override {}
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ protected:
+  Zugangsgesicht* g() const { return gesichtVon(gesicht_); }
+  Steuerelement& kern() const { return g()->kern(); }
+  QObject* gesicht() const { return gesicht_; }
+  // Runs a part's action and reports what it changed, unless it ended the control.
+  void handeln(const std::function<void()>& aktion) const {
+    const QPointer<QObject> wache = gesicht_;
+    aktion();
+    if (Zugangsgesicht* n = gesichtVon(wache)) ZugangMelden(*n);
+  }
+
+ private:
+  QPointer<QObject> gesicht_;
+  QAccessible::Role rolle_;
+};
+
 // --- a day key --------------------------------------------------------------------------------
 
 struct Tagesdatum {
   int tag = 0, monat = 0, jahr = 0;
 };
 
-class Zelle : public QAccessibleInterface,
-              public QAccessibleTableCellInterface,
-              public QAccessibleActionInterface {
+// A node that stands for no Qt object of its own (a day key, the day list): its face, its window,
+// no relations, read-only text.
+class Ohneobjekt : public QAccessibleInterface {
  public:
-  Zelle(PYMShiftSelect* s, QWidget* seitenWidget, int seite, int taste)
-      : s_(s), seitenWidget_(seitenWidget), seite_(seite), taste_(taste) {}
+  explicit Ohneobjekt(QObject* gesicht) : gesicht_(gesicht) {}
 
-  bool isValid() const override { return s_ && seitenWidget_ && !Innen::beendet(*s_); }
+  bool isValid() const override { return g() != nullptr && !kern().e.Beendet; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return s_ ? s_->window()->windowHandle() : nullptr;
-  }
+  QWindow* window() const override { return g() != nullptr ? g()->fenster() : nullptr; }
   QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation) const override {
     return {};
   }
   QAccessibleInterface* focusChild() const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  Zugangsgesicht* g() const { return gesichtVon(gesicht_); }
+  Steuerelement& kern() const { return g()->kern(); }
+  QObject* gesicht() const { return gesicht_; }
+
+ private:
+  QPointer<QObject> gesicht_;
+};
+
+class Zelle : public Ohneobjekt,
+              public QAccessibleTableCellInterface,
+              public QAccessibleActionInterface {
+ public:
+  Zelle(QObject* gesicht, QObject* seitenObjekt, int seite, int taste)
+      : Ohneobjekt(gesicht), seitenObjekt_(seitenObjekt), seite_(seite), taste_(taste) {}
+
+  bool isValid() const override { return Ohneobjekt::isValid() && seitenObjekt_; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return zugang(seitenWidget_); }
+  QAccessibleInterface* parent() const override { return zugang(seitenObjekt_); }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  void setText(QAccessible::Text, const QString&) override {}
   QAccessible::Role role() const override { return QAccessible::Cell; }
 
   QString text(QAccessible::Text t) const override {
@@ -103,11 +190,11 @@ class Zelle : public QAccessibleInterface,
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const TastenRechteck r = Innen::kalender(*s_).raster.rechteck(taste_);
+    const TastenRechteck r = kern().k.raster.rechteck(taste_);
     const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
     const QPoint a(qRound(r.x1.wert() / px), qRound(r.y1.wert() / py));
     const QPoint b(qRound(r.x2.wert() / px), qRound(r.y2.wert() / py));
-    return QRect(seitenWidget_->mapToGlobal(a), seitenWidget_->mapToGlobal(b));
+    return QRect(g()->aufBildschirm(seitenObjekt_, a), g()->aufBildschirm(seitenObjekt_, b));
   }
 
   QAccessible::State state() const override {
@@ -119,7 +206,7 @@ class Zelle : public QAccessibleInterface,
     st.selectable = true;
     st.focusable = true;
     st.selected = isSelected();
-    st.focused = st.selected && s_->hasFocus();
+    st.focused = st.selected && g()->fokus();
     st.disabled = !verfuegbar();
     return st;
   }
@@ -139,7 +226,7 @@ class Zelle : public QAccessibleInterface,
   int rowIndex() const override { return (taste_ - 1) / kSpalten; }
   bool isSelected() const override {
     if (!isValid()) return false;
-    const TastenRaster& r = Innen::kalender(*s_).raster;
+    const TastenRaster& r = kern().k.raster;
     return r.GewaehlteSeite == seite_ && r.GewaehlteTaste == taste_;
   }
   QAccessibleInterface* table() const override { return parent(); }
@@ -150,16 +237,16 @@ class Zelle : public QAccessibleInterface,
   }
   void doAction(const QString& name) override {
     if (name != pressAction() || !isValid() || !verfuegbar()) return;
-    QPointer<PYMShiftSelect> s = s_;
-    TagAntippen(Innen::kalender(*s), seite_, taste_);
-    if (s) ZugangMelden(*s);
+    const QPointer<QObject> wache = gesicht();
+    TagAntippen(kern().k, seite_, taste_);
+    if (Zugangsgesicht* n = gesichtVon(wache)) ZugangMelden(*n);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
   // The day the key shows: its own month's, or the neighbouring month's in the first and last rows.
   Tagesdatum datum() const {
-    const MonatInfo& m = Innen::kalender(*s_).monate.Monate[seite_ - 1];
+    const MonatInfo& m = kern().k.monate.Monate[seite_ - 1];
     if (taste_ > m.Anzahl) return {};
     Tagesdatum d{m.Tag[taste_ - 1].wert(), m.Monat.wert(), m.Jahr.wert()};
     if (m.Status[taste_ - 1] == TagesStatus::Nachbarmonat) {
@@ -171,7 +258,7 @@ class Zelle : public QAccessibleInterface,
     return d;
   }
   int schichten(const Tagesdatum& d) const {
-    const SchichtTabelle& t = Innen::kalender(*s_).schichten;
+    const SchichtTabelle& t = kern().k.schichten;
     const std::string schluessel = TagesSchluessel(d.jahr - 2000, d.monat, d.tag);
     int n = 0;
     for (int i = 0; i < t.SchichtAnzahl; ++i)
@@ -181,34 +268,33 @@ class Zelle : public QAccessibleInterface,
   // A key does something when tapped: its own month's days, and the neighbouring month's days
   // except beyond the oldest and newest page, where the paging keys are greyed too.
   bool verfuegbar() const {
-    const MonatInfo& m = Innen::kalender(*s_).monate.Monate[seite_ - 1];
+    const MonatInfo& m = kern().k.monate.Monate[seite_ - 1];
     if (taste_ > m.Anzahl) return false;
     if (m.Status[taste_ - 1] != TagesStatus::Nachbarmonat) return true;
     return taste_ <= kSpalten ? seite_ < kSeiten : seite_ > 1;
   }
 
-  QPointer<PYMShiftSelect> s_;
-  QPointer<QWidget> seitenWidget_;
+  QPointer<QObject> seitenObjekt_;
   int seite_, taste_;
 };
 
 // --- a month page -----------------------------------------------------------------------------
 
-class Seite : public QAccessibleWidget, public QAccessibleTableInterface {
+class Seite : public Teil, public QAccessibleTableInterface {
  public:
-  Seite(QWidget* w, PYMShiftSelect* s, int seite)
-      : QAccessibleWidget(w, QAccessible::Table), s_(s), seite_(seite) {}
+  Seite(QObject* objekt, QObject* gesicht, int seite)
+      : Teil(objekt, gesicht, QAccessible::Table), seite_(seite) {}
   ~Seite() override {
     for (QAccessible::Id id : zellen_) freigeben(id);
   }
 
-  QAccessibleInterface* parent() const override { return s_ ? SteuerelementZugang(*s_) : nullptr; }
+  QAccessibleInterface* parent() const override { return g() ? SteuerelementZugang(*g()) : nullptr; }
   int childCount() const override { return kTasten; }
   QAccessibleInterface* child(int i) const override {
-    if (i < 0 || i >= kTasten || !s_) return nullptr;
+    if (i < 0 || i >= kTasten || !g()) return nullptr;
     QAccessibleInterface* z = QAccessible::accessibleInterface(zellen_[i]);
     if (z == nullptr) {
-      z = new Zelle(s_, widget(), seite_, i + 1);
+      z = new Zelle(gesicht(), object(), seite_, i + 1);
       zellen_[i] = anmelden(z);
     }
     return z;
@@ -224,13 +310,13 @@ class Seite : public QAccessibleWidget, public QAccessibleTableInterface {
     return nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !s_ || !seitenGebaut(*s_)) return QAccessibleWidget::text(t);
-    const MonatInfo& m = Innen::kalender(*s_).monate.Monate[seite_ - 1];
+    if (t != QAccessible::Name || !g() || !seitenGebaut(kern())) return {};
+    const MonatInfo& m = kern().k.monate.Monate[seite_ - 1];
     return Zugangstext(Zugangswort::Seite).arg(Monatsname(m.Monat.wert()), QString::number(m.Jahr.wert()));
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(t);
+    return Teil::interface_cast(t);
   }
 
   // QAccessibleTableInterface
@@ -242,8 +328,8 @@ class Seite : public QAccessibleWidget, public QAccessibleTableInterface {
   }
   int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
-    if (!s_) return {};
-    const TastenRaster& r = Innen::kalender(*s_).raster;
+    if (!g()) return {};
+    const TastenRaster& r = kern().k.raster;
     if (r.GewaehlteSeite != seite_ || r.GewaehlteTaste < 1 || r.GewaehlteTaste > kTasten) return {};
     return {child(r.GewaehlteTaste.wert() - 1)};
   }
@@ -264,31 +350,22 @@ class Seite : public QAccessibleWidget, public QAccessibleTableInterface {
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  QPointer<PYMShiftSelect> s_;
   int seite_;
   mutable std::array<QAccessible::Id, kTasten> zellen_{};
 };
 
 // --- the day list and its entries ---------------------------------------------------------------
 
-class Liste : public QAccessibleInterface {
+class Liste : public Ohneobjekt {
  public:
-  explicit Liste(PYMShiftSelect* s) : s_(s) {}
+  explicit Liste(QObject* gesicht) : Ohneobjekt(gesicht) {}
 
-  bool isValid() const override { return s_ && !Innen::beendet(*s_); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return s_ ? s_->window()->windowHandle() : nullptr; }
-  QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation) const override {
-    return {};
-  }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QAccessibleInterface* childAt(int x, int y) const override {
     for (QAccessibleInterface* k : kinder())
       if (k->rect().contains(x, y)) return k;
     return nullptr;
   }
-  QAccessibleInterface* parent() const override { return s_ ? SteuerelementZugang(*s_) : nullptr; }
+  QAccessibleInterface* parent() const override { return g() ? SteuerelementZugang(*g()) : nullptr; }
   QAccessibleInterface* child(int i) const override {
     const QList<QAccessibleInterface*> k = kinder();
     return i >= 0 && i < k.size() ? k[i] : nullptr;
@@ -300,7 +377,6 @@ class Liste : public QAccessibleInterface {
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? Zugangstext(Zugangswort::Tagesliste) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     QRect r;
     for (QAccessibleInterface* k : kinder()) r = r.united(k->rect());
@@ -319,60 +395,52 @@ class Liste : public QAccessibleInterface {
   QList<QAccessibleInterface*> kinder() const {
     QList<QAccessibleInterface*> k;
     if (!isValid()) return k;
-    const Oberflaeche& o = Innen::oberflaeche(*s_);
+    const Oberflaeche& o = kern().f.o;
     for (int i = 1; i <= kEintraege; ++i) {
       if (!o.ZeitInd.existiert(i)) continue;
       VWSIndex& e = o.ZeitInd(i);
       if (e.visible())
-        if (QAccessibleInterface* z = zugang(alsWidget(&e))) k.append(z);
+        if (QAccessibleInterface* z = zugang(alsObjekt(&e))) k.append(z);
     }
     return k;
   }
-  QPointer<PYMShiftSelect> s_;
 };
 
-class Eintrag : public QAccessibleWidget {
+class Eintrag : public Teil {
  public:
-  Eintrag(QWidget* w, PYMShiftSelect* s, int index)
-      : QAccessibleWidget(w, QAccessible::ListItem), s_(s), index_(index) {}
+  Eintrag(QObject* objekt, QObject* gesicht, int index)
+      : Teil(objekt, gesicht, QAccessible::ListItem), index_(index) {}
 
-  QAccessibleInterface* parent() const override { return s_ ? ListeZugang(*s_) : nullptr; }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return g() ? ListeZugang(*g()) : nullptr; }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !s_) return {};
+    if (t != QAccessible::Name || !g()) return {};
     return QString::fromStdString(eintrag().angezeigt());
   }
   QAccessible::State state() const override {
-    QAccessible::State st = QAccessibleWidget::state();
+    QAccessible::State st = Teil::state();
     st.selectable = true;
-    st.selected = s_ && eintrag().backColor() == kHellblau;
+    st.selected = g() && eintrag().backColor() == kHellblau;
     return st;
   }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& name) override {
-    if (name != pressAction() || !s_) return;
-    QPointer<PYMShiftSelect> s = s_;
-    EintragAntippen(Innen::kalender(*s), index_);
-    if (s) ZugangMelden(*s);
+    if (name != pressAction() || !g()) return;
+    handeln([this] { EintragAntippen(kern().k, index_); });
   }
 
  private:
-  VWSIndex& eintrag() const { return Innen::oberflaeche(*s_).ZeitInd(index_); }
-  QPointer<PYMShiftSelect> s_;
+  VWSIndex& eintrag() const { return kern().f.o.ZeitInd(index_); }
   int index_;
 };
 
 // --- the keys ---------------------------------------------------------------------------------
 
-class Knopf : public QAccessibleWidget {
+class Knopf : public Teil {
  public:
-  Knopf(QWidget* w, PYMShiftSelect* s, Zugangsart art)
-      : QAccessibleWidget(w, QAccessible::Button), s_(s), art_(art) {}
+  Knopf(QObject* objekt, QObject* gesicht, Zugangsart art)
+      : Teil(objekt, gesicht, QAccessible::Button), art_(art) {}
 
-  QAccessibleInterface* parent() const override { return s_ ? SteuerelementZugang(*s_) : nullptr; }
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return g() ? SteuerelementZugang(*g()) : nullptr; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
     switch (art_) {
@@ -383,7 +451,7 @@ class Knopf : public QAccessibleWidget {
     }
   }
   QAccessible::State state() const override {
-    QAccessible::State st = QAccessibleWidget::state();
+    QAccessible::State st = Teil::state();
     st.disabled = !aktiv();
     st.focusable = false;
     return st;
@@ -393,33 +461,50 @@ class Knopf : public QAccessibleWidget {
   }
   void doAction(const QString& name) override {
     if (name != pressAction() || !aktiv()) return;
-    QPointer<PYMShiftSelect> s = s_;
     // A copy: the host's Ergebnis slot may delete the control, and the key with it.
     const std::function<void()> click = taste()->Click;
-    if (click) click();
-    if (s) ZugangMelden(*s);
+    handeln([&click] {
+      if (click) click();
+    });
   }
 
  private:
-  Taste* taste() const { return dynamic_cast<Taste*>(widget()); }
-  bool aktiv() const { return s_ && taste() != nullptr && taste()->enabled(); }
-  QPointer<PYMShiftSelect> s_;
+  Taste* taste() const { return dynamic_cast<Taste*>(object()); }
+  bool aktiv() const { return g() && taste() != nullptr && taste()->enabled(); }
   Zugangsart art_;
 };
 
 // --- the control ------------------------------------------------------------------------------
 
-class SteuerelementKnoten : public QAccessibleWidget {
+class SteuerelementKnoten : public Teil {
  public:
-  explicit SteuerelementKnoten(PYMShiftSelect* s)
-      : QAccessibleWidget(s, QAccessible::Grouping), s_(s), liste_(anmelden(new Liste(s))) {}
+  explicit SteuerelementKnoten(QObject* gesicht)
+      : Teil(gesicht, gesicht, QAccessible::Grouping), liste_(anmelden(new Liste(gesicht))) {}
   ~SteuerelementKnoten() override { freigeben(liste_); }
 
   QAccessibleInterface* liste() const { return QAccessible::accessibleInterface(liste_); }
 
+  QAccessibleInterface* parent() const override {
+    QObject* halter = g() != nullptr ? g()->halter() : nullptr;
+    return zugang(halter != nullptr ? halter : QCoreApplication::instance());
+  }
+  // The control takes the focus by a click and by Tab.
+  QAccessible::State state() const override {
+    QAccessible::State st = Teil::state();
+    st.focusable = true;
+    st.focused = g() != nullptr && g()->fokus();
+    return st;
+  }
+  // What Qt's widget interface offers a widget that takes the focus.
+  QStringList actionNames() const override {
+    return g() != nullptr && g()->aktiv(object()) ? QStringList{setFocusAction()} : QStringList{};
+  }
+  void doAction(const QString& name) override {
+    if (name == setFocusAction() && g() != nullptr && g()->aktiv(object())) g()->fokussieren();
+  }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || !s_) return QAccessibleWidget::text(t);
-    const VWSIndex* d = Innen::oberflaeche(*s_).DatumInd;
+    if (t != QAccessible::Name || !g()) return {};
+    const VWSIndex* d = kern().f.o.DatumInd;
     const std::string datum = d != nullptr ? d->angezeigt() : std::string();
     return datum.empty() ? Zugangstext(Zugangswort::Kalender) : QString::fromStdString(datum);
   }
@@ -437,32 +522,30 @@ class SteuerelementKnoten : public QAccessibleWidget {
     return nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    if (!s_ || !s_->hasFocus()) return nullptr;
-    const TastenRaster& r = Innen::kalender(*s_).raster;
+    if (!g() || !g()->fokus()) return nullptr;
+    const TastenRaster& r = kern().k.raster;
     if (r.GewaehlteSeite < 1 || r.GewaehlteTaste < 1) return nullptr;
-    return ZelleZugang(*s_, r.GewaehlteSeite.wert(), r.GewaehlteTaste.wert());
+    return ZelleZugang(*g(), r.GewaehlteSeite.wert(), r.GewaehlteTaste.wert());
   }
 
  private:
   QList<QAccessibleInterface*> kinder() const {
     QList<QAccessibleInterface*> k;
-    if (!s_ || Innen::beendet(*s_)) return k;
-    const Oberflaeche& o = Innen::oberflaeche(*s_);
-    const Int16 seite = seitenGebaut(*s_) ? Tastenseite(Innen::bewegung(*s_)) : Int16(0);
+    if (!g() || kern().e.Beendet) return k;
+    const Oberflaeche& o = kern().f.o;
+    const Int16 seite = seitenGebaut(kern()) ? Tastenseite(kern().b) : Int16(0);
     if (seite >= 1) {
       const Int16 index = seite * Int16(100);
-      for (QObject* teil : {static_cast<QObject*>(alsWidget(&o.TasteZurueck(index))),
-                            static_cast<QObject*>(alsWidget(&o.KalenderPic(index))),
-                            static_cast<QObject*>(alsWidget(&o.TasteVor(index)))})
+      for (QObject* teil : {alsObjekt(&o.TasteZurueck(index)), alsObjekt(&o.KalenderPic(index)),
+                            alsObjekt(&o.TasteVor(index))})
         if (QAccessibleInterface* z = zugang(teil)) k.append(z);
     }
     k.append(liste());
     for (Taste* t : {o.TasteOK, o.TasteEsc})
-      if (QAccessibleInterface* z = zugang(alsWidget(t))) k.append(z);
+      if (QAccessibleInterface* z = zugang(alsObjekt(t))) k.append(z);
     return k;
   }
 
-  QPointer<PYMShiftSelect> s_;
   QAccessible::Id liste_;
 };
 
@@ -480,36 +563,39 @@ void ZugangMarkieren(QObject* objekt, Zugangsart art, int index) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
+void GesichtAnmelden(Zugangsgesicht& g) { gesichter()[g.objekt()] = &g; }
+void GesichtAbmelden(Zugangsgesicht& g) { gesichter().erase(g.objekt()); }
+
 QAccessibleInterface* fabrik(const QString&, QObject* objekt) {
-  if (auto* s = qobject_cast<PYMShiftSelect*>(objekt)) return new SteuerelementKnoten(s);
-  const QVariant art = objekt != nullptr ? objekt->property(kArt) : QVariant();
-  auto* w = qobject_cast<QWidget*>(objekt);
-  PYMShiftSelect* s = steuerelementVon(objekt);
-  if (!art.isValid() || w == nullptr || s == nullptr) return nullptr;
+  if (objekt == nullptr) return nullptr;
+  if (gesichtVon(objekt) != nullptr) return new SteuerelementKnoten(objekt);
+  const QVariant art = objekt->property(kArt);
+  QObject* gesicht = gesichtsobjektVon(objekt);
+  if (!art.isValid() || gesicht == nullptr) return nullptr;
   const int index = objekt->property(kIndex).toInt();
   switch (static_cast<Zugangsart>(art.toInt())) {
-    case Zugangsart::Seite: return new Seite(w, s, index / 100);
-    case Zugangsart::Eintrag: return new Eintrag(w, s, index);
+    case Zugangsart::Seite: return new Seite(objekt, gesicht, index / 100);
+    case Zugangsart::Eintrag: return new Eintrag(objekt, gesicht, index);
     case Zugangsart::Vor:
     case Zugangsart::Zurueck:
     case Zugangsart::Ok:
-    case Zugangsart::Esc: return new Knopf(w, s, static_cast<Zugangsart>(art.toInt()));
+    case Zugangsart::Esc: return new Knopf(objekt, gesicht, static_cast<Zugangsart>(art.toInt()));
   }
   return nullptr;
 }
 
-QAccessibleInterface* SteuerelementZugang(PYMShiftSelect& s) { return zugang(&s); }
+QAccessibleInterface* SteuerelementZugang(Zugangsgesicht& g) { return zugang(g.objekt()); }
 
-QAccessibleInterface* ZelleZugang(PYMShiftSelect& s, int seite, int taste) {
+QAccessibleInterface* ZelleZugang(Zugangsgesicht& g, int seite, int taste) {
   if (seite < 1 || seite > kSeiten || taste < 1 || taste > kTasten) return nullptr;
-  const Oberflaeche& o = Innen::oberflaeche(s);
+  const Oberflaeche& o = g.kern().f.o;
   if (!o.KalenderPic.existiert(seite * 100)) return nullptr;
-  QAccessibleInterface* t = zugang(alsWidget(&o.KalenderPic(seite * 100)));
+  QAccessibleInterface* t = zugang(alsObjekt(&o.KalenderPic(seite * 100)));
   return t != nullptr ? t->child(taste - 1) : nullptr;
 }
 
-QAccessibleInterface* ListeZugang(PYMShiftSelect& s) {
-  auto* st = dynamic_cast<SteuerelementKnoten*>(zugang(&s));
+QAccessibleInterface* ListeZugang(Zugangsgesicht& g) {
+  auto* st = dynamic_cast<SteuerelementKnoten*>(zugang(g.objekt()));
   return st != nullptr ? st->liste() : nullptr;
 }
 
