@@ -2,6 +2,8 @@
 // centred, the pages on the strip and the separator lines between them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +15,18 @@
 
 namespace pym::test {
 namespace {
+
+// The process's peak resident size in KiB.
+long spitzeKiB() {
+  long kib = -1;
+  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+    char zeile[256];
+    while (std::fgets(zeile, sizeof zeile, f))
+      if (std::strncmp(zeile, "VmHWM:", 6) == 0) kib = std::atol(zeile + 6);
+    std::fclose(f);
+  }
+  return kib;
+}
 
 // The panel's date is 20 May 2024: pages 1..6 show May back to December 2023.
 class StartLetTest : public ::testing::Test {
@@ -189,6 +203,20 @@ TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
     EXPECT_EQ(streifen.punkt(x, 0), kTrennlinie) << "gap left of page " << p;
     EXPECT_NE(streifen.punkt(x + 3, y), kTrennlinie) << "gap left of page " << p;
   }
+}
+
+// Each Start draws the separator lines again; the strip keeps them as the few rectangles it
+// paints without an image, so a thousand openings must neither grow that list into the strip's
+// full-size image nor the process by more than noise.
+TEST_F(StartLetTest, AThousandStartsKeepTheProcessMemoryFlat) {
+  panel->schicht(1, "200524", "01");
+  panel->initUndStart();
+  panel->s().grab();
+  const long nachDemErsten = spitzeKiB();
+  for (int i = 2; i <= 1000; ++i) panel->start();
+  panel->s().grab();
+  EXPECT_LE(spitzeKiB() - nachDemErsten, 1024);
+  EXPECT_TRUE(panel->berichte.empty());
 }
 
 }  // namespace
