@@ -2,6 +2,8 @@
 // centred, the pages on the strip and the separator lines between them.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -207,8 +209,10 @@ TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
 
 // Each Start draws the separator lines again; the strip keeps them as the few rectangles it
 // paints without an image, so a thousand openings must neither grow that list into the strip's
-// full-size image nor the process by more than noise.
+// full-size image nor the process by more than noise. Large blocks go back to the system when
+// freed (no threshold that the allocator raises as it goes), so the peak shows what is held.
 TEST_F(StartLetTest, AThousandStartsKeepTheProcessMemoryFlat) {
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   panel->schicht(1, "200524", "01");
   panel->initUndStart();
   panel->s().grab();
