@@ -35,6 +35,7 @@
 #include "shell/Steuerelement.h"
 #include "shell/quick/QuickShiftSelect.h"
 #include "support/Panel.h"
+#include "support/Spitze.h"
 
 namespace pym::bench {
 
@@ -424,16 +425,6 @@ void Vollbild(benchmark::State& state) {
     });
 }
 
-long spitzeKiB() {
-  long kib = -1;
-  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-    char zeile[256];
-    while (std::fgets(zeile, sizeof zeile, f))
-      if (std::strncmp(zeile, "VmHWM:", 6) == 0) kib = std::atol(zeile + 6);
-    std::fclose(f);
-  }
-  return kib;
-}
 
 // The peak resident size after 1000 openings (Init + Start, then what the event loop would do
 // next: pending events and deferred deletions) of one control against the peak after its first.
@@ -445,9 +436,9 @@ void tausendOeffnungen() {
     Umgebung::malen();
   };
   oeffnen();
-  const long erste = spitzeKiB();
+  const long erste = test::spitzeKiB();
   for (int i = 2; i <= 1000; ++i) oeffnen();
-  const long danach = spitzeKiB();
+  const long danach = test::spitzeKiB();
   const double zuwachs = static_cast<double>(danach - erste) / 1024;
   std::printf("peak RSS after 1000 Init + Start %8.1f MiB - after the first %8.1f MiB = %+5.1f MiB"
               "   goal <= +1 MiB (%s)\n\n",

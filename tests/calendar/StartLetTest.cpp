@@ -4,8 +4,6 @@
 
 #include <malloc.h>
 
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,21 +12,10 @@
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "support/Panel.h"
+#include "support/Spitze.h"
 
 namespace pym::test {
 namespace {
-
-// The process's peak resident size in KiB.
-long spitzeKiB() {
-  long kib = -1;
-  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-    char zeile[256];
-    while (std::fgets(zeile, sizeof zeile, f))
-      if (std::strncmp(zeile, "VmHWM:", 6) == 0) kib = std::atol(zeile + 6);
-    std::fclose(f);
-  }
-  return kib;
-}
 
 // The panel's date is 20 May 2024: pages 1..6 show May back to December 2023.
 class StartLetTest : public ::testing::Test {
