@@ -199,6 +199,9 @@ TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
 // full-size image nor the process by more than noise. Large blocks go back to the system when
 // freed (no threshold that the allocator raises as it goes), so the peak shows what is held.
 TEST_F(StartLetTest, AThousandStartsKeepTheProcessMemoryFlat) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer holds freed memory back, so the peak only grows";
+#endif
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   panel->schicht(1, "200524", "01");
   panel->initUndStart();
