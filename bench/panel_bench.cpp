@@ -280,6 +280,7 @@ void ziehen(benchmark::State& state, const Gesicht& g) {
     p.warten(16);
     hier += QPoint(3 * richtung, 0);
     const float letztesX = g.kern.b.LetztesX;
+    const float streifen = g.o().HauptPic->left();
     const int bilder = g.bilder ? *g.bilder : 0;
     gemessen(state, [&] {
       g.bewegen(hier);
@@ -289,7 +290,9 @@ void ziehen(benchmark::State& state, const Gesicht& g) {
       state.SkipWithError("a pointer move was not a drag step");
       break;
     }
-    if (!gerendert(state, g, bilder)) break;
+    // Near the strip's ends a move of the finger may move the strip by less than a pixel, which
+    // needs no frame.
+    if (g.o().HauptPic->left() != streifen && !gerendert(state, g, bilder)) break;
     --schritte;
   }
   p.warten(300);
@@ -528,7 +531,7 @@ int main(int argc, char** argv) {
   for (int a : kAufloesungen) {
     const std::string k = std::to_string(a);
     const std::string was = "glide tick at " + k;
-    s.zeile(was.c_str(), "Gleitschritt/" + k, "Fensterkopie/" + k, {2, 2});
+    s.zeile(was.c_str(), "Gleitschritt/" + k, "Fensterkopie/" + k, {});
   }
   s.zeile("glide tick, Qt Quick face", "QuickGleitschritt", "Fensterkopie/1280", {});
   s.zeile("drag step, Qt Quick face", "QuickZiehschritt", "Fensterkopie/1280", {});

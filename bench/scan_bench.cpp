@@ -154,11 +154,13 @@ int main(int argc, char** argv) {
   }
   sammler.setInstruktionen(instruktionenZaehlen(argv[0], namen));
   std::printf("\nper scan: instructions (callgrind), and ms (median of %d rounds); scan / plain readdir of"
-              " the same folders = ratio, times as the median of the per-round ratios\n", runden);
+              " the same folders = ratio, times as the median of the per-round ratios;\ninstructions count"
+              " this process only, not the kernel's reading of the folders, so the goal is on time\n",
+              runden);
   for (int g : kGroessen) {
     const std::string k = std::to_string(g);
     const std::string was = "scan of " + std::to_string(g) + " entries";
-    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, g == kZiel ? Ziele{1.15, 1.15} : Ziele{});
+    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, g == kZiel ? Ziele{1.15, 0} : Ziele{});
   }
   benchmark::Shutdown();
   return 0;

@@ -2,8 +2,9 @@
 // A control's look painted once into an image and shown from it until what it shows changes:
 // laying out text or blending a masked picture costs many times the copy of its pixels, and a
 // control is painted again whenever what lies over or under it is. `Stand` is everything the look
-// depends on (text, colour, state, font, with operator==); the size, the device's resolution and
-// its pixel ratio are compared as well, so the image is painted exactly as the device would be.
+// depends on (text, colour, state, font, and for text the device's resolution, with operator==);
+// the size and the device's pixel ratio are compared as well. The image takes the device's
+// resolution, so text in it is laid out as on the device.
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -21,15 +22,14 @@ class Fertigbild {
   void malen(QPainter& p, const QRect& r, const Stand& stand, Zeichnen&& zeichnen) {
     const QPaintDevice* geraet = p.device();
     const qreal verhaeltnis = geraet ? geraet->devicePixelRatioF() : 1.0;
-    const int dpiX = geraet ? geraet->logicalDpiX() : bild_.logicalDpiX();
-    const int dpiY = geraet ? geraet->logicalDpiY() : bild_.logicalDpiY();
     if (!stand_ || !(*stand_ == stand) || bild_.deviceIndependentSize().toSize() != r.size() ||
-        bild_.devicePixelRatio() != verhaeltnis || bild_.logicalDpiX() != dpiX ||
-        bild_.logicalDpiY() != dpiY) {
+        bild_.devicePixelRatio() != verhaeltnis) {
       bild_ = QImage((QSizeF(r.size()) * verhaeltnis).toSize(), QImage::Format_RGB32);
       bild_.setDevicePixelRatio(verhaeltnis);
-      bild_.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
-      bild_.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
+      if (geraet) {
+        bild_.setDotsPerMeterX(static_cast<int>(std::lround(geraet->logicalDpiX() / 0.0254)));
+        bild_.setDotsPerMeterY(static_cast<int>(std::lround(geraet->logicalDpiY() / 0.0254)));
+      }
       QPainter q(&bild_);
       zeichnen(q, QRect(QPoint(0, 0), r.size()));
       stand_ = stand;

@@ -32,7 +32,8 @@ QFont VWSIndexKern::klassenschrift(QFont basis, const std::string& klasse) {
 }
 
 void VWSIndexKern::malen(QPainter& p, const QRect& r, const QFont& schrift) const {
-  const Stand stand{schrift, hinten_, ausrichtung_.wert(), angezeigt()};
+  const Stand stand{schrift, p.device() ? p.device()->logicalDpiY() : 0, hinten_, ausrichtung_.wert(),
+                    angezeigt()};
   fertig_.malen(p, r, stand, [&](QPainter& q, const QRect& flaeche) {
     vwsTextMalen(q, flaeche, schrift, hinten_, ausrichtung_.wert(), QString::fromStdString(angezeigt()));
   });

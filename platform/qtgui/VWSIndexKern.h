@@ -46,6 +46,7 @@ class VWSIndexKern : public VWSIndex {
   // Everything the look depends on besides the size.
   struct Stand {
     QFont schrift;
+    int dpi;  // of the device, at which the font is laid out
     Farbe hinten;
     int ausrichtung;
     std::string text;
