@@ -7,6 +7,10 @@
 
 namespace pym::bench {
 
+// How many steps `gemessen` has timed in this process: a run under callgrind divides the
+// instructions it counted by it.
+inline long gSchritte = 0;
+
 inline double sekunden(clockid_t uhr) {
   timespec t{};
   clock_gettime(uhr, &t);
@@ -23,6 +27,7 @@ void gemessen(benchmark::State& state, F&& schritt) {
   CALLGRIND_TOGGLE_COLLECT;
   schritt();
   CALLGRIND_TOGGLE_COLLECT;
+  ++gSchritte;
   const double c1 = sekunden(CLOCK_PROCESS_CPUTIME_ID), w1 = sekunden(CLOCK_MONOTONIC);
   state.SetIterationTime(w1 - w0);
   benchmark::Counter& cpu = state.counters["cpu_ms"];

@@ -6,22 +6,12 @@
 #include <QEvent>
 #include <QWindow>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <unistd.h>
 
-namespace {
+#include "support/Spitze.h"
 
-long spitzeKiB() {
-  long kib = -1;
-  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-    char zeile[256];
-    while (std::fgets(zeile, sizeof zeile, f))
-      if (std::strncmp(zeile, "VmHWM:", 6) == 0) kib = std::atol(zeile + 6);
-    std::fclose(f);
-  }
-  return kib;
-}
+namespace {
 
 class Beobachter : public QObject {
   Q_OBJECT
@@ -57,7 +47,7 @@ class Beobachter : public QObject {
     clock_gettime(CLOCK_MONOTONIC, &t);
     std::printf("erstes-bild ns=%lld size=%dx%d vmhwm_kib=%ld\n",
                 static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec, fenster.width(),
-                fenster.height(), spitzeKiB());
+                fenster.height(), pym::test::spitzeKiB());
     std::fflush(stdout);
     _exit(0);
   }

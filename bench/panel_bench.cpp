@@ -1,13 +1,16 @@
-// The control in process at 1280 pixels with 1000 shifts (offscreen, virtual time, real pointer
+// The control in process at 1280 pixels (the glide tick also at 800, 1024 and 1920) with 1000 shifts (offscreen, virtual time, real pointer
 // events through the window): opening, one drag step, one glide tick, a full frame and day taps,
 // each in wall time and in CPU time of the whole process, against references measured in the same
 // run: a new empty window of the control's size shown and painted, and one copy of the window's
 // pixels. A step is timed with the painting it causes, as the window gets it (the pending events
 // delivered), and nothing more; the full frame is grab() of the control, every child painted.
 // The drag step and the glide tick are also timed on the Qt Quick face (software scene graph), the
-// same control beside the widget one on the same services, archive and virtual time.
+// same control beside the widget one on the same services, archive and virtual time. All run once
+// per round, in turn; each is also counted in instructions under callgrind (Instruktionen.h).
+// First, before anything else raises the process's peak, the peak resident size after 1000
+// Init + Start against the one after the first.
 //
-//   panel_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
+//   panel_bench [--benchmark_filter=...] [--runden=N] [--ohne-instruktionen]
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,10 +20,13 @@
 #include <QTest>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
-#include "Uhren.h"
+#include "Instruktionen.h"
+#include "Ruhig.h"
 #include "Sammler.h"
+#include "Uhren.h"
 #include "Tausend.h"
 #include "calendar/Kalender.h"
 #include "calendar/Oberflaeche.h"
@@ -29,6 +35,7 @@
 #include "shell/Steuerelement.h"
 #include "shell/quick/QuickShiftSelect.h"
 #include "support/Panel.h"
+#include "support/Spitze.h"
 
 namespace pym::bench {
 
@@ -69,9 +76,10 @@ struct Gesicht {
   const Oberflaeche& o() const { return kern.f.o; }
 };
 
-// A started panel on the archive of 1000 shifts, its window painted once.
+// A started panel at `aufloesung` on the archive of 1000 shifts, its window painted once.
 struct Umgebung {
-  Umgebung() : panel(test::PanelOptionen{1280, kHeute}), archiv(tausendSchichtenSchreiben(panel.wurzel)) {
+  explicit Umgebung(int aufloesung)
+      : panel(test::PanelOptionen{aufloesung, kHeute}), archiv(tausendSchichtenSchreiben(panel.wurzel)) {
     zaehler = std::make_unique<ZaehlendesDateisystem>(*dienste().dateisystem);
     dienste().dateisystem = zaehler.get();
     panel.initUndStart();
@@ -109,11 +117,20 @@ struct Umgebung {
   std::unique_ptr<ZaehlendesDateisystem> zaehler;
 };
 
+struct QuickUmgebung;
+std::unique_ptr<QuickUmgebung> gQuick;
+
 // Made on first use, after the benchmarks that build controls of their own (a panel sets the
-// process's host services and resets the global state when it goes); gone before the application.
+// process's host services and resets the global state when it goes), one at a time: one at
+// another resolution replaces it, and the Qt Quick face on its services with it. Gone at the end
+// of each round.
 std::unique_ptr<Umgebung> gUmgebung;
-Umgebung& umgebung() {
-  if (!gUmgebung) gUmgebung = std::make_unique<Umgebung>();
+Umgebung& umgebung(int aufloesung = 1280) {
+  if (gUmgebung && gUmgebung->panel.optionen.aufloesung != aufloesung) {
+    gQuick.reset();
+    gUmgebung.reset();
+  }
+  if (!gUmgebung) gUmgebung = std::make_unique<Umgebung>(aufloesung);
   return *gUmgebung;
 }
 
@@ -163,7 +180,6 @@ struct QuickUmgebung {
   int bilder = 0;
 };
 
-std::unique_ptr<QuickUmgebung> gQuick;
 QuickUmgebung& quick() {
   if (!gQuick) gQuick = std::make_unique<QuickUmgebung>(umgebung());
   return *gQuick;
@@ -181,8 +197,9 @@ bool gerendert(benchmark::State& state, const Gesicht& g, int vorher) {
   return false;
 }
 
+// At the resolution the argument names.
 void Fensterkopie(benchmark::State& state) {
-  const QImage bild = umgebung().panel.s().grab().toImage();
+  const QImage bild = umgebung(static_cast<int>(state.range(0))).panel.s().grab().toImage();
   for (auto _ : state)
     gemessen(state, [&] {
       QImage kopie = bild.copy();
@@ -263,6 +280,7 @@ void ziehen(benchmark::State& state, const Gesicht& g) {
     p.warten(16);
     hier += QPoint(3 * richtung, 0);
     const float letztesX = g.kern.b.LetztesX;
+    const float streifen = g.o().HauptPic->left();
     const int bilder = g.bilder ? *g.bilder : 0;
     gemessen(state, [&] {
       g.bewegen(hier);
@@ -272,7 +290,9 @@ void ziehen(benchmark::State& state, const Gesicht& g) {
       state.SkipWithError("a pointer move was not a drag step");
       break;
     }
-    if (!gerendert(state, g, bilder)) break;
+    // Near the strip's ends a move of the finger may move the strip by less than a pixel, which
+    // needs no frame.
+    if (g.o().HauptPic->left() != streifen && !gerendert(state, g, bilder)) break;
     --schritte;
   }
   p.warten(300);
@@ -290,8 +310,7 @@ void QuickZiehschritt(benchmark::State& state) {
 
 // One tick of the 20 ms motion timer during a glide; a glide that has snapped onto its page is
 // followed by a fast swipe back, untimed, so that every timed tick is one of a glide.
-void gleiten(benchmark::State& state, const Gesicht& g) {
-  Umgebung& u = umgebung();
+void gleiten(benchmark::State& state, Umgebung& u, const Gesicht& g) {
   test::Panel& p = u.panel;
   // The key's place is read on the widget face: both faces on page 1 show it alike.
   u.zeige(1);
@@ -324,12 +343,15 @@ void gleiten(benchmark::State& state, const Gesicht& g) {
   state.counters["ticks"] = ticks;
 }
 
+// At the resolution the argument names.
 void Gleitschritt(benchmark::State& state) {
-  if (umgebung().bereit(state)) gleiten(state, umgebung().widgets());
+  Umgebung& u = umgebung(static_cast<int>(state.range(0)));
+  if (u.bereit(state)) gleiten(state, u, u.widgets());
+  state.counters["width"] = u.panel.s().width();
 }
 
 void QuickGleitschritt(benchmark::State& state) {
-  if (quick().bereit(state)) gleiten(state, quick().gesicht());
+  if (quick().bereit(state)) gleiten(state, umgebung(), quick().gesicht());
 }
 
 // A tap on a day with nine shifts whose time spans have not been read yet: the days are taken in
@@ -406,18 +428,49 @@ void Vollbild(benchmark::State& state) {
     });
 }
 
-// Those that build their own controls first; see gUmgebung.
-BENCHMARK(Oeffnen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(LeeresFenster)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Fensterkopie)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(Vollbild)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(Ziehschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(Gleitschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(ErsterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(WiederholterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
-// The Qt Quick face last: its window is not there while the widget rows run.
-BENCHMARK(QuickZiehschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(QuickGleitschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The peak resident size after 1000 openings (Init + Start, then what the event loop would do
+// next: pending events and deferred deletions) of one control against the peak after its first.
+void tausendOeffnungen() {
+  auto panel = neuesPanel();
+  const auto oeffnen = [&] {
+    panel->initUndStart();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Umgebung::malen();
+  };
+  oeffnen();
+  const long erste = test::spitzeKiB();
+  for (int i = 2; i <= 1000; ++i) oeffnen();
+  const long danach = test::spitzeKiB();
+  const double zuwachs = static_cast<double>(danach - erste) / 1024;
+  std::printf("peak RSS after 1000 Init + Start %8.1f MiB - after the first %8.1f MiB = %+5.1f MiB"
+              "   goal <= +1 MiB (%s)\n\n",
+              static_cast<double>(danach) / 1024, static_cast<double>(erste) / 1024, zuwachs,
+              zuwachs <= 1 ? "met" : "MISSED");
+}
+
+constexpr int kAufloesungen[] = {800, 1024, 1920};
+
+void registrieren() {
+  using benchmark::RegisterBenchmark;
+  // Those that build their own controls first; see gUmgebung.
+  RegisterBenchmark("Oeffnen", Oeffnen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+  RegisterBenchmark("LeeresFenster", LeeresFenster)->UseManualTime()->Unit(benchmark::kMillisecond);
+  RegisterBenchmark("Fensterkopie", Fensterkopie)->Arg(1280)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("Vollbild", Vollbild)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("Ziehschritt", Ziehschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("Gleitschritt", Gleitschritt)->Arg(1280)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("ErsterTipp", ErsterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("WiederholterTipp", WiederholterTipp)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  // The Qt Quick face after the widget rows at 1280: its window is not there while they run.
+  RegisterBenchmark("QuickZiehschritt", QuickZiehschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  RegisterBenchmark("QuickGleitschritt", QuickGleitschritt)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  // The other resolutions last, each with its own window copy: each replaces the panel.
+  for (int a : kAufloesungen) {
+    RegisterBenchmark("Fensterkopie", Fensterkopie)->Arg(a)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("Gleitschritt", Gleitschritt)->Arg(a)->UseManualTime()->Unit(benchmark::kMicrosecond);
+  }
+}
 
 }  // namespace
 
@@ -430,25 +483,64 @@ int main(int argc, char** argv) {
   // none, the frame a step asks for comes with the step's pending events, as a widget's does.
   qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  int runden = 5;
+  bool instruktionen = true;
+  std::vector<char*> argumente;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--runden=", 9) == 0)
+      runden = std::atoi(argv[i] + 9);
+    else if (std::strcmp(argv[i], "--ohne-instruktionen") == 0)
+      instruktionen = false;
+    else
+      argumente.push_back(argv[i]);
+  }
+  if (runden < 1) return 2;
+  int n = static_cast<int>(argumente.size());
+  argumente.push_back(nullptr);
+  ohneBekannteWarnungen();
+  QApplication app(n, argumente.data());
+  benchmark::Initialize(&n, argumente.data());
+  if (benchmark::ReportUnrecognizedArguments(n, argumente.data())) return 1;
+  registrieren();
   Sammler s;
-  benchmark::RunSpecifiedBenchmarks(&s);
-  gQuick.reset();
-  gUmgebung.reset();
-  std::printf("\nms per step (median), figure / reference = ratio; wall time and CPU time of the process\n");
-  std::printf("reference: one copy of the window's pixels (Fensterkopie), unless named\n");
-  s.zeile("glide tick", "Gleitschritt", "Fensterkopie", 2);
-  s.zeile("drag step", "Ziehschritt", "Fensterkopie", 2);
-  s.zeile("glide tick, Qt Quick face", "QuickGleitschritt", "Fensterkopie", 0);
-  s.zeile("drag step, Qt Quick face", "QuickZiehschritt", "Fensterkopie", 0);
-  s.zeile("glide tick, Quick / Widgets face", "QuickGleitschritt", "Gleitschritt", 0);
-  s.zeile("drag step, Quick / Widgets face", "QuickZiehschritt", "Ziehschritt", 0);
-  s.zeile("full frame (grab of the control)", "Vollbild", "Fensterkopie", 4);
-  s.zeile("repeated day tap (none read)", "WiederholterTipp", "Fensterkopie", 6);
-  s.zeile("first day tap (9 spans read)", "ErsterTipp", "Fensterkopie", 0);
-  s.zeile("Init + Start + paint / empty window", "Oeffnen", "LeeresFenster", 0);
+  const bool gezaehlt = std::getenv("SHIFTSELECT_SCHRITTE") != nullptr;
+  if (!gezaehlt) tausendOeffnungen();
+  for (int r = 0; r < (gezaehlt ? 1 : runden); ++r) {
+    benchmark::RunSpecifiedBenchmarks(&s);
+    gQuick.reset();
+    gUmgebung.reset();
+  }
+  if (schritteMelden()) return 0;
+  if (instruktionen) {
+    std::vector<std::string> namen = {"Oeffnen",          "LeeresFenster", "Fensterkopie/1280",
+                                      "Vollbild",         "Ziehschritt",   "Gleitschritt/1280",
+                                      "ErsterTipp",       "WiederholterTipp", "QuickZiehschritt",
+                                      "QuickGleitschritt"};
+    for (int a : kAufloesungen) {
+      namen.push_back("Fensterkopie/" + std::to_string(a));
+      namen.push_back("Gleitschritt/" + std::to_string(a));
+    }
+    s.setInstruktionen(instruktionenZaehlen(argv[0], namen));
+  }
+  std::printf("\nper step: instructions (callgrind), and ms (median of %d rounds); figure / reference ="
+              " ratio,\ntimes as the median of the per-round ratios (their minimum beside it); wall time"
+              " and CPU time of the process\n", runden);
+  std::printf("reference: one copy of the window's pixels (Fensterkopie) at the same resolution, unless named\n");
+  s.zeile("glide tick", "Gleitschritt/1280", "Fensterkopie/1280", {2, 2});
+  s.zeile("drag step", "Ziehschritt", "Fensterkopie/1280", {2, 2});
+  for (int a : kAufloesungen) {
+    const std::string k = std::to_string(a);
+    const std::string was = "glide tick at " + k;
+    s.zeile(was.c_str(), "Gleitschritt/" + k, "Fensterkopie/" + k, {});
+  }
+  s.zeile("glide tick, Qt Quick face", "QuickGleitschritt", "Fensterkopie/1280", {});
+  s.zeile("drag step, Qt Quick face", "QuickZiehschritt", "Fensterkopie/1280", {});
+  s.zeile("glide tick, Quick / Widgets face", "QuickGleitschritt", "Gleitschritt/1280", {2, 1.5});
+  s.zeile("drag step, Quick / Widgets face", "QuickZiehschritt", "Ziehschritt", {2, 1.5});
+  s.zeile("full frame (grab of the control)", "Vollbild", "Fensterkopie/1280", {0, 4});
+  s.zeile("repeated day tap (none read)", "WiederholterTipp", "Fensterkopie/1280", {6, 0});
+  s.zeile("first day tap (9 spans read)", "ErsterTipp", "Fensterkopie/1280", {});
+  s.zeile("Init + Start + paint / empty window", "Oeffnen", "LeeresFenster", {});
   benchmark::Shutdown();
   return 0;
 }

@@ -1,15 +1,18 @@
 // The archive scan against a plain readdir loop over the same nine folders (the floor: every entry
 // read, nothing kept), in the same process: how much the pattern, the fields, keeping the newest
 // 1000 and the exchange sort add to what the directory listing costs anyway, and that the scan
-// grows linearly with the number of directory entries. Wall time and CPU time of the process.
+// grows linearly with the number of directory entries. Wall time and CPU time of the process, all
+// benchmarks once per round, in turn, and the instructions of each under callgrind.
 //
-//   scan_bench [--benchmark_filter=...]    (folders are made under $TMPDIR and removed afterwards)
+//   scan_bench [--benchmark_filter=...] [--runden=N]    (folders are made under $TMPDIR and removed
+//                                                       afterwards)
 // The figure held to the goal is the one for 40,000 entries.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "Instruktionen.h"
 #include "Sammler.h"
+#include "Uhren.h"
 #include "archive/SchichtTabelle.h"
 #include "platform/Dienste.h"
 #include "platform/posix/PosixDateisystem.h"
@@ -88,25 +93,27 @@ void Scan(benchmark::State& state) {
   einrichten(wurzel);
   const pym::ArchivQuelle quelle{"X7", "S", (wurzel / "Archiv").string()};
   auto tabelle = std::make_unique<pym::SchichtTabelle>();
-  for (auto _ : state) {
-    tabelle->SchichtenErfassen(quelle);
-    benchmark::DoNotOptimize(tabelle->SchichtAnzahl);
-  }
+  for (auto _ : state)
+    pym::bench::gemessen(state, [&] {
+      tabelle->SchichtenErfassen(quelle);
+      benchmark::DoNotOptimize(tabelle->SchichtAnzahl);
+    });
   state.counters["shifts"] = tabelle->SchichtAnzahl.wert();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void Readdir(benchmark::State& state) {
   const fs::path& wurzel = archiv(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    std::size_t eintraege = 0;
-    for (int k = 0; k < kOrdner; ++k) {
-      DIR* dir = ::opendir(ordner(wurzel, k).c_str());
-      while (const dirent* e = ::readdir(dir)) eintraege += e->d_name[0] != '.';
-      ::closedir(dir);
-    }
-    benchmark::DoNotOptimize(eintraege);
-  }
+  for (auto _ : state)
+    pym::bench::gemessen(state, [&] {
+      std::size_t eintraege = 0;
+      for (int k = 0; k < kOrdner; ++k) {
+        DIR* dir = ::opendir(ordner(wurzel, k).c_str());
+        while (const dirent* e = ::readdir(dir)) eintraege += e->d_name[0] != '.';
+        ::closedir(dir);
+      }
+      benchmark::DoNotOptimize(eintraege);
+    });
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -116,23 +123,45 @@ constexpr int kZiel = 40000;  // nine folders with 20,000 matching and 20,000 ot
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  using namespace pym::bench;
+  int runden = 5;
+  std::vector<char*> argumente;
+  for (int i = 0; i < argc; ++i)
+    if (std::strncmp(argv[i], "--runden=", 9) == 0)
+      runden = std::atoi(argv[i] + 9);
+    else
+      argumente.push_back(argv[i]);
+  if (runden < 1) return 2;
+  int n = static_cast<int>(argumente.size());
+  argumente.push_back(nullptr);
+  benchmark::Initialize(&n, argumente.data());
+  if (benchmark::ReportUnrecognizedArguments(n, argumente.data())) return 1;
   // Scan and readdir of one size one after the other, so that drift hits both alike.
-  for (int n : kGroessen) {
-    benchmark::RegisterBenchmark("Scan", Scan)->Arg(n)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-    benchmark::RegisterBenchmark("Readdir", Readdir)->Arg(n)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+  for (int g : kGroessen) {
+    benchmark::RegisterBenchmark("Scan", Scan)->Arg(g)->Unit(benchmark::kMillisecond)->UseManualTime();
+    benchmark::RegisterBenchmark("Readdir", Readdir)->Arg(g)->Unit(benchmark::kMillisecond)->UseManualTime();
   }
-  pym::bench::Sammler sammler;
-  benchmark::RunSpecifiedBenchmarks(&sammler);
-  std::printf("\nms per scan (median), scan / plain readdir of the same folders = ratio\n");
-  for (int n : kGroessen) {
-    const std::string k = std::to_string(n);
-    const std::string was = "scan of " + std::to_string(n) + " entries";
-    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, n == kZiel ? 1.25 : 0);
-  }
+  Sammler sammler;
+  const bool gezaehlt = std::getenv("SHIFTSELECT_SCHRITTE") != nullptr;
+  for (int r = 0; r < (gezaehlt ? 1 : runden); ++r) benchmark::RunSpecifiedBenchmarks(&sammler);
   std::error_code f;
   fs::remove_all(basis(), f);
+  if (schritteMelden()) return 0;
+  std::vector<std::string> namen;
+  for (int g : kGroessen) {
+    namen.push_back("Scan/" + std::to_string(g));
+    namen.push_back("Readdir/" + std::to_string(g));
+  }
+  sammler.setInstruktionen(instruktionenZaehlen(argv[0], namen));
+  std::printf("\nper scan: instructions (callgrind), and ms (median of %d rounds); scan / plain readdir of"
+              " the same folders = ratio, times as the median of the per-round ratios;\ninstructions count"
+              " this process only, not the kernel's reading of the folders, so the goal is on time\n",
+              runden);
+  for (int g : kGroessen) {
+    const std::string k = std::to_string(g);
+    const std::string was = "scan of " + std::to_string(g) + " entries";
+    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, g == kZiel ? Ziele{1.15, 0} : Ziele{});
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -71,7 +71,11 @@ QImage& Bildflaeche::zeichenflaeche() {
 bool Bildflaeche::ohneBild(const QRect& r, Farbe f) {
   if (!bild_.isNull() || flaechen_.size() >= kFlaechenOhneBild) return false;
   const QRect teil = r.intersected(QRect(QPoint(0, 0), groesse_));
-  if (!teil.isEmpty()) flaechen_.push_back({teil, zuQColor(f).rgb()});
+  if (teil.isEmpty()) return true;
+  // An earlier rectangle the new one covers cannot be seen: it goes, so that drawing the same
+  // lines again (at every Start) keeps the list as it was.
+  std::erase_if(flaechen_, [&](const Flaeche& frueher) { return teil.contains(frueher.r); });
+  flaechen_.push_back({teil, zuQColor(f).rgb()});
   return true;
 }
 

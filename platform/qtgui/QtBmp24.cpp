@@ -1,7 +1,9 @@
 #include "platform/qtgui/QtBmp24.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace pym {
 
@@ -13,6 +15,25 @@ std::uint32_t u32(const uchar* p) {
 }
 std::int32_t i32(const uchar* p) { return static_cast<std::int32_t>(u32(p)); }
 std::uint16_t u16(const uchar* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+// One row of blue-green-red triples as opaque pixels: four at a time from three 32-bit words on a
+// little-endian machine (a third of the loads and shifts of a pixel at a time), the rest singly.
+void zeileLesen(const uchar* q, QRgb* z, std::int32_t breite) {
+  std::int32_t x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 4 <= breite; x += 4, q += 12) {
+      std::uint32_t a, b, c;  // B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3, lowest byte first
+      std::memcpy(&a, q, 4);
+      std::memcpy(&b, q + 4, 4);
+      std::memcpy(&c, q + 8, 4);
+      z[x] = 0xFF000000U | (a & 0xFFFFFFU);
+      z[x + 1] = 0xFF000000U | a >> 24 | (b & 0xFFFFU) << 8;
+      z[x + 2] = 0xFF000000U | b >> 16 | (c & 0xFFU) << 16;
+      z[x + 3] = 0xFF000000U | c >> 8;
+    }
+  }
+  for (; x < breite; ++x, q += 3) z[x] = qRgb(q[2], q[1], q[0]);
+}
 
 }  // namespace
 
@@ -37,8 +58,7 @@ QImage bmp24Lesen(const QByteArray& datei) {
   const bool untenZuerst = hoehe > 0;
   for (qsizetype y = 0; y < zeilen; ++y) {
     const uchar* q = d + daten + (untenZuerst ? zeilen - 1 - y : y) * zeile;
-    auto* z = reinterpret_cast<QRgb*>(bild.scanLine(static_cast<int>(y)));
-    for (std::int32_t x = 0; x < breite; ++x, q += 3) z[x] = qRgb(q[2], q[1], q[0]);
+    zeileLesen(q, reinterpret_cast<QRgb*>(bild.scanLine(static_cast<int>(y))), breite);
   }
   bild.setDotsPerMeterX(i32(d + 38));
   bild.setDotsPerMeterY(i32(d + 42));

@@ -17,6 +17,7 @@ QFont Tastenkern::tastenschrift(QFont basis) {
 void Tastenkern::setPicture(BildPtr bild) {
   aussehen_.setPicture(bild);
   picture_ = std::move(bild);
+  fertig_.verwerfen();
   neuZeichnen();
 }
 
@@ -41,7 +42,10 @@ void Tastenkern::setUnten(bool unten) {
 }
 
 void Tastenkern::malen(QPainter& p, const QRect& r, bool freigegeben) const {
-  aussehen_.malen(p, r, freigegeben && bildAktiv_, unten_);
+  const Stand stand{freigegeben && bildAktiv_, unten_};
+  fertig_.malen(p, r, stand, [&](QPainter& q, const QRect& flaeche) {
+    aussehen_.malen(q, flaeche, stand.aktiv, stand.unten);
+  });
 }
 
 void Tastenkern::druecken(const QMouseEvent& e) {

@@ -9,6 +9,7 @@
 
 #include "platform/Bild.h"
 #include "platform/Taste.h"
+#include "platform/qtgui/Fertigbild.h"
 #include "platform/qtgui/Tastenbild.h"
 
 class QMouseEvent;
@@ -49,8 +50,15 @@ class Tastenkern : public Taste {
   virtual void neuZeichnen() = 0;
   void setUnten(bool unten);
 
+  // What the face shows besides the picture: whether it is active, whether it is pressed.
+  struct Stand {
+    bool aktiv, unten;
+    bool operator==(const Stand&) const = default;
+  };
+
   BildPtr picture_;
   Tastenbild aussehen_;
+  mutable Fertigbild<Stand> fertig_;
   bool aktiv_ = true;
   bool bildAktiv_ = false;
   bool gehalten_ = false;

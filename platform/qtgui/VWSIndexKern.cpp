@@ -32,7 +32,11 @@ QFont VWSIndexKern::klassenschrift(QFont basis, const std::string& klasse) {
 }
 
 void VWSIndexKern::malen(QPainter& p, const QRect& r, const QFont& schrift) const {
-  vwsTextMalen(p, r, schrift, hinten_, ausrichtung_.wert(), QString::fromStdString(angezeigt()));
+  const Stand stand{schrift, p.device() ? p.device()->logicalDpiY() : 0, hinten_, ausrichtung_.wert(),
+                    angezeigt()};
+  fertig_.malen(p, r, stand, [&](QPainter& q, const QRect& flaeche) {
+    vwsTextMalen(q, flaeche, schrift, hinten_, ausrichtung_.wert(), QString::fromStdString(angezeigt()));
+  });
 }
 
 void VWSIndexKern::kopieren(VWSIndexKern& neu) const {

@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include "platform/VWSIndex.h"
+#include "platform/qtgui/Fertigbild.h"
 #include "platform/qtgui/Sprachtext.h"
 
 class QPainter;
@@ -42,7 +43,18 @@ class VWSIndexKern : public VWSIndex {
  private:
   virtual void neuZeichnen() = 0;
 
+  // Everything the look depends on besides the size.
+  struct Stand {
+    QFont schrift;
+    int dpi;  // of the device, at which the font is laid out
+    Farbe hinten;
+    int ausrichtung;
+    std::string text;
+    bool operator==(const Stand&) const = default;
+  };
+
   Sprachtext text_;
+  mutable Fertigbild<Stand> fertig_;
   Farbe hinten_ = kHellgrau;
   std::string fontClass_;
   Int16 ausrichtung_ = 0;

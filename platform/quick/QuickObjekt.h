@@ -63,15 +63,19 @@ class QuickObjekt : public QQuickPaintedItem, public Twiplage<Schnittstelle> {
     neu.setVisible(false);
   }
 
-  // Called after every change of place or size.
+  // Called after every change of size.
   virtual void geometrieGesetzt() {}
 
  private:
+  // A move only changes where the scene graph shows the content it already has; only a new size
+  // paints it anew.
   void platzieren() override {
     const QRect lage = this->pixelLage();
     setX(lage.x());
     setY(lage.y());
-    setSize(QSizeF(lage.width(), lage.height()));
+    const QSizeF groesse(lage.width(), lage.height());
+    if (groesse == size()) return;
+    setSize(groesse);
     geometrieGesetzt();
     update();
   }

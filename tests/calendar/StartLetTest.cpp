@@ -2,6 +2,8 @@
 // centred, the pages on the strip and the separator lines between them.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "support/Panel.h"
+#include "support/Spitze.h"
 
 namespace pym::test {
 namespace {
@@ -189,6 +192,25 @@ TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
     EXPECT_EQ(streifen.punkt(x, 0), kTrennlinie) << "gap left of page " << p;
     EXPECT_NE(streifen.punkt(x + 3, y), kTrennlinie) << "gap left of page " << p;
   }
+}
+
+// Each Start draws the separator lines again; the strip keeps them as the few rectangles it
+// paints without an image, so a thousand openings must neither grow that list into the strip's
+// full-size image nor the process by more than noise. Large blocks go back to the system when
+// freed (no threshold that the allocator raises as it goes), so the peak shows what is held.
+TEST_F(StartLetTest, AThousandStartsKeepTheProcessMemoryFlat) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer holds freed memory back, so the peak only grows";
+#endif
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  panel->schicht(1, "200524", "01");
+  panel->initUndStart();
+  panel->s().grab();
+  const long nachDemErsten = spitzeKiB();
+  for (int i = 2; i <= 1000; ++i) panel->start();
+  panel->s().grab();
+  EXPECT_LE(spitzeKiB() - nachDemErsten, 1024);
+  EXPECT_TRUE(panel->berichte.empty());
 }
 
 }  // namespace

@@ -89,6 +89,21 @@ TEST_F(TasteTest, PictureIsCentredWithTheMaskColourTransparent) {
   EXPECT_EQ(pixel(38, 38), QColor(192, 192, 192));
 }
 
+// The key is shown from an image of its face made once: a new picture, a new size and a key
+// drawn for the first time must each show what they are at once, in the same state.
+TEST_F(TasteTest, ANewPictureOrSizeShowsAtOnce) {
+  EXPECT_EQ(pixel(32, 32), QColor(255, 0, 0));
+  QImage blau(20, 20, QImage::Format_RGB32);
+  blau.fill(qRgb(0, 0, 255));
+  taste.setPicture(std::make_shared<QtBild>(blau));
+  EXPECT_EQ(pixel(32, 32), QColor(0, 0, 255));
+  EXPECT_EQ(pixel(23, 23), QColor(0, 0, 255));
+  taste.setWidth(1440);  // 96 pixels: the picture moves to the new centre, the bevel to the edge
+  EXPECT_EQ(pixel(48, 32), QColor(0, 0, 255));
+  EXPECT_EQ(pixel(95, 32), QColor(128, 128, 128));
+  EXPECT_EQ(pixel(20, 32), QColor(192, 192, 192));
+}
+
 struct Zustand {
   bool enabled, bildAktiv, bunt;
 };

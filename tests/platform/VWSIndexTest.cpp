@@ -2,6 +2,10 @@
 // mirrored alignments.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/qtgui/QtSchrift.h"
 #include "platform/qt/QtVWSIndex.h"
 #include "support/Fakes.h"
@@ -83,6 +87,38 @@ TEST_F(VWSIndexTest, ShowsWhatItResolvedOnScreen) {
   const QImage bild = v.grab().toImage();
   EXPECT_EQ(QColor(bild.pixel(0, 0)), QColor(128, 128, 255));
   EXPECT_NE(bild, leer);
+}
+
+// The control is shown from an image of its look made once: after each change that follows a
+// paint it must show what a fresh control set straight to the same state shows.
+TEST_F(VWSIndexTest, AfterEachChangeShowsWhatAFreshControlShows) {
+  const auto einrichten = [](QtVWSIndex& v) {
+    v.setWidth(1500);
+    v.setHeight(450);
+    v.setText("@ShiftData.21");
+  };
+  const std::vector<std::pair<const char*, std::function<void(QtVWSIndex&)>>> aenderungen = {
+      {"text", [](QtVWSIndex& v) { v.setText("Mittwoch"); }},
+      {"language", [this](QtVWSIndex&) { texte.setSprache("de"); }},
+      {"back colour", [](QtVWSIndex& v) { v.setBackColor(kHellblau); }},
+      {"alignment", [](QtVWSIndex& v) { v.setAlignment(1); }},
+      {"font class", [](QtVWSIndex& v) { v.setFontClass("LSU8"); }},
+      {"size", [](QtVWSIndex& v) { v.setWidth(1800); }},
+  };
+  for (const auto& [was, aendern] : aenderungen) {
+    SCOPED_TRACE(was);
+    texte.setSprache("en");
+    QtVWSIndex v(&wurzel);
+    einrichten(v);
+    const QImage vorher = v.grab().toImage();
+    aendern(v);
+    QtVWSIndex frisch(&wurzel);
+    einrichten(frisch);
+    aendern(frisch);
+    const QImage nachher = frisch.grab().toImage();
+    EXPECT_NE(nachher, vorher);
+    EXPECT_EQ(v.grab().toImage(), nachher);
+  }
 }
 
 TEST(VWSIndexSchrift, FontClassSetsLucidaAtThatSizeAndKeepsBold) {

@@ -223,5 +223,24 @@ TEST_F(ZeichnenTest, ScreenShowsTheBackColourOfABoxNotDrawnInto) {
   EXPECT_EQ(feld.punkt(30, 30), kHellgrau);
 }
 
+// Without an image the box keeps its rectangles in drawing order; one drawn again over another must
+// hide it on the screen and in the image made afterwards, and the other drawn again must show.
+TEST_F(ZeichnenTest, RectanglesDrawnAgainWithoutAnImageKeepTheirOrder) {
+  eltern.resize(100, 100);
+  const auto gross = [&] { feld.fillRect(2 * px, 2 * px, 20 * px, 20 * px, kRot); };
+  const auto klein = [&] { feld.line(5 * px, 4 * px, 5 * px, 10 * px, kGruen); };
+  const auto schirm = [&](int x, int y) { return QColor(feld.grab().toImage().pixel(x, y)); };
+  gross();
+  klein();
+  gross();
+  EXPECT_EQ(schirm(5, 6), QColor(255, 0, 0));
+  klein();
+  EXPECT_EQ(schirm(5, 6), QColor(0, 255, 0));
+  EXPECT_EQ(schirm(6, 6), QColor(255, 0, 0));
+  gross();
+  EXPECT_EQ(feld.punkt(5, 6), kRot);
+  EXPECT_EQ(feld.punkt(1, 1), kHellgrau);
+}
+
 }  // namespace
 }  // namespace pym
