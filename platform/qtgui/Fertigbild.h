@@ -21,7 +21,12 @@ class Fertigbild {
   template <class Zeichnen>
   void malen(QPainter& p, const QRect& r, const Stand& stand, Zeichnen&& zeichnen) {
     const QPaintDevice* geraet = p.device();
-    const qreal verhaeltnis = geraet ? geraet->devicePixelRatioF() : 1.0;
+    // The device's pixels per logical pixel: its own ratio, or the painter's scale where the
+    // device is a plain image that a scene graph item paints scaled (Qt Quick).
+    const QTransform t = p.deviceTransform();
+    const qreal verhaeltnis = t.type() == QTransform::TxScale
+                                  ? t.m11()
+                                  : (geraet ? geraet->devicePixelRatioF() : 1.0);
     if (!stand_ || !(*stand_ == stand) || bild_.deviceIndependentSize().toSize() != r.size() ||
         bild_.devicePixelRatio() != verhaeltnis) {
       bild_ = QImage((QSizeF(r.size()) * verhaeltnis).toSize(), QImage::Format_RGB32);
