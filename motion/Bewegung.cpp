@@ -42,6 +42,25 @@ float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
   return ergebnis;
 }
 
+void Bewegung::Zuruecksetzen() {
+  const Bewegung frisch(k, streifen);
+  ZugBeenden();
+  LetztesX = frisch.LetztesX;
+  MausRGX = frisch.MausRGX;
+  HauptPicLinks = frisch.HauptPicLinks;
+  GedrueckteTaste = frisch.GedrueckteTaste;
+  Richtung = frisch.Richtung;
+  BTime = frisch.BTime;
+  Geschwindigkeit = frisch.Geschwindigkeit;
+  Fliessen = frisch.Fliessen;
+  AktSeite = frisch.AktSeite;
+  ZielLinks = frisch.ZielLinks;
+  PlatzGewechselt = frisch.PlatzGewechselt;
+  LetzterPlatz = frisch.LetzterPlatz;
+  Wendungen = frisch.Wendungen;
+  ++Eingriffe;
+}
+
 void Bewegung::Text1_Change() {
   Prozedur p("Text1_Change");
   p([&] { GrenzwertFliessen = FuehrendeZahl(vorhanden(k.o.Text1).text()); });

@@ -83,10 +83,14 @@ bool Steuerelement::StartGet() const {
 }
 
 // The event carries the member itself; a handler that destroyed the control ends it all, as
-// nothing after the call touches the control.
+// nothing after the call touches the control. Called by the host, a key does what its click does:
+// nothing while it is disabled. A glide under way ends on the page it would have come to rest on.
 void Steuerelement::TasteOK_Click() {
   Prozedur p("TasteOK_Click");
-  p([&] { f.o.TimerBewegung->setEnabled(false); });
+  if (!p.wert(false, [&] { return vorhanden(f.o.TasteOK).enabled(); })) return;
+  p([&] {
+    if (b.Zustand == Geste::Gleiten) b.GleitenVollenden();
+  });
   p([&] {
     if (Ergebnis) Ergebnis(e.ErgebnisOrdner.empty() ? &e.DatumStr : &e.ErgebnisOrdner);
   });
@@ -94,7 +98,10 @@ void Steuerelement::TasteOK_Click() {
 
 void Steuerelement::TasteEsc_Click() {
   Prozedur p("TasteEsc_Click");
-  p([&] { f.o.TimerBewegung->setEnabled(false); });
+  if (!p.wert(false, [&] { return vorhanden(f.o.TasteEsc).enabled(); })) return;
+  p([&] {
+    if (b.Zustand == Geste::Gleiten) b.GleitenVollenden();
+  });
   p([&] {
     if (Ergebnis) Ergebnis(nullptr);
   });

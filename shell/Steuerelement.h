@@ -64,6 +64,9 @@ class Steuerelement {
  private:
   void InitSequenz();
   void verdrahten();
+
+  Int16 initBreite_;  // the panel width of the last Init (0 before the first)
+
 };
 
 }  // namespace pym

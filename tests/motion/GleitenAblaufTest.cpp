@@ -192,7 +192,8 @@ TEST_F(GleitenAblauf, APressDuringTheReleaseKeepsDragging) {
     };
     b.MausRauf(0, 20000);
     waehrendEreignissen = nullptr;
-    ASSERT_EQ(ereignisse, 2);
+    // A press while the release reads the zone factor ends the release there: no glide tick runs.
+    ASSERT_EQ(ereignisse, moment);
     EXPECT_TRUE(b.MausUnten);
     EXPECT_FALSE(timer->enabled());
     const float stand = streifen.links;

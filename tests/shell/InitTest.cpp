@@ -120,10 +120,11 @@ TEST(Init, ASecondRunPlacesFromTheDesignValues) {
   EXPECT_FLOAT_EQ(o.TextMonat(0).left(), caption);
 }
 
-// A second Init without Start: the strip stays on the month it shows, on every panel width.
+// A second Init without Start: the strip keeps its place, on every panel width; the pages of the
+// earlier opening go, as a fresh control after Init has none.
 class ZweitesInitBeiAufloesung : public ::testing::TestWithParam<int> {};
 
-TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWas) {
+TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWasAndNoPage) {
   Panel panel({.aufloesung = GetParam()});
   panel.initUndStart();
   Innen::oberflaeche(panel.s()).TasteZurueck(100).Click();
@@ -132,7 +133,7 @@ TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWas) {
   const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
   panel.s().setInit(true);
   EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
-  EXPECT_TRUE(panel.zentriert(3));
+  for (int s = 1; s <= 6; ++s) EXPECT_FALSE(Innen::oberflaeche(panel.s()).KalenderPic.existiert(100 * s));
   EXPECT_TRUE(panel.berichte.empty());
 }
 
@@ -153,6 +154,10 @@ TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
   EXPECT_FALSE(b.Verschoben);
   EXPECT_EQ(b.Richtung, 0);
   EXPECT_EQ(b.Wendungen, 0);
+  // The tick's values start as a created control's.
+  EXPECT_EQ(b.LetzterPlatz, 0);
+  EXPECT_FALSE(b.PlatzGewechselt);
+  EXPECT_EQ(b.Geschwindigkeit, 0.0F);
   panel.warten(500);
   EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
   // The next opening centres the current month as usual.

@@ -340,6 +340,8 @@ class Lauf {
         datumStr_ = liste_->eintraege[static_cast<std::size_t>(z.n - 1)].id;
         ordner_ = liste_->eintraege[static_cast<std::size_t>(z.n - 1)].ordnerNr;
         auflisten(liste_->seite, liste_->taste);
+        // The day's list shown again is not a new listing: the left-out shifts were reported.
+        std::erase(berichteErwartet_, 9);
         break;
       case ZielArt::Vor:
       case ZielArt::Zurueck:
