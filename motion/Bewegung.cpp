@@ -45,12 +45,15 @@ float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
 void Bewegung::Zuruecksetzen() {
   const Bewegung frisch(k, streifen);
   ZugBeenden();
-  LetztesX = frisch.LetztesX;
-  MausRGX = frisch.MausRGX;
-  HauptPicLinks = frisch.HauptPicLinks;
-  GedrueckteTaste = frisch.GedrueckteTaste;
-  Richtung = frisch.Richtung;
-  BTime = frisch.BTime;
+  // A pointer still held keeps its press: its next move is measured from there.
+  if (!MausUnten) {
+    LetztesX = frisch.LetztesX;
+    MausRGX = frisch.MausRGX;
+    HauptPicLinks = frisch.HauptPicLinks;
+    GedrueckteTaste = frisch.GedrueckteTaste;
+    Richtung = frisch.Richtung;
+    BTime = frisch.BTime;
+  }
   Geschwindigkeit = frisch.Geschwindigkeit;
   Fliessen = frisch.Fliessen;
   AktSeite = frisch.AktSeite;

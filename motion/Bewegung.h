@@ -44,8 +44,8 @@ struct Bewegung {
   // through and sees it change has been overtaken by input handled there and ends at once.
   std::uint32_t Eingriffe = 0;
 
-  // The pointer, motion, paging and tick values back to a created control's: the geometry and
-  // tuning values stay, the gesture ends as ZugBeenden ends it.
+  // The pointer, motion, paging and tick values back to a created control's (a pointer still held
+  // keeps its press): the geometry and tuning values stay, the gesture ends as ZugBeenden ends it.
   void Zuruecksetzen();
   // The tick's values, and the page the glide under way comes to rest on.
   Gleitstand Stand() const;

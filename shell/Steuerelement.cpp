@@ -70,6 +70,12 @@ void Steuerelement::InitLet(bool v) {
 }
 
 void Steuerelement::StartLet(bool v) {
+  if (v) {
+    // An opening starts the motion as a created control's, as Init does.
+    Prozedur p("StartLet");
+    p([&] { vorhanden(f.o.TimerBewegung).setEnabled(false); });
+    p([&] { b.Zuruecksetzen(); });
+  }
   StartErgebnis ergebnis = pym::StartLet(k, v, {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf});
   if (ergebnis.zentrieren != 0) b.PositionierenKalender(ergebnis.zentrieren);
   if (ergebnis.beschriften) VWSLangSelect_LanguageChange(0);
