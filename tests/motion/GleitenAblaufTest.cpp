@@ -172,6 +172,38 @@ TEST_F(GleitenAblauf, APressDuringTheTickTakesOverTheStrip) {
   EXPECT_LT(streifen.links, stand);
 }
 
+// A paging click handled while the tick lets events through (at the zone factor of a braking glide,
+// or at the end of a free one) takes effect and ends the tick: the strip stays on the page it
+// centred, the timer stays off and the gesture says idle.
+TEST_F(GleitenAblauf, ACentringDuringTheTickEndsTheTick) {
+  for (const bool fliessen : {false, true}) {
+    SCOPED_TRACE(fliessen);
+    stelle(2.5);
+    b.Uebergehen(Geste::Gleiten);
+    b.Richtung = -1;
+    b.Geschwindigkeit = -600;
+    b.Fliessen = fliessen;
+    timer->setEnabled(true);
+    bool geklickt = false;
+    float zentriert = 0;
+    waehrendEreignissen = [&] {
+      if (geklickt) return;
+      geklickt = true;
+      Int16 seite = 2;
+      b.PositionierenKalender(seite);
+      zentriert = streifen.links;
+    };
+    zeit.vergehen(20);
+    waehrendEreignissen = nullptr;
+    ASSERT_TRUE(geklickt);
+    EXPECT_EQ(streifen.links, zentriert);
+    EXPECT_FALSE(timer->enabled());
+    EXPECT_EQ(b.Zustand, Geste::Ruhe);
+    zeit.vergehen(200);
+    EXPECT_EQ(streifen.links, zentriert);
+  }
+}
+
 TEST_F(GleitenAblauf, APressDuringTheReleaseKeepsDragging) {
   // The press arrives at each moment the release lets events through: while it reads the zone
   // factor, and at the end of its own first glide tick. The finger's X is in the window; the

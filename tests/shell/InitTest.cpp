@@ -137,6 +137,57 @@ TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWasAndNoPage) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
+// The date turns into a new month between two Inits: nothing of the earlier opening can be tapped
+// into the new month's dates, no caption stands over another month's grid, no day stays listed.
+TEST(Init, AfterTheMonthTurnsNothingOfTheEarlierOpeningRemains) {
+  for (const bool wert : {true, false}) {
+    SCOPED_TRACE(wert);
+    Panel panel({.heute = Datum{2024, 5, 31}});
+    panel.schicht(0, "040524", "01");
+    panel.schicht(0, "010624", "01");
+    panel.schicht(0, "010624", "02");
+    panel.initUndStart("24050401");
+    const Oberflaeche& o = Innen::oberflaeche(panel.s());
+    ASSERT_EQ(o.DatumInd->text(), "04.05.2024");
+    ASSERT_FALSE(o.TextMonat(100).text().empty());
+    const QPoint vierter = panel.tastenMitte(1, 7);
+    panel.zeit.setHeute({2024, 6, 1});
+    panel.s().setInit(wert);
+    for (int s = 1; s <= 6; ++s) EXPECT_FALSE(o.KalenderPic.existiert(100 * s));
+    EXPECT_EQ(o.DatumInd->text(), "");
+    EXPECT_FALSE(o.ZeitInd(1).visible());
+    EXPECT_FALSE(o.TasteOK->enabled());
+    EXPECT_EQ(Innen::kalender(panel.s()).raster.GewaehlteSeite, 0);
+    // A tap where the 4th of May was selects nothing.
+    panel.tippen(vierter);
+    EXPECT_EQ(o.DatumInd->text(), "");
+    panel.s().TasteOK_Click();
+    EXPECT_TRUE(panel.ergebnisse.empty());
+    // Opened again, June is page 1; Init false leaves its captions empty, as a fresh control's.
+    panel.s().setStart(true);
+    EXPECT_EQ(Innen::kalender(panel.s()).monate.Monate[0].Monat, 6);
+    for (int s = 1; s <= 6; ++s)
+      EXPECT_EQ(o.TextMonat(100 * s).text().empty(), !wert) << "page " << s;
+  }
+}
+
+// At another panel width the strip's place belongs to other pages: it starts as a created
+// control's, and the pages are built for the new width.
+TEST(Init, AtAnotherWidthThePagesAreRebuiltForIt) {
+  Panel panel;
+  panel.initUndStart();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
+  Innen::oberflaeche(panel.s()).TasteZurueck(100).Click();
+  const float seite1280 = o.KalenderPic(100).width();
+  panel.variablen.werte["parameter<.aufloesung>"] = "800";
+  panel.s().setInit(true);
+  EXPECT_EQ(o.HauptPic->left(), 0.0F);
+  panel.s().setStart(true);
+  EXPECT_FLOAT_EQ(o.KalenderPic(100).width(), o.KalenderPic(0).width());
+  EXPECT_LT(o.KalenderPic(100).width(), seite1280);
+  EXPECT_TRUE(panel.zentriert(1));
+}
+
 TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
   Panel panel({.aufloesung = GetParam()});
   panel.initUndStart();
