@@ -467,14 +467,14 @@ void PrintTo(const Saat& s, std::ostream* os) { *os << s.saat; }
 // Steps per seed: SHIFTSELECT_LIFECYCLE_STEPS, else a short fixed number for the suite.
 int schritte() {
   const char* n = std::getenv("SHIFTSELECT_LIFECYCLE_STEPS");
-  return n ? std::max(1, std::atoi(n)) : 40;
+  return n ? std::max(1, std::atoi(n)) : 100;
 }
 
 // SHIFTSELECT_LIFECYCLE_SEEDS lists seeds and ranges ("1-200", "5,7"); without it, a fixed set.
 std::vector<Saat> saaten() {
   std::vector<Saat> s;
   const char* text = std::getenv("SHIFTSELECT_LIFECYCLE_SEEDS");
-  std::stringstream ein(text ? text : "1-8");
+  std::stringstream ein(text ? text : "1-16");
   for (std::string teil; std::getline(ein, teil, ',');) {
     const auto strich = teil.find('-');
     const std::uint64_t von = std::stoull(teil.substr(0, strich));
