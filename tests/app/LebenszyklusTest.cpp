@@ -16,12 +16,10 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +27,7 @@
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "support/Panel.h"
+#include "support/Saaten.h"
 
 namespace pym::test {
 namespace {
@@ -465,22 +464,12 @@ struct Saat {
 void PrintTo(const Saat& s, std::ostream* os) { *os << s.saat; }
 
 // Steps per seed: SHIFTSELECT_LIFECYCLE_STEPS, else a short fixed number for the suite.
-int schritte() {
-  const char* n = std::getenv("SHIFTSELECT_LIFECYCLE_STEPS");
-  return n ? std::max(1, std::atoi(n)) : 100;
-}
+int schritte() { return AnzahlAus("SHIFTSELECT_LIFECYCLE_STEPS", 100); }
 
 // SHIFTSELECT_LIFECYCLE_SEEDS lists seeds and ranges ("1-200", "5,7"); without it, a fixed set.
 std::vector<Saat> saaten() {
   std::vector<Saat> s;
-  const char* text = std::getenv("SHIFTSELECT_LIFECYCLE_SEEDS");
-  std::stringstream ein(text ? text : "1-16");
-  for (std::string teil; std::getline(ein, teil, ',');) {
-    const auto strich = teil.find('-');
-    const std::uint64_t von = std::stoull(teil.substr(0, strich));
-    const std::uint64_t bis = strich == std::string::npos ? von : std::stoull(teil.substr(strich + 1));
-    for (std::uint64_t n = von; n <= bis; ++n) s.push_back({n});
-  }
+  for (const std::uint64_t n : SaatenAus("SHIFTSELECT_LIFECYCLE_SEEDS", "1-16")) s.push_back({n});
   return s;
 }
 
