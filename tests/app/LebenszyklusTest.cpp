@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -49,9 +50,20 @@ struct Datei {
 const Datei kWechselnde[] = {{0, "010624", "01"}, {2, "020524", "01"}, {0, "150424", "01"},
                              {4, "280224", "02"}, {0, "310524", "01"}};
 
+// Assignments of the other properties: another machine (no shifts), another appendix (none), an
+// archive folder that does not exist, the stored machine number.
+struct Zuweisung {
+  const char* name;
+  const char* wert;
+};
+const Zuweisung kEigenschaften[] = {
+    {"MaschinenBezeichnung", "X7"}, {"MaschinenBezeichnung", "Y8"}, {"ArchivAppendix", "S"},
+    {"ArchivAppendix", "T"},       {"ArchivDir", ""},             {"ArchivDir", "/nicht/da"},
+    {"AktuelleMaschine", "2"},     {"AktuelleMaschine", "0"}};
+
 enum class Art {
   // host calls
-  Maschine, Format, Vorgabe, Init, Start, Breite, Sprache, Uhr, Archiv,
+  Eigenschaft, Format, Vorgabe, Init, Start, Breite, Sprache, Uhr, Archiv,
   // operator input
   TippeTag, TippeEintrag, Wische, Taste, Ok, Esc, OkSlot, EscSlot, Blaettern,
 };
@@ -73,7 +85,7 @@ const int kTasten[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt
 std::string beschreibung(const Schritt& s) {
   const auto n = [](int v) { return std::to_string(v); };
   switch (s.art) {
-    case Art::Maschine: return std::string("set MaschinenBezeichnung ") + (s.a ? "Y8" : "X7");
+    case Art::Eigenschaft: return std::string("set ") + kEigenschaften[s.a].name + " " + kEigenschaften[s.a].wert;
     case Art::Format: return "set DatumFormat " + n(s.a);
     case Art::Vorgabe: return std::string("set DatumStr \"") + kVorgaben[s.a] + "\"";
     case Art::Init: return std::string("set Init ") + (s.a ? "true" : "false");
@@ -106,7 +118,7 @@ std::vector<Schritt> folge(std::uint64_t saat, int anzahl) {
   for (int i = 0; i < anzahl; ++i) {
     Schritt s{Art::TippeTag};
     const int r = w(100);
-    if (r < 5) s = {Art::Maschine, w(4) == 0};
+    if (r < 5) s = {Art::Eigenschaft, w(static_cast<int>(std::size(kEigenschaften)))};
     else if (r < 8) s = {Art::Format, w(3)};
     else if (r < 14) s = {Art::Vorgabe, w(static_cast<int>(std::size(kVorgaben)))};
     else if (r < 24) s = {Art::Init, w(4) != 0};
@@ -198,6 +210,17 @@ class Lauf {
   }
   ~Lauf() { delete b_.s.data(); }
 
+  // The host's destruction begins: both controls end, then take a key, OK and Esc as ended ones.
+  std::optional<std::string> beenden() {
+    beide([&](PYMShiftSelect& c, bool) {
+      Innen::beenden(c);
+      QTest::keyClick(&c, Qt::Key_Right);
+      c.TasteOK_Click();
+      c.TasteEsc_Click();
+    });
+    return vergleichen();
+  }
+
   // What differs after the step, or what rule it broke, if anything.
   std::optional<std::string> schritt(const Schritt& s) {
     verletzt_.reset();
@@ -205,7 +228,11 @@ class Lauf {
     const bool okAn = Innen::oberflaeche(*a_.s).TasteOK->enabled();
     const long meldungenVorher = uebrigeMeldungen();
     switch (s.art) {
-      case Art::Maschine: beide([&](PYMShiftSelect& c, bool) { c.setMaschinenBezeichnung(s.a ? "Y8" : "X7"); }); break;
+      case Art::Eigenschaft:
+        beide([&](PYMShiftSelect& c, bool) {
+          if (!c.setProperty(kEigenschaften[s.a].name, eigenschaftswert(s.a))) verletzt_ = "the property was refused";
+        });
+        break;
       case Art::Format: beide([&](PYMShiftSelect& c, bool) { c.setDatumFormat(static_cast<qint16>(s.a)); }); break;
       case Art::Vorgabe: beide([&](PYMShiftSelect& c, bool) { c.setDatumStr(kVorgaben[s.a]); }); break;
       case Art::Init:
@@ -254,18 +281,29 @@ class Lauf {
   };
   struct Werte {
     QString maschine, appendix, dir, datumStr;
-    qint16 format = 0;
+    qint16 format = 0, aktuelle = 0;
     static Werte von(const PYMShiftSelect& c) {
-      return {c.MaschinenBezeichnung(), c.ArchivAppendix(), c.ArchivDir(), c.DatumStr(), c.DatumFormat()};
+      return {c.MaschinenBezeichnung(), c.ArchivAppendix(), c.ArchivDir(), c.DatumStr(), c.DatumFormat(),
+              c.AktuelleMaschine()};
     }
     void setzen(PYMShiftSelect& c) const {
       c.setMaschinenBezeichnung(maschine);
       c.setArchivAppendix(appendix);
       c.setArchivDir(dir);
       c.setDatumFormat(format);
+      c.setAktuelleMaschine(aktuelle);
       c.setDatumStr(datumStr);
     }
   };
+
+  // The value of assignment i; the empty archive folder stands for the test's own.
+  QVariant eigenschaftswert(int i) const {
+    const Zuweisung& z = kEigenschaften[i];
+    if (std::string(z.name) == "AktuelleMaschine") return QVariant::fromValue<qint16>(static_cast<qint16>(std::atoi(z.wert)));
+    if (std::string(z.name) == "ArchivDir" && *z.wert == 0)
+      return QString::fromStdString((panel_.wurzel / "Archiv").string());
+    return QString(z.wert);
+  }
 
   void eigenschaften(PYMShiftSelect& c) {
     c.setMaschinenBezeichnung("X7");
@@ -485,6 +523,8 @@ TEST_P(Lebenszyklus, EveryStepEqualsAFreshControlGivenTheEquivalentCalls) {
     if (const auto fehler = lauf.schritt(f[i]))
       FAIL() << "seed " << GetParam().saat << ", step " << i + 1 << ": " << *fehler << "\nsteps:\n" << bisher;
   }
+  if (const auto fehler = lauf.beenden())
+    FAIL() << "seed " << GetParam().saat << ", terminate: " << *fehler << "\nsteps:\n" << bisher;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Lebenszyklus, ::testing::ValuesIn(saaten()));
