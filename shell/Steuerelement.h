@@ -66,7 +66,6 @@ class Steuerelement {
   void verdrahten();
 
   Int16 initBreite_;  // the panel width of the last Init (0 before the first)
-
 };
 
 }  // namespace pym

@@ -45,6 +45,35 @@ TEST_F(GleitenAblauf, TheEndPageFollowsTheStartingPointAndSpeed) {
   }
 }
 
+// The page a glide comes to rest on, told at any tick, is where the timer then leaves the strip.
+TEST_F(GleitenAblauf, TheRestingPlaceToldDuringAGlideIsWhereItEnds) {
+  const Loslassen faelle[] = {{2.3, 0, 4}, {2.0, 60, 3}, {2.0, -60, 5}, {4.0, 300, 1}, {3.0, -1000, 6}};
+  int gefragt = 0;
+  for (const auto& f : faelle) {
+    for (int takte = 0; takte <= 6; takte += 3) {
+      SCOPED_TRACE("Strecke " + std::to_string(f.strecke) + ", V " + std::to_string(f.V) + ", tick " +
+                   std::to_string(takte));
+      stelle(f.strecke);
+      b.Uebergehen(Geste::Ziehen);
+      b.Richtung = f.V > 0 ? -1 : 1;
+      b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
+      zeit.vergehen(10);
+      b.MausRGX = streifen.links + 20000.0F + f.V * 10.0F / b.VerhaeltnisPixelMaus;
+      b.MausRauf(0, 20000.0F);
+      zeit.vergehen(static_cast<std::uint32_t>(20 * takte));
+      if (!timer->enabled()) continue;
+      ++gefragt;
+      const Int16 seite = b.Einrastziel();
+      const float links = Endstand(b.Stand(), b.Fenster()).Links;
+      ASSERT_TRUE(zeit.bisRuhe(10000));
+      EXPECT_EQ(streifen.links, links);
+      EXPECT_EQ(zentrierteSeite(), seite.wert());
+      EXPECT_EQ(zentrierteSeite(), f.seite);
+    }
+  }
+  EXPECT_GE(gefragt, 10) << "most glides still run at the ticks asked";
+}
+
 TEST_F(GleitenAblauf, AVeryFastReleaseStaysInTheBandAndEndsOnTheEndPage) {
   // 60 and 300 pixels in a millisecond; towards newer months from every page but the oldest
   // (there the glide is not free and the zone factors brake it page by page), towards older
