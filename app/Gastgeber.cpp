@@ -39,7 +39,7 @@ struct Gastgeber::Dienstobjekte {
 Gastgeber::Gastgeber(const Konfiguration& k, bool headless, std::filesystem::path programmOrdner,
                      std::function<void()> ereignisse)
     : d_(std::make_unique<Dienstobjekte>(k)) {
-  d_->variablen.setzen("parameter<.aufloesung>", std::to_string(k.aufloesung));
+  aufloesungSetzen(k.aufloesung);
   d_->variablen.setzen("Ch-1.param_client<.arabisch>", k.arabisch ? "True" : "False");
   for (const auto& [buchstabe, ordner] : k.laufwerke) d_->laufwerke.setzen(buchstabe, ordner);
   if (headless) {
@@ -71,6 +71,9 @@ Gastgeber::Gastgeber(const Konfiguration& k, bool headless, std::filesystem::pat
 Gastgeber::~Gastgeber() { dienste() = Dienste{}; }
 
 VirtuelleZeit* Gastgeber::virtuelleZeit() { return d_->virtuell; }
+void Gastgeber::aufloesungSetzen(int breite) {
+  d_->variablen.setzen("parameter<.aufloesung>", std::to_string(breite));
+}
 DateiTextSpeicher& Gastgeber::texte() { return d_->texte; }
 
 }  // namespace pym::panel

@@ -26,6 +26,8 @@ class Gastgeber {
   Gastgeber& operator=(const Gastgeber&) = delete;
 
   VirtuelleZeit* virtuelleZeit();  // null with the real clock
+  // The host's panel-width variable, which the control reads at its next Init.
+  void aufloesungSetzen(int breite);
   DateiTextSpeicher& texte();
 
  private:

@@ -142,8 +142,7 @@ int panelMain(int argc, char** argv, const QuickGesicht* quick) {
   sitzung.konfigurationAnwenden(k.steuerung);
 
   if (o.skript)
-    return skriptAusfuehren(skript.befehle, sitzung, *gastgeber.virtuelleZeit(), std::cout,
-                            std::cerr);
+    return skriptAusfuehren(skript.befehle, sitzung, gastgeber, std::cout, std::cerr);
 
   sitzung.oeffnen();
   if (o.headless) {

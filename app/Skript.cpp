@@ -232,6 +232,10 @@ struct Leser {
       b.name = std::string(rest);
       return true;
     }
+    if (wort == "resolution") {
+      b.art = A::Resolution;
+      return zahlen(w, 1, "resolution WIDTH", 1, 32767);
+    }
     if (wort == "today") {
       b.art = A::Today;
       const auto d = w.size() == 2 ? datumLesen(w[1]) : std::nullopt;
@@ -256,7 +260,8 @@ struct Leser {
 
 // Commands that still have a meaning once the host has destroyed the control.
 bool ohneSteuerelement(Befehlsart a) {
-  return a == Befehlsart::Wait || a == Befehlsart::Lang || a == Befehlsart::Today;
+  return a == Befehlsart::Wait || a == Befehlsart::Lang || a == Befehlsart::Today ||
+         a == Befehlsart::Resolution;
 }
 
 }  // namespace

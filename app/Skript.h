@@ -14,7 +14,7 @@ namespace pym::panel {
 
 enum class Befehlsart {
   Set, Press, Move, Release, Tap, Wait, Settle, ClickOk, ClickEsc, ClickVor, ClickZurueck,
-  Day, Shift, Lang, State, Shot, Terminate, Today, Key, Accessible
+  Day, Shift, Lang, State, Shot, Terminate, Today, Key, Accessible, Resolution
 };
 
 // The value of `set`: text for the string properties, a 16-bit number, or a Boolean.
@@ -25,7 +25,7 @@ struct Befehl {
   int zeile = 0;            // 1-based line of the script
   std::string name;         // set: property; lang: language code; shot: file name; key: key name
   Eigenschaftswert wert;    // set
-  int a = 0;                // X, milliseconds, key index, page, shift entry
+  int a = 0;                // X, milliseconds, key index, page, shift entry, panel width
   int b = 0;                // Y, day key
   Datum heute;              // today
 };

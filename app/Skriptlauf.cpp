@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "app/Gastgeber.h"
 #include "app/Sitzung.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
@@ -26,8 +27,8 @@ struct Abbruch {
 
 class Lauf {
  public:
-  Lauf(Sitzung& s, VirtuelleZeit& z, std::ostream& aus, std::ostream& fehler)
-      : s_(s), zeit_(z), aus_(aus), fehler_(fehler) {}
+  Lauf(Sitzung& s, Gastgeber& g, std::ostream& aus, std::ostream& fehler)
+      : s_(s), gastgeber_(g), zeit_(*g.virtuelleZeit()), aus_(aus), fehler_(fehler) {}
 
   void ausfuehren(const Befehl& b) {
     using A = Befehlsart;
@@ -60,6 +61,8 @@ class Lauf {
       case A::Terminate: s_.beenden(); return;
       // The host's clock; the control reads it at its next Init.
       case A::Today: zeit_.setHeute(b.heute); return;
+      // The host's panel width; the control reads it at its next Init, too.
+      case A::Resolution: gastgeber_.aufloesungSetzen(b.a); return;
       case A::Key: return taste(b.name);
       case A::Accessible: aus_ << "accessible " << s_.zugangsbaum() << std::endl; return;
     }
@@ -153,6 +156,7 @@ class Lauf {
   }
 
   Sitzung& s_;
+  Gastgeber& gastgeber_;
   VirtuelleZeit& zeit_;
   std::ostream& aus_;
   std::ostream& fehler_;
@@ -160,9 +164,9 @@ class Lauf {
 
 }  // namespace
 
-int skriptAusfuehren(const std::vector<Befehl>& befehle, Sitzung& sitzung, VirtuelleZeit& zeit,
+int skriptAusfuehren(const std::vector<Befehl>& befehle, Sitzung& sitzung, Gastgeber& gastgeber,
                      std::ostream& aus, std::ostream& fehler) {
-  Lauf lauf(sitzung, zeit, aus, fehler);
+  Lauf lauf(sitzung, gastgeber, aus, fehler);
   for (const Befehl& b : befehle) {
     try {
       lauf.ausfuehren(b);

@@ -6,17 +6,14 @@
 
 #include "app/Skript.h"
 
-namespace pym {
-class VirtuelleZeit;
-}
-
 namespace pym::panel {
 
+class Gastgeber;
 class Sitzung;
 
 // 0 when every command was carried out; 1 at the first that could not be (reported on `fehler`
-// with its line), after which nothing more runs.
-int skriptAusfuehren(const std::vector<Befehl>& befehle, Sitzung& sitzung, VirtuelleZeit& zeit,
+// with its line), after which nothing more runs. The host runs in virtual time.
+int skriptAusfuehren(const std::vector<Befehl>& befehle, Sitzung& sitzung, Gastgeber& gastgeber,
                      std::ostream& aus, std::ostream& fehler);
 
 }  // namespace pym::panel

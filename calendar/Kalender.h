@@ -53,8 +53,10 @@ void TasteZeichnen(Kalender& k, const Tastenzeichnung& z);
 // selection, the day list. The paging it asks for is the caller's.
 void TippfolgeZeigen(Prozedur& p, Kalender& k, const Tippfolge& f);
 
-// Date caption, day list and OK state for the selected day. Reports "KalenderTasteGedrückt".
-void KalenderTasteGedrueckt(Kalender& k);
+// Date caption, day list and OK state for the selected day. Reports "KalenderTasteGedrückt". A
+// listing of the day says how many shifts were left out; the day's list shown again after a tap on
+// one of its entries (`neuGelistet` false) does not say it again.
+void KalenderTasteGedrueckt(Kalender& k, bool neuGelistet = true);
 
 // A tap on shift entry Index (1..9) chooses that shift. Reports "ZeitInd_MouseUp".
 void ZeitInd_MouseUp(Kalender& k, Int16 Index);
@@ -73,6 +75,13 @@ struct StartErgebnis {
   Int16 zentrieren;
   bool beschriften = false;
 };
+
+// What an opening left goes: the folder of an earlier choice, the selection, the day list, OK
+// disabled. A Start runs it, and an Init before it unloads the pages.
+void Zuruecknehmen(Prozedur& p, Kalender& k);
+// Unloads the six pages with their keys and captions and clears the strip's separator lines, so that
+// the next Start builds everything from the templates as they are placed then.
+void SeitenEntladen(Prozedur& p, Kalender& k);
 
 // The Start property's setter: preselection, pages, separator lines; the centring and the captions
 // it leaves to its caller. Reports "StartLet".

@@ -20,7 +20,7 @@ void Faerben(VWSIndex& eintrag, Farbe f) {
 
 }  // namespace
 
-void KalenderTasteGedrueckt(Kalender& k) {
+void KalenderTasteGedrueckt(Kalender& k, bool neuGelistet) {
   Prozedur p("KalenderTasteGedrückt");
   auto M = [&]() -> const MonatInfo& { return k.monate.Monate[k.raster.GewaehlteSeite - 1]; };
 
@@ -31,7 +31,7 @@ void KalenderTasteGedrueckt(Kalender& k) {
       p.wert(std::string(), [&] { return TagesSchluessel(M().Jahr - 2000, M().Monat, D); });
 
   // The day's shifts in table order; only the first nine find a place, and the operator's panel
-  // cannot offer the others, so each listing says how many there were.
+  // cannot offer the others, so each listing of the day says how many there were.
   p([&] { k.TagesAnzahl = 0; });
   SchichtTabelle::Bereich tag{0, 0};
   p([&] { tag = k.schichten.TagesBereich(K); });
@@ -42,7 +42,7 @@ void KalenderTasteGedrueckt(Kalender& k) {
     p([&] { k.schichten.SchichtZeitLesen(i); });
     p([&] { k.TagesSchichten[k.TagesAnzahl - 1] = k.schichten.Schichten[i]; });
   }
-  if (ausgelassen > 0) {
+  if (neuGelistet && ausgelassen > 0) {
     ErrMessage(9,
                "Subscript out of range: the day list holds " + std::to_string(kEintraege) +
                    " shifts, " + std::to_string(ausgelassen) + " more shifts of " + K +

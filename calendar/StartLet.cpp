@@ -7,37 +7,6 @@ namespace {
 
 constexpr int kSeiten = 6;
 
-// What the previous opening left goes, so that this one starts as a fresh control does: the folder
-// of an earlier choice, the marked key unmarked (on a page that is not built again), nothing
-// selected, no date, no day list, OK disabled.
-void Zuruecknehmen(Prozedur& p, Kalender& k) {
-  TastenRaster& r = k.raster;
-  p([&] { k.e.ErgebnisOrdner.clear(); });
-  p([&] {
-    if (r.GewaehlteSeite > 0 && r.GewaehlteTaste > 0 && k.monate.Monate[r.GewaehlteSeite - 1].Erstellt)
-      TasteZeichnen(k, {r.GewaehlteSeite, r.GewaehlteTaste, Tastenbild::Abgewaehlt});
-  });
-  p([&] {
-    r.GewaehlteSeite = 0;
-    r.GewaehlteTaste = 0;
-  });
-  p([&] { k.TagesAnzahl = 0; });
-  p([&] { vorhanden(k.o.DatumInd).setText(""); });
-  for (Int16 t = 1; t <= 9; ++t) {
-    p([&] {
-      if (k.o.ZeitInd(t).backColor() != kHellgrau) k.o.ZeitInd(t).setBackColor(kHellgrau);
-    });
-    p([&] { k.o.ZeitInd(t).setVisible(false); });
-  }
-  p([&] {
-    Taste& ok = vorhanden(k.o.TasteOK);
-    if (ok.enabled()) {
-      ok.setEnabled(false);
-      ok.setBildAktiv(false);
-    }
-  });
-}
-
 }  // namespace
 
 StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
@@ -46,7 +15,11 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
   p([&] { k.e.Start = v; });
   if (!v) return ergebnis;
 
+  // Every page is built again, so each key is drawn as a fresh control draws it.
   Zuruecknehmen(p, k);
+  p([&] {
+    for (MonatInfo& m : k.monate.Monate) m.Erstellt = false;
+  });
 
   const Vorwahl vorwahl = p.wert(Vorwahl{false, {}, k.raster.HeuteMonat}, [&] {
     return Vorwaehlen(k.schichten, k.monate, k.e.DatumStr, k.raster.HeuteMonat);
@@ -60,15 +33,6 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
   const Int16 S = vorwahl.startMonat;
   p([&] {
     if (!vorwahl.gefunden) k.e.DatumStr.clear();
-  });
-
-  // A page that is not built again marks and lists the preselected day here, as building it would.
-  p([&] {
-    const TastenRaster& r = k.raster;
-    if (r.GewaehlteSeite == 0 || r.GewaehlteTaste == 0) return;
-    if (!k.monate.Monate[r.GewaehlteSeite - 1].Erstellt) return;
-    TasteZeichnen(k, {r.GewaehlteSeite, r.GewaehlteTaste, Tastenbild::Markiert});
-    KalenderTasteGedrueckt(k);
   });
 
   auto links = [&](Int16 s) {

@@ -12,7 +12,7 @@ void ZeitInd_MouseUp(Kalender& k, Int16 Index) {
   };
   p([&] { k.e.DatumStr = E().Datum + E().Nummer; });
   p([&] { k.e.ErgebnisOrdner = E().OrdnerNr; });
-  p([&] { KalenderTasteGedrueckt(k); });
+  p([&] { KalenderTasteGedrueckt(k, false); });
 }
 
 }  // namespace pym

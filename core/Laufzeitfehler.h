@@ -33,6 +33,9 @@ class Laufzeitfehler : public std::runtime_error {
     return {340, "Control array element '" + std::to_string(index) + "' doesn't exist"};
   }
   static Laufzeitfehler SchonGeladen() { return {360, "Object already loaded"}; }
+  static Laufzeitfehler EntwurfselementBleibt() {
+    return {362, "Can't unload controls created at design time"};
+  }
   static Laufzeitfehler NichtUnterstuetzt() {
     return {438, "Object doesn't support this property or method"};
   }

@@ -42,6 +42,28 @@ float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
   return ergebnis;
 }
 
+void Bewegung::Zuruecksetzen() {
+  const Bewegung frisch(k, streifen);
+  ZugBeenden();
+  // A pointer still held keeps its press: its next move is measured from there.
+  if (!MausUnten) {
+    LetztesX = frisch.LetztesX;
+    MausRGX = frisch.MausRGX;
+    HauptPicLinks = frisch.HauptPicLinks;
+    GedrueckteTaste = frisch.GedrueckteTaste;
+    Richtung = frisch.Richtung;
+    BTime = frisch.BTime;
+  }
+  Geschwindigkeit = frisch.Geschwindigkeit;
+  Fliessen = frisch.Fliessen;
+  AktSeite = frisch.AktSeite;
+  ZielLinks = frisch.ZielLinks;
+  PlatzGewechselt = frisch.PlatzGewechselt;
+  LetzterPlatz = frisch.LetzterPlatz;
+  Wendungen = frisch.Wendungen;
+  ++Eingriffe;
+}
+
 void Bewegung::Text1_Change() {
   Prozedur p("Text1_Change");
   p([&] { GrenzwertFliessen = FuehrendeZahl(vorhanden(k.o.Text1).text()); });

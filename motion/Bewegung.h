@@ -6,6 +6,7 @@
 #include "calendar/Kalender.h"
 #include "core/Int16.h"
 #include "motion/Geste.h"
+#include "motion/Gleiten.h"
 #include "motion/Streifenlage.h"
 
 namespace pym {
@@ -38,6 +39,21 @@ struct Bewegung {
   bool PlatzGewechselt = false;
   Int16 LetzterPlatz;
   Int16 Wendungen;
+
+  // Counts the inputs that take the strip over (press, release, centring). A step that lets events
+  // through and sees it change has been overtaken by input handled there and ends at once.
+  std::uint32_t Eingriffe = 0;
+
+  // The pointer, motion, paging and tick values back to a created control's (a pointer still held
+  // keeps its press): the geometry and tuning values stay, the gesture ends as ZugBeenden ends it.
+  void Zuruecksetzen();
+  // The tick's values, and the page the glide under way comes to rest on.
+  Gleitstand Stand() const;
+  void Uebernehmen(const Gleitstand& s);
+  Int16 Einrastziel() const;
+  // Ends the glide under way at once where its ticks would have ended it.
+  void GleitenVollenden();
+  Gleitfenster Fenster() const;
 
   // Drag step (Bewegen true: new strip Left) or zone factor (Bewegen false).
   float BeschleunigungUndPosition(float X, bool Bewegen);

@@ -12,6 +12,7 @@ void Bewegung::PositionierenKalender(Int16& SeitenNr) {
 
 void Bewegung::Zentrieren(Int16 SeitenNr) {
   Prozedur p("PositionierenKalender");
+  ++Eingriffe;
   p([&] { ZugBeenden(); });
   p([&] { Bewegungstimer(*this).setEnabled(false); });
   p([&] { AktSeite = SeitenNr; });

@@ -22,7 +22,7 @@ const char* Name(Geste g) {
 
 // A press during a glide drags at once (no threshold). A tick runs in every state: it is started
 // directly by the release, and a press or a centring handled while it lets events through changes
-// the state under it; the tick itself leaves the strip to a pointer that is down. A release or a
+// the state under it; the tick then ends at once (Bewegung::Eingriffe) and leaves the strip to it. A release or a
 // centring mid-drag ends the drag; the pointer alone decides what follows.
 const std::array<Gestenregel, 20> kGestenregeln{{
     {G::Ruhe, E::Druecken, S::Druecken, G::Gedrueckt, G::Gedrueckt},

@@ -1,5 +1,5 @@
-// One tick of the glide: free glide, zone factors with braking, stall push, move (no further than
-// the rubber band), then go on, reverse or snap onto a page.
+// One tick of the glide on the control: the tick's arithmetic (motion/Gleiten.h) between the motion
+// timer, the strip and the events the zone factor lets through.
 #include "core/Prozedur.h"
 #include "motion/Bewegung.h"
 #include "motion/Gleiten.h"
@@ -12,77 +12,68 @@ void Bewegung::TimerBewegung_Timer() { Eingabe(Zeigereingabe::Takt, 0, 0.0F); }
 void Bewegung::Takt() {
   Prozedur p("TimerBewegung_Timer");
   p([&] { Bewegungstimer(*this).setEnabled(false); });
-  p([&] {
-    if (Fliessen && FreiesGleitenEndet(Geschwindigkeit, streifen.left(), Geometrie(*this)))
-      Fliessen = false;
-  });
-  p([&] {
-    if (!Fliessen) {
-      const float F = Bremsfaktor(BeschleunigungUndPosition(1, false), Wendungen);
-      Geschwindigkeit = F * Geschwindigkeit * 0.9F;
-    } else {
-      Geschwindigkeit = Geschwindigkeit * 0.9F;
-    }
-  });
-  p([&] { StillstandSchieben(Geschwindigkeit, Richtung); });
+  Gleitstand s;
+  if (!p([&] { s = Stand(); })) return;
+  p([&] { FreiesGleitenPruefen(s, Geometrie(*this)); });
+  p([&] { Fliessen = s.Fliessen; });
+  // The zone factor lets events through. Input handled there owns the strip now: the tick must not
+  // move it again, set the glide going under the operator's finger or snap it away from a page.
+  const std::uint32_t eingriffe = Eingriffe;
+  const float F = p.wert(0.0F, [&] { return Fliessen ? 0.0F : BeschleunigungUndPosition(1, false); });
+  if (Eingriffe != eingriffe) return;
 
-  StreifenGeometrie g = Geometrie(*this);
-  g.Rand = p.wert(0.0F, [&] { return Rand(*this); });
+  const Gleitfenster w = p.wert(
+      Gleitfenster{Geometrie(*this), 0.0F, MGlobal().KorrX, MGlobal().TwipsProPixelX},
+      [&] { return Fenster(); });
+  const GleitSchritt schritt = p.wert(GleitSchritt::Weiter, [&] { return GleitTakt(s, F, w); });
+  p([&] { Uebernehmen(s); });
+  p([&] { streifen.setLeft(s.Links); });
   p([&] {
-    // A tick carries the strip at most to the rubber band's outer edge: one step of a very fast
-    // release would otherwise leave the window empty and the band fling it back across the pages.
-    // Stopped at the edge, the strip is pushed back as any stalled one.
-    const float vorher = g.Strecke(HauptPicLinks);
-    const float nachher = g.Strecke(HauptPicLinks + Geschwindigkeit);
-    const float begrenzt = AmGummiband(vorher, nachher, g);
-    if (begrenzt == nachher) {
-      HauptPicLinks = HauptPicLinks + Geschwindigkeit;
+    if (schritt == GleitSchritt::Einrasten) {
+      Uebergehen(Geste::Ruhe);
     } else {
-      HauptPicLinks = g.HauptPicLinks(begrenzt);
-      Fliessen = false;
-      Geschwindigkeit = 0.0F;
-      StillstandSchieben(Geschwindigkeit, Richtung);
-    }
-    streifen.setLeft(AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX));
-  });
-
-  const PlatzUndRest pr =
-      p.wert(PlatzUndRest{}, [&] { return Platz(g.Strecke(HauptPicLinks), g.Periode()); });
-  p([&] {
-    if (pr.Platz != LetzterPlatz) {
-      PlatzGewechselt = true;
-      LetzterPlatz = pr.Platz;
-    }
-  });
-  p([&] {
-    // A press handled while this tick let events through owns the strip now: the tick must not
-    // set the glide going again under the operator's finger, nor snap the strip away from it.
-    if (Zustand == Geste::Gedrueckt || Zustand == Geste::Ziehen) return;
-    switch (Entscheide(Geschwindigkeit, pr.Rest, Wendungen, PlatzGewechselt,
-                       streifen.fensterBreite(), MGlobal().KorrX)) {
-      case GleitSchritt::Wenden:
-        PlatzGewechselt = false;
-        Wendungen += 1;
-        Richtung = -Richtung;
-        Geschwindigkeit = -Geschwindigkeit;
-        [[fallthrough]];
-      case GleitSchritt::Weiter:
-        Bewegungstimer(*this).setEnabled(true);
-        break;
-      case GleitSchritt::Einrasten: {
-        const Int16 n = EinrastPlatz(HauptPicLinks, g.Periode());
-        HauptPicLinks = EinrastLinks(n, g, MGlobal().TwipsProPixelX);
-        streifen.setLeft(HauptPicLinks);
-        Richtung = 0;
-        PlatzGewechselt = false;
-        LetzterPlatz = -2;
-        Wendungen = 0;
-        Uebergehen(Geste::Ruhe);
-        break;
-      }
+      Bewegungstimer(*this).setEnabled(true);
     }
   });
   p([&] { AusstehendeEreignisse(); });
+}
+
+Gleitstand Bewegung::Stand() const {
+  return {streifen.left(), HauptPicLinks, Geschwindigkeit, Fliessen, PlatzGewechselt,
+          Richtung,        LetzterPlatz,  Wendungen};
+}
+
+void Bewegung::Uebernehmen(const Gleitstand& s) {
+  HauptPicLinks = s.HauptPicLinks;
+  Geschwindigkeit = s.Geschwindigkeit;
+  Fliessen = s.Fliessen;
+  PlatzGewechselt = s.PlatzGewechselt;
+  Richtung = s.Richtung;
+  LetzterPlatz = s.LetzterPlatz;
+  Wendungen = s.Wendungen;
+}
+
+Gleitfenster Bewegung::Fenster() const {
+  StreifenGeometrie g = Geometrie(*this);
+  g.Rand = Rand(*this);
+  return {g, streifen.fensterBreite(), MGlobal().KorrX, MGlobal().TwipsProPixelX};
+}
+
+Int16 Bewegung::Einrastziel() const {
+  const Gleitfenster w = Fenster();
+  return Int16(6) - EinrastPlatz(Endstand(Stand(), w).HauptPicLinks, w.g.Periode());
+}
+
+void Bewegung::GleitenVollenden() {
+  Prozedur p("GleitenVollenden");
+  ++Eingriffe;
+  p([&] { Bewegungstimer(*this).setEnabled(false); });
+  p([&] {
+    const Gleitstand s = Endstand(Stand(), Fenster());
+    Uebernehmen(s);
+    streifen.setLeft(s.Links);
+  });
+  p([&] { Uebergehen(Geste::Ruhe); });
 }
 
 }  // namespace pym

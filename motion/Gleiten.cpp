@@ -52,4 +52,73 @@ float EinrastLinks(Int16 n, const StreifenGeometrie& g, float TwipsProPixelX) {
                   TwipsProPixelX);
 }
 
+void FreiesGleitenPruefen(Gleitstand& s, const StreifenGeometrie& g) {
+  if (s.Fliessen && FreiesGleitenEndet(s.Geschwindigkeit, s.Links, g)) s.Fliessen = false;
+}
+
+GleitSchritt GleitTakt(Gleitstand& s, float Zonenfaktor, const Gleitfenster& w) {
+  const StreifenGeometrie& g = w.g;
+  if (!s.Fliessen) {
+    const float F = Bremsfaktor(Zonenfaktor, s.Wendungen);
+    s.Geschwindigkeit = F * s.Geschwindigkeit * 0.9F;
+  } else {
+    s.Geschwindigkeit = s.Geschwindigkeit * 0.9F;
+  }
+  StillstandSchieben(s.Geschwindigkeit, s.Richtung);
+
+  // A tick carries the strip at most to the rubber band's outer edge: one step of a very fast
+  // release would otherwise leave the window empty and the band fling it back across the pages.
+  // Stopped at the edge, the strip is pushed back as any stalled one.
+  const float vorher = g.Strecke(s.HauptPicLinks);
+  const float nachher = g.Strecke(s.HauptPicLinks + s.Geschwindigkeit);
+  const float begrenzt = AmGummiband(vorher, nachher, g);
+  if (begrenzt == nachher) {
+    s.HauptPicLinks = s.HauptPicLinks + s.Geschwindigkeit;
+  } else {
+    s.HauptPicLinks = g.HauptPicLinks(begrenzt);
+    s.Fliessen = false;
+    s.Geschwindigkeit = 0.0F;
+    StillstandSchieben(s.Geschwindigkeit, s.Richtung);
+  }
+  s.Links = AufPixel(s.HauptPicLinks, w.TwipsProPixelX);
+
+  const PlatzUndRest pr = Platz(g.Strecke(s.HauptPicLinks), g.Periode());
+  if (pr.Platz != s.LetzterPlatz) {
+    s.PlatzGewechselt = true;
+    s.LetzterPlatz = pr.Platz;
+  }
+  const GleitSchritt schritt =
+      Entscheide(s.Geschwindigkeit, pr.Rest, s.Wendungen, s.PlatzGewechselt, w.FensterBreite, w.KorrX);
+  switch (schritt) {
+    case GleitSchritt::Wenden:
+      s.PlatzGewechselt = false;
+      s.Wendungen += 1;
+      s.Richtung = -s.Richtung;
+      s.Geschwindigkeit = -s.Geschwindigkeit;
+      break;
+    case GleitSchritt::Weiter: break;
+    case GleitSchritt::Einrasten:
+      s.HauptPicLinks = EinrastLinks(EinrastPlatz(s.HauptPicLinks, g.Periode()), g, w.TwipsProPixelX);
+      s.Links = s.HauptPicLinks;
+      s.Richtung = 0;
+      s.PlatzGewechselt = false;
+      s.LetzterPlatz = -2;
+      s.Wendungen = 0;
+      break;
+  }
+  return schritt;
+}
+
+Gleitstand Endstand(Gleitstand s, const Gleitfenster& w) {
+  // A glide reverses at most twice and then snaps; this bound only keeps a broken input finite.
+  constexpr int kHoechstensTakte = 100000;
+  for (int takt = 0; takt < kHoechstensTakte; ++takt) {
+    FreiesGleitenPruefen(s, w.g);
+    const float f =
+        s.Fliessen ? 0.0F : FaktorDerZone(Bereich(w.g.Strecke(s.HauptPicLinks), w.g), s.Richtung).Faktor;
+    if (GleitTakt(s, f, w) == GleitSchritt::Einrasten) break;
+  }
+  return s;
+}
+
 }  // namespace pym

@@ -29,4 +29,26 @@ GleitSchritt Entscheide(float Geschwindigkeit, float Rest, Int16 Wendungen, bool
 Int16 EinrastPlatz(float HauptPicLinks, float Periode);
 float EinrastLinks(Int16 n, const StreifenGeometrie& g, float TwipsProPixelX);
 
+// What the tick reads and writes besides the timer: the strip's Left as placed and the glide's
+// values kept between ticks.
+struct Gleitstand {
+  float Links = 0, HauptPicLinks = 0, Geschwindigkeit = 0;
+  bool Fliessen = false, PlatzGewechselt = false;
+  Int16 Richtung, LetzterPlatz, Wendungen;
+};
+
+// The panel values a tick reads.
+struct Gleitfenster {
+  StreifenGeometrie g;
+  float FensterBreite, KorrX, TwipsProPixelX;
+};
+
+// The start of a tick: the free glide may end.
+void FreiesGleitenPruefen(Gleitstand& s, const StreifenGeometrie& g);
+// The rest of the tick, given the zone factor (read while the glide is not free): brake, push, move
+// (no further than the rubber band), then go on, reverse or snap.
+GleitSchritt GleitTakt(Gleitstand& s, float Zonenfaktor, const Gleitfenster& w);
+// Where a glide from `s` comes to rest: its ticks played to the snap.
+Gleitstand Endstand(Gleitstand s, const Gleitfenster& w);
+
 }  // namespace pym

@@ -52,8 +52,14 @@ Int16 Anfangstag(const Kalender& k, Int16 seite) {
 
 void TagBewegen(Bewegung& b, Prozedur& p, Int16 seite, int schritt) {
   Kalender& k = b.k;
-  // Settles a glide on the page it was heading for, as a paging key would.
-  p([&] { b.PositionierenKalender(seite); });
+  // A glide ends where it would have come to rest; a page at rest in the window stays where the
+  // snap or the opening placed it.
+  p([&] {
+    if (b.Zustand == Geste::Gleiten)
+      b.GleitenVollenden();
+    else if (!Mittig(k.o, seite))
+      b.PositionierenKalender(seite);
+  });
   Int16 taste;
   if (!p([&] { taste = AuswahlAufSeite(k, seite); })) return;
   if (taste == 0) {
@@ -90,15 +96,15 @@ void TagBewegen(Bewegung& b, Prozedur& p, Int16 seite, int schritt) {
 Int16 Tastenseite(const Bewegung& b) {
   Prozedur p("Tastenseite");
   return p.wert(Int16(0), [&] {
+    if (b.Zustand == Geste::Gleiten) return b.Einrastziel();
     StreifenGeometrie g = Geometrie(b);
     g.Rand = Rand(b);
-    return Zielseite(b.streifen.left(), b.Geschwindigkeit, Bewegungstimer(b).enabled(), g);
+    return Zielseite(b.streifen.left(), g);
   });
 }
 
 bool TastenBereit(const Bewegung& b) {
-  const Eigenschaften& e = b.k.e;
-  if (!e.Init || !e.Start || e.Beendet || b.MausUnten) return false;
+  if (b.k.e.Beendet || b.MausUnten) return false;
   for (int s = 0; s < kSeiten; ++s)
     if (!b.k.monate.Monate[s].Erstellt) return false;
   return true;

@@ -8,11 +8,12 @@ namespace pym {
 
 enum class Tastenbefehl { TagZurueck, TagVor, WocheZurueck, WocheVor, SeiteZurueck, SeiteVor };
 
-// The page the keys act on: the page the strip stands on, or the one its glide is heading for.
+// The page the keys act on: the page the strip stands on, or the one its glide comes to rest on.
 // Reports "Tastenseite"; 0 when the strip cannot be read.
 Int16 Tastenseite(const Bewegung& b);
 
-// The keys act once the six pages are built and while the pointer does not hold the strip.
+// The keys act whenever a tap could: once the six pages are built (by a Start since the last Init,
+// whatever the values of Init and Start) and while the pointer does not hold the strip.
 bool TastenBereit(const Bewegung& b);
 
 // Reports "Tastenbefehl".

@@ -27,6 +27,7 @@ void Bewegung::MausRauf(Int16 Index, float X) { Eingabe(Zeigereingabe::Loslassen
 
 void Bewegung::Druecken(Int16 /*Index*/, float X) {
   Prozedur p("MausRunter");
+  ++Eingriffe;
   p([&] { Bewegungstimer(*this).setEnabled(false); });
   p([&] { HauptPicLinks = streifen.left(); });
   p([&] {
@@ -81,12 +82,14 @@ void Bewegung::Ziehen(Int16 Index, float X) {
 // Reports of the release always carry its progress text, empty until the first mark.
 void Bewegung::Aufheben(float /*X*/) {
   Prozedur p("MausRauf");
+  ++Eingriffe;
   p.setFortschritt("");
   p([&] { Uebergehen(Geste::Ruhe); });
 }
 
 void Bewegung::Ausgleiten(float X) {
   Prozedur p("MausRauf");
+  const std::uint32_t eingriffe = ++Eingriffe;
   p.setFortschritt("");
   p([&] { Uebergehen(Geste::Gleiten); });
   const std::int32_t iTime = p.wert(std::int32_t{0}, [&] { return Tickzahl(); });
@@ -112,6 +115,9 @@ void Bewegung::Ausgleiten(float X) {
   p([&] { Richtung = 0; });
   p.setFortschritt("d");
   const float Faktor = p.wert(0.0F, [&] { return BeschleunigungUndPosition(1, false); });
+  // Input handled while the zone factor let events through owns the strip now (a press drags on,
+  // a centring rests): the release must not set the glide going.
+  if (Eingriffe != eingriffe) return;
   p.setFortschritt("e");
   p([&] {
     const float federn = 54.0F * MGlobal().KorrX * Faktor;
@@ -125,9 +131,6 @@ void Bewegung::Ausgleiten(float X) {
   });
   p([&] { Richtung = Geschwindigkeit < 0.0F ? -1 : 1; });
   p([&] { TimerBewegung_Timer(); });
-  // The pointer went up in the first step. A press handled while the release let events through
-  // (the zone factor, the first glide tick) has put it down again and owns the strip now; it must
-  // keep dragging, so nothing here leaves that state.
 }
 
 void Bewegung::HauptPic_MouseDown(float X) {

@@ -33,6 +33,10 @@ class Objekt {
   // Moves the object into another container, keeping its Left and Top in the new one.
   virtual void setContainer(Bildfeld& container) = 0;
 
+  // The end of a control-array element loaded at run time: hidden at once, destroyed once the
+  // events under way are handled (one of them may be the element's own).
+  virtual void entladen() { throw Laufzeitfehler::NichtUnterstuetzt(); }
+
   virtual float fontSize() const { throw Laufzeitfehler::NichtUnterstuetzt(); }
   virtual void setFontSize(float /*punkte*/) { throw Laufzeitfehler::NichtUnterstuetzt(); }
   virtual std::string fontClass() const { throw Laufzeitfehler::NichtUnterstuetzt(); }

@@ -1,8 +1,10 @@
 #pragma once
 // A control array: elements by index, new elements loaded at run time as copies of the element with
 // the lowest index. Loading an index that exists raises 360, using one that does not raises 340.
+// Unloading removes a loaded element.
 #include <functional>
 #include <map>
+#include <set>
 
 #include "core/Int16.h"
 #include "core/Laufzeitfehler.h"
@@ -19,6 +21,7 @@ class Steuerelementfeld {
   void entwurf(Int16 index, T& element) {
     if (elemente_.count(index.wert())) throw Laufzeitfehler::SchonGeladen();
     elemente_[index.wert()] = &element;
+    entwurf_.insert(index.wert());
     if (beimLaden) beimLaden(index, element);
   }
 
@@ -31,6 +34,16 @@ class Steuerelementfeld {
     return *neu;
   }
 
+  // Removes an element loaded at run time (a design-time one raises 362, a missing one 340).
+  void Unload(Int16 index) {
+    auto it = elemente_.find(index.wert());
+    if (it == elemente_.end()) throw Laufzeitfehler::ElementFehlt(index.wert());
+    if (entwurf_.count(index.wert())) throw Laufzeitfehler::EntwurfselementBleibt();
+    T* weg = it->second;
+    elemente_.erase(it);
+    weg->entladen();
+  }
+
   T& operator()(Int16 index) const {
     auto it = elemente_.find(index.wert());
     if (it == elemente_.end()) throw Laufzeitfehler::ElementFehlt(index.wert());
@@ -41,6 +54,7 @@ class Steuerelementfeld {
 
  private:
   std::map<int, T*> elemente_;
+  std::set<int> entwurf_;
 };
 
 }  // namespace pym

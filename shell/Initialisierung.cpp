@@ -48,22 +48,21 @@ void Steuerelement::InitSequenz(bool archivLesen) {
   const MGlobalWerte& g = MGlobal();
   const auto ist800 = [&g] { return g.Aufloesung == 800; };
 
-  // A glide under way stops where it is, at rest, as the end of a glide leaves the motion.
+  // A glide under way stops where it is; the motion starts as a created control's.
   p([&] { o.TimerBewegung->setEnabled(false); });
-  p([&] {
-    b.Fliessen = false;
-    b.ZugBeenden();
-    b.Richtung = 0;
-    b.Geschwindigkeit = 0;
-    b.PlatzGewechselt = false;
-    b.LetzterPlatz = -2;
-    b.Wendungen = 0;
-  });
+  p([&] { b.Zuruecksetzen(); });
+  // Nothing of an earlier opening survives: no page of another month or size, no selection.
+  Zuruecknehmen(p, k);
+  SeitenEntladen(p, k);
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
   const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
   p([&] { f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
+  // At another panel width the place belongs to other pages: the strip starts where a created
+  // control's does.
+  const bool breiteGleich = p.wert(false, [&] { return g.Aufloesung == initBreite_; });
+  p([&] { initBreite_ = g.Aufloesung; });
   // The pictures: the files that ship for the width, or on any other width or scale factor the same
   // design drawn to its own sizes at the screen's device pixels, so that every face and symbol fits
   // its object to the pixel and stays sharp.
@@ -132,7 +131,9 @@ void Steuerelement::InitSequenz(bool archivLesen) {
   for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
   p([&] { skalieren(*o.FensterPic, false); });
   p([&] { skalieren(*o.HauptPic, false); });
-  p([&] { o.HauptPic->setLeft(streifenLinks); });
+  p([&] {
+    if (breiteGleich) o.HauptPic->setLeft(streifenLinks);
+  });
   p([&] { o.HauptPic->setWidth(6 * b.SeitenBreite + 5 * b.SeitenAbstand + 2 * b.Vorlauf); });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
@@ -153,12 +154,6 @@ void Steuerelement::InitSequenz(bool archivLesen) {
       k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
   });
   p([&] { k.monate.MonatErfassen(heute, k.schichten); });
-  // The pages show the table read now: the next Start builds them again.
-  p([&] {
-    for (Int16 s = 0; s < 6; ++s) k.monate.Monate[s].Erstellt = false;
-  });
-  // A folder of an earlier choice may not hold that shift any more, nor belong to this machine.
-  p([&] { e.ErgebnisOrdner.clear(); });
 }
 
 }  // namespace pym

@@ -70,6 +70,12 @@ void Steuerelement::InitLet(bool v) {
 }
 
 void Steuerelement::StartLet(bool v) {
+  if (v) {
+    // An opening starts the motion as a created control's, as Init does.
+    Prozedur p("StartLet");
+    p([&] { vorhanden(f.o.TimerBewegung).setEnabled(false); });
+    p([&] { b.Zuruecksetzen(); });
+  }
   StartErgebnis ergebnis = pym::StartLet(k, v, {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf});
   if (ergebnis.zentrieren != 0) b.PositionierenKalender(ergebnis.zentrieren);
   if (ergebnis.beschriften) VWSLangSelect_LanguageChange(0);
@@ -83,10 +89,14 @@ bool Steuerelement::StartGet() const {
 }
 
 // The event carries the member itself; a handler that destroyed the control ends it all, as
-// nothing after the call touches the control.
+// nothing after the call touches the control. Called by the host, a key does what its click does:
+// nothing while it is disabled. A glide under way ends on the page it would have come to rest on.
 void Steuerelement::TasteOK_Click() {
   Prozedur p("TasteOK_Click");
-  p([&] { f.o.TimerBewegung->setEnabled(false); });
+  if (!p.wert(false, [&] { return vorhanden(f.o.TasteOK).enabled(); })) return;
+  p([&] {
+    if (b.Zustand == Geste::Gleiten) b.GleitenVollenden();
+  });
   p([&] {
     if (Ergebnis) Ergebnis(e.ErgebnisOrdner.empty() ? &e.DatumStr : &e.ErgebnisOrdner);
   });
@@ -94,7 +104,10 @@ void Steuerelement::TasteOK_Click() {
 
 void Steuerelement::TasteEsc_Click() {
   Prozedur p("TasteEsc_Click");
-  p([&] { f.o.TimerBewegung->setEnabled(false); });
+  if (!p.wert(false, [&] { return vorhanden(f.o.TasteEsc).enabled(); })) return;
+  p([&] {
+    if (b.Zustand == Geste::Gleiten) b.GleitenVollenden();
+  });
   p([&] {
     if (Ergebnis) Ergebnis(nullptr);
   });

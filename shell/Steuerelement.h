@@ -68,6 +68,8 @@ class Steuerelement {
   // Without `archivLesen` the shift table stays as it is.
   void InitSequenz(bool archivLesen);
   void verdrahten();
+
+  Int16 initBreite_;  // the panel width of the last Init (0 before the first)
 };
 
 }  // namespace pym

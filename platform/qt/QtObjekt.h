@@ -37,6 +37,11 @@ class QtObjekt : public QWidget, public Twiplage<Schnittstelle> {
     if (sichtbar) show();
   }
 
+  void entladen() override {
+    hide();
+    deleteLater();
+  }
+
   float fontSize() const override { return static_cast<float>(font().pointSizeF()); }
   void setFontSize(float punkte) override {
     QFont f = font();

@@ -39,6 +39,11 @@ class QuickObjekt : public QQuickPaintedItem, public Twiplage<Schnittstelle> {
     platzieren();
   }
 
+  void entladen() override {
+    setVisible(false);
+    deleteLater();
+  }
+
   float fontSize() const override { return static_cast<float>(schrift_.pointSizeF()); }
   void setFontSize(float punkte) override {
     schrift_.setPointSizeF(punkte);

@@ -227,6 +227,32 @@ TEST_F(PanelWithArchive, TheMonthsOfTheStateAreThoseOfTheWrittenFiles) {
   }
 }
 
+// The host moves the control to a panel of another width: the next Init lays it out for that width
+// and the opening after it equals one on a panel of that width from the start, in state and pixels.
+TEST_F(PanelWithArchive, ResolutionChangesTheWidthTheNextInitReads) {
+  const QString vorher = tmp.filePath("vorher.png"), nachher = tmp.filePath("nachher.png"),
+                gleich = tmp.filePath("gleich.png");
+  const std::string oeffnen = "set Init true\nset Start true\nstate\n";
+  const Ausgang a = skript(QByteArray::fromStdString(oeffnen + "shot " + vorher.toStdString() +
+                                                     "\nresolution 800\nstate\n" + oeffnen +
+                                                     "shot " + nachher.toStdString() + "\n"),
+                           {"--config", ini, "--today", "2024-05-15"});
+  ASSERT_EQ(a.status, 0) << a.fehler.toStdString();
+  ASSERT_EQ(a.zeilen.size(), 3);
+  EXPECT_EQ(a.zeilen[1], a.zeilen[0]) << "the width is read at the next Init";
+  EXPECT_NE(a.zeilen[2], a.zeilen[0]);
+  const Ausgang b = skript(QByteArray::fromStdString("resolution 800\n" + oeffnen + "shot " +
+                                                     gleich.toStdString() + "\n"),
+                           {"--config", ini, "--today", "2024-05-15"});
+  ASSERT_EQ(b.status, 0) << b.fehler.toStdString();
+  ASSERT_EQ(b.zeilen.size(), 1);
+  EXPECT_EQ(a.zeilen[2], b.zeilen[0]);
+  const QImage bildVorher(vorher), bildNachher(nachher), bildGleich(gleich);
+  ASSERT_FALSE(bildNachher.isNull());
+  EXPECT_NE(bildVorher.size(), bildNachher.size());
+  EXPECT_TRUE(bildNachher == bildGleich);
+}
+
 TEST_F(PanelWithArchive, PresetDayAndShiftGiveTheResultOfTheChoice) {
   // The preset: a shift of April (page 2) that lies only in the archive folder.
   const auto vorwahl = std::find_if(archiv.schichten.begin(), archiv.schichten.end(), [](auto& s) {

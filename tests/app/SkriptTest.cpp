@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GuteZeile{"key PageDown", A::Key, 0, 0, "PageDown"},
                       GuteZeile{"key 9", A::Key, 0, 0, "9"},
                       GuteZeile{"accessible", A::Accessible, 0, 0, ""},
-                      GuteZeile{"today 2024-06-01", A::Today, 0, 0, ""}));
+                      GuteZeile{"today 2024-06-01", A::Today, 0, 0, ""},
+                      GuteZeile{"resolution 800", A::Resolution, 800, 0, ""}));
 
 TEST(Skript, TodaySetsItsDate) {
   const Skript s = skriptLesen("today 2024-02-29\nterminate\ntoday 2024-03-01\n");
@@ -116,6 +117,9 @@ TEST_P(BadLines, AreRefusedWithLineAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadLines,
     ::testing::Values(SchlechteZeile{"jump 1 2", "unknown command `jump`"},
+                      SchlechteZeile{"resolution", "expected `resolution WIDTH`"},
+                      SchlechteZeile{"resolution 0", "is not a whole number from 1 to 32767"},
+                      SchlechteZeile{"resolution 800 600", "expected `resolution WIDTH`"},
                       SchlechteZeile{"key 0", "expected `key NAME`"},
                       SchlechteZeile{"key left", "expected `key NAME`"},
                       SchlechteZeile{"key Left Right", "expected `key NAME`"},

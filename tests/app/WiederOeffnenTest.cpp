@@ -84,11 +84,15 @@ TEST_P(OpeningAgain, EqualsAFreshlyOpenedControl) {
   };
   vergleichen("opened");
 
-  // The same answers: OK as it stands, then a tap on the first day with shifts of the centred page
-  // and one on its first shift.
+  // The same answers (none while OK is disabled): OK as it stands, then a tap on the first day with
+  // shifts of the centred page and one on its first shift.
+  const auto seitherGleich = [&, schon = p.ergebnisse.size()] {
+    EXPECT_EQ(std::vector<QString>(p.ergebnisse.begin() + static_cast<std::ptrdiff_t>(schon), p.ergebnisse.end()),
+              frischeErgebnisse);
+  };
   p.s().TasteOK_Click();
   frisch.TasteOK_Click();
-  EXPECT_EQ(p.ergebnisse.back(), frischeErgebnisse.back());
+  seitherGleich();
   const int seite = panel::zustandVon(frisch).mittigeSeite;
   ASSERT_GT(seite, 0);
   const MonatInfo& m = Innen::kalender(frisch).monate.Monate[seite - 1];
@@ -105,7 +109,7 @@ TEST_P(OpeningAgain, EqualsAFreshlyOpenedControl) {
   ASSERT_TRUE(Innen::oberflaeche(frisch).TasteOK->enabled());
   p.s().TasteOK_Click();
   frisch.TasteOK_Click();
-  EXPECT_EQ(p.ergebnisse.back(), frischeErgebnisse.back());
+  seitherGleich();
 
   EXPECT_TRUE(p.berichte.empty()) << p.berichte.front().beschreibung;
 }
@@ -153,6 +157,15 @@ const Fall kFaelle[] = {
        p.init();
      }},
     {"AChoiceAnotherDayAndEscThenStartAlone", 1280, k20Mai, auswahlAndererTagEsc},
+    // Today's key marked, then another day: a fresh control draws today's key plain.
+    {"TodayMarkedThenAnotherDayThenStartAlone", 1280, k20Mai,
+     [](Panel& p) {
+       p.schicht(0, "200524", "01");
+       p.schicht(0, "130524", "01");
+       p.initUndStart();
+       p.tippen(p.tastenMitte(1, 23));
+       p.tippen(p.tastenMitte(1, 16));
+     }},
     {"ASecondStartWithANewPreset", 1280, k20Mai,
      [](Panel& p) {
        p.schicht(0, "100524", "01");

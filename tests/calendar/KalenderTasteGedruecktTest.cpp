@@ -125,7 +125,7 @@ TEST_F(KalenderTasteGedruecktTest, AtMostNineShiftsOfADay) {
   EXPECT_EQ(panel->s().DatumStr(), "24050709");
 }
 
-TEST_F(KalenderTasteGedruecktTest, LeftOutShiftsAreReportedEachTimeTheDayIsShown) {
+TEST_F(KalenderTasteGedruecktTest, LeftOutShiftsAreReportedOnceEachTimeTheDayIsListed) {
   for (int n = 1; n <= 12; ++n)
     panel->schicht(n % 2 ? 0 : 5, "070524", (n < 10 ? "0" : "") + std::to_string(n));
   for (int n = 1; n <= 9; ++n) panel->schicht(0, "080524", "0" + std::to_string(n));
@@ -147,13 +147,17 @@ TEST_F(KalenderTasteGedruecktTest, LeftOutShiftsAreReportedEachTimeTheDayIsShown
   waehleTag(1, maiTaste(7));
   EXPECT_EQ(k().TagesAnzahl, 9);
   pruefe(1);
-  ZeitInd_MouseUp(k(), 2);  // lists the day again
-  pruefe(2);
+  // A tap on an entry shows the same list again: not a new listing.
+  ZeitInd_MouseUp(k(), 2);
+  EXPECT_TRUE(markiert(2));
+  ZeitInd_MouseUp(k(), 5);
+  EXPECT_TRUE(markiert(5));
+  pruefe(1);
   waehleTag(1, maiTaste(8));  // exactly nine: nothing left out
   EXPECT_EQ(k().TagesAnzahl, 9);
-  pruefe(2);
+  pruefe(1);
   waehleTag(1, maiTaste(7));
-  pruefe(3);
+  pruefe(2);
 }
 
 TEST_F(KalenderTasteGedruecktTest, LettersInTheShiftNumber) {

@@ -269,27 +269,32 @@ TEST_F(Gesten, APressDuringTheReleaseItselfKeepsDragging) {
   EXPECT_TRUE(panel.berichte.empty());
 }
 
-TEST_F(Gesten, OkAndEscStopTheGlide) {
+TEST_F(Gesten, OkAndEscEndTheGlideWhereItWouldHaveComeToRest) {
   panel.tippen(panel.tastenMitte(1, 16));  // 13 May with its shift
   panel.tippen(panel.schichtMitte(1));
   ASSERT_TRUE(o().TasteOK->enabled());
+  // Where the same flick comes to rest on its own; the glide turns at least once on the way.
+  zeige(1);
+  wischen(imFenster(60), 80, 4, 5, 0);
+  ASSERT_TRUE(panel.ruhe());
+  const float ruhe = o().HauptPic->left();
+  const int seite = zentrierteSeite();
+  ASSERT_NE(seite, 0);
   const Taste* tasten[] = {o().TasteOK, o().TasteEsc};
   for (const Taste* t : tasten) {
     zeige(1);
     wischen(imFenster(60), 80, 4, 5, 0);
     panel.warten(40);
     ASSERT_TRUE(o().TimerBewegung->enabled());
+    ASSERT_NE(zentrierteSeite(), seite);
     panel.tippen(QPoint(static_cast<int>((t->left() + t->width() / 2) / 15),
                         static_cast<int>((t->top() + t->height() / 2) / 15)));
     EXPECT_FALSE(o().TimerBewegung->enabled());
-    const float stand = o().HauptPic->left();
-    EXPECT_EQ(zentrierteSeite(), 0);
+    EXPECT_EQ(b().Zustand, Geste::Ruhe);
+    EXPECT_EQ(o().HauptPic->left(), ruhe);
+    EXPECT_EQ(zentrierteSeite(), seite);
     panel.warten(500);
-    EXPECT_EQ(o().HauptPic->left(), stand);
-    // A stopped glide is picked up by the next drag and ends on a page.
-    wischen(imFenster(200), -10, 2, 10, 300);
-    ASSERT_TRUE(panel.ruhe());
-    EXPECT_NE(zentrierteSeite(), 0);
+    EXPECT_EQ(o().HauptPic->left(), ruhe);
   }
   EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24051301", ""}));
 }

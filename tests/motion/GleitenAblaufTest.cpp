@@ -45,6 +45,35 @@ TEST_F(GleitenAblauf, TheEndPageFollowsTheStartingPointAndSpeed) {
   }
 }
 
+// The page a glide comes to rest on, told at any tick, is where the timer then leaves the strip.
+TEST_F(GleitenAblauf, TheRestingPlaceToldDuringAGlideIsWhereItEnds) {
+  const Loslassen faelle[] = {{2.3, 0, 4}, {2.0, 60, 3}, {2.0, -60, 5}, {4.0, 300, 1}, {3.0, -1000, 6}};
+  int gefragt = 0;
+  for (const auto& f : faelle) {
+    for (int takte = 0; takte <= 6; takte += 3) {
+      SCOPED_TRACE("Strecke " + std::to_string(f.strecke) + ", V " + std::to_string(f.V) + ", tick " +
+                   std::to_string(takte));
+      stelle(f.strecke);
+      b.Uebergehen(Geste::Ziehen);
+      b.Richtung = f.V > 0 ? -1 : 1;
+      b.BTime = static_cast<std::int32_t>(zeit.GetTickCount());
+      zeit.vergehen(10);
+      b.MausRGX = streifen.links + 20000.0F + f.V * 10.0F / b.VerhaeltnisPixelMaus;
+      b.MausRauf(0, 20000.0F);
+      zeit.vergehen(static_cast<std::uint32_t>(20 * takte));
+      if (!timer->enabled()) continue;
+      ++gefragt;
+      const Int16 seite = b.Einrastziel();
+      const float links = Endstand(b.Stand(), b.Fenster()).Links;
+      ASSERT_TRUE(zeit.bisRuhe(10000));
+      EXPECT_EQ(streifen.links, links);
+      EXPECT_EQ(zentrierteSeite(), seite.wert());
+      EXPECT_EQ(zentrierteSeite(), f.seite);
+    }
+  }
+  EXPECT_GE(gefragt, 10) << "most glides still run at the ticks asked";
+}
+
 TEST_F(GleitenAblauf, AVeryFastReleaseStaysInTheBandAndEndsOnTheEndPage) {
   // 60 and 300 pixels in a millisecond; towards newer months from every page but the oldest
   // (there the glide is not free and the zone factors brake it page by page), towards older
@@ -172,6 +201,38 @@ TEST_F(GleitenAblauf, APressDuringTheTickTakesOverTheStrip) {
   EXPECT_LT(streifen.links, stand);
 }
 
+// A paging click handled while the tick lets events through (at the zone factor of a braking glide,
+// or at the end of a free one) takes effect and ends the tick: the strip stays on the page it
+// centred, the timer stays off and the gesture says idle.
+TEST_F(GleitenAblauf, ACentringDuringTheTickEndsTheTick) {
+  for (const bool fliessen : {false, true}) {
+    SCOPED_TRACE(fliessen);
+    stelle(2.5);
+    b.Uebergehen(Geste::Gleiten);
+    b.Richtung = -1;
+    b.Geschwindigkeit = -600;
+    b.Fliessen = fliessen;
+    timer->setEnabled(true);
+    bool geklickt = false;
+    float zentriert = 0;
+    waehrendEreignissen = [&] {
+      if (geklickt) return;
+      geklickt = true;
+      Int16 seite = 2;
+      b.PositionierenKalender(seite);
+      zentriert = streifen.links;
+    };
+    zeit.vergehen(20);
+    waehrendEreignissen = nullptr;
+    ASSERT_TRUE(geklickt);
+    EXPECT_EQ(streifen.links, zentriert);
+    EXPECT_FALSE(timer->enabled());
+    EXPECT_EQ(b.Zustand, Geste::Ruhe);
+    zeit.vergehen(200);
+    EXPECT_EQ(streifen.links, zentriert);
+  }
+}
+
 TEST_F(GleitenAblauf, APressDuringTheReleaseKeepsDragging) {
   // The press arrives at each moment the release lets events through: while it reads the zone
   // factor, and at the end of its own first glide tick. The finger's X is in the window; the
@@ -192,7 +253,8 @@ TEST_F(GleitenAblauf, APressDuringTheReleaseKeepsDragging) {
     };
     b.MausRauf(0, 20000);
     waehrendEreignissen = nullptr;
-    ASSERT_EQ(ereignisse, 2);
+    // A press while the release reads the zone factor ends the release there: no glide tick runs.
+    ASSERT_EQ(ereignisse, moment);
     EXPECT_TRUE(b.MausUnten);
     EXPECT_FALSE(timer->enabled());
     const float stand = streifen.links;

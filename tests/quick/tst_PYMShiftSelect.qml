@@ -26,6 +26,15 @@ Item {
 
   SignalSpy { id: spion; target: kalender; signalName: "ergebnisGemeldet" }
 
+  // Nothing chosen: OK stays disabled.
+  PYMShiftSelect {
+    id: ohneWahl
+    maschinenBezeichnung: "X7"
+    archivAppendix: "S"
+    archivDir: archiv
+  }
+  SignalSpy { id: ohneWahlSpion; target: ohneWahl; signalName: "ergebnisGemeldet" }
+
   TestCase {
     name: "PYMShiftSelect"
     when: windowShown
@@ -33,6 +42,20 @@ Item {
     // The OK and Esc keys of a 1280 panel: 960 × 960 twips at 9450, 6315 and 10455, 6315.
     readonly property point ok: Qt.point(662, 453)
     readonly property point esc: Qt.point(729, 453)
+
+    // The slots do what the keys do: nothing while the key is disabled.
+    function test_tasteOKDoesNothingWhileOKIsDisabled() {
+      ohneWahl.tasteOK()
+      compare(ohneWahlSpion.count, 0)
+      ohneWahl.init = true
+      ohneWahl.tasteOK()
+      ohneWahl.start = true
+      ohneWahl.tasteOK()
+      compare(ohneWahlSpion.count, 0)
+      ohneWahl.tasteEsc()
+      compare(ohneWahlSpion.count, 1)
+      compare(ohneWahlSpion.signalArguments[0][0], "")
+    }
 
     function test_answersThroughErgebnisGemeldet() {
       kalender.datumStr = schicht

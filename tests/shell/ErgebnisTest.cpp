@@ -115,20 +115,49 @@ TEST_F(Ergebnis, ANewPresetForgetsTheFolderOfAnEarlierChoice) {
   EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24051303"}));
 }
 
-TEST_F(Ergebnis, OkAndEscStopAGlideAndTheStripStaysWhereItIs) {
-  panel.initUndStart();
-  const QPoint mitte = panel.tastenMitte(1, 10);
-  panel.druecken(mitte);
-  for (int dx = 10; dx <= 150; dx += 10) panel.bewegen(mitte + QPoint(dx, 0));
-  panel.loslassen(mitte + QPoint(150, 0));
-  ASSERT_TRUE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
-  panel.warten(40);
-  const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
-  panel.s().TasteEsc_Click();
-  EXPECT_FALSE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
-  panel.warten(200);
-  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
-  EXPECT_EQ(panel.ergebnisse.size(), 1u);
+TEST_F(Ergebnis, TheSlotsEndAGlideWhereItWouldHaveComeToRest) {
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
+  const auto flick = [&] {
+    panel.s().setStart(true);
+    const QPoint mitte = panel.tastenMitte(1, 10);
+    panel.druecken(mitte);
+    for (int dx = 10; dx <= 150; dx += 10) panel.bewegen(mitte + QPoint(dx, 0));
+    panel.loslassen(mitte + QPoint(150, 0));
+    ASSERT_TRUE(o.TimerBewegung->enabled());
+  };
+  panel.initUndStart("24051303");
+  flick();
+  ASSERT_TRUE(panel.ruhe());
+  const float ruhe = o.HauptPic->left();
+  ASSERT_NE(panel.mittigeSeite(), 0);
+  for (const bool ok : {true, false}) {
+    flick();
+    panel.warten(40);
+    ASSERT_NE(o.HauptPic->left(), ruhe);
+    ok ? panel.s().TasteOK_Click() : panel.s().TasteEsc_Click();
+    EXPECT_FALSE(o.TimerBewegung->enabled());
+    EXPECT_EQ(o.HauptPic->left(), ruhe) << (ok ? "OK" : "Esc");
+    panel.warten(200);
+    EXPECT_EQ(o.HauptPic->left(), ruhe) << (ok ? "OK" : "Esc");
+  }
+  EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24051303", ""}));
+}
+
+TEST_F(Ergebnis, TheOkSlotDoesNothingWhileTheKeyIsDisabled) {
+  panel.s().TasteOK_Click();  // before Init
+  panel.init();
+  panel.s().TasteOK_Click();
+  panel.start();
+  panel.s().TasteOK_Click();  // nothing chosen
+  panel.tippen(panel.tastenMitte(1, kTag13));
+  panel.s().TasteOK_Click();  // a day, no shift
+  panel.s().setDatumStr("24051301");
+  panel.s().TasteOK_Click();  // a preset the control has not looked up
+  EXPECT_FALSE(Innen::oberflaeche(panel.s()).TasteOK->enabled());
+  EXPECT_TRUE(panel.ergebnisse.empty());
+  tippeSchicht(1);
+  panel.s().TasteOK_Click();
+  EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"3"}));
 }
 
 // The host's slot may do anything with the control while the event is raised; OK and Esc are
@@ -155,6 +184,10 @@ TEST_F(ErgebnisWiedereintritt, TheSlotDeletesTheControlOnOkAndOnEsc) {
   for (const bool ok : {true, false}) {
     auto* s = new PYMShiftSelect;
     s->show();
+    s->setMaschinenBezeichnung("X7");
+    s->setArchivAppendix("S");
+    s->setArchivDir(QString::fromStdString((panel.wurzel / "Archiv").string()));
+    s->setDatumStr("24051303");
     s->setInit(true);
     s->setStart(true);
     QPointer<PYMShiftSelect> wache(s);
@@ -167,8 +200,8 @@ TEST_F(ErgebnisWiedereintritt, TheSlotDeletesTheControlOnOkAndOnEsc) {
                      },
                      Qt::DirectConnection);
     const Taste& taste = ok ? *Innen::oberflaeche(*s).TasteOK : *Innen::oberflaeche(*s).TasteEsc;
+    ASSERT_TRUE(taste.enabled()) << "the preset enables OK";
     if (ok) {
-      // OK is enabled by a choice; the preset-free control is driven by its handler directly.
       s->TasteOK_Click();
     } else {
       const auto& w = dynamic_cast<const QWidget&>(taste);

@@ -153,10 +153,11 @@ TEST(Init, ASecondRunPlacesFromTheDesignValues) {
   EXPECT_FLOAT_EQ(o.TextMonat(0).left(), caption);
 }
 
-// A second Init without Start: the strip stays on the month it shows, on every panel width.
+// A second Init without Start: the strip keeps its place, on every panel width; the pages of the
+// earlier opening go, as a fresh control after Init has none.
 class ZweitesInitBeiAufloesung : public ::testing::TestWithParam<int> {};
 
-TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWas) {
+TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWasAndNoPage) {
   Panel panel({.aufloesung = GetParam()});
   panel.initUndStart();
   Innen::oberflaeche(panel.s()).TasteZurueck(100).Click();
@@ -165,8 +166,59 @@ TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWas) {
   const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
   panel.s().setInit(true);
   EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
-  EXPECT_TRUE(panel.zentriert(3));
+  for (int s = 1; s <= 6; ++s) EXPECT_FALSE(Innen::oberflaeche(panel.s()).KalenderPic.existiert(100 * s));
   EXPECT_TRUE(panel.berichte.empty());
+}
+
+// The date turns into a new month between two Inits: nothing of the earlier opening can be tapped
+// into the new month's dates, no caption stands over another month's grid, no day stays listed.
+TEST(Init, AfterTheMonthTurnsNothingOfTheEarlierOpeningRemains) {
+  for (const bool wert : {true, false}) {
+    SCOPED_TRACE(wert);
+    Panel panel({.heute = Datum{2024, 5, 31}});
+    panel.schicht(0, "040524", "01");
+    panel.schicht(0, "010624", "01");
+    panel.schicht(0, "010624", "02");
+    panel.initUndStart("24050401");
+    const Oberflaeche& o = Innen::oberflaeche(panel.s());
+    ASSERT_EQ(o.DatumInd->text(), "04.05.2024");
+    ASSERT_FALSE(o.TextMonat(100).text().empty());
+    const QPoint vierter = panel.tastenMitte(1, 7);
+    panel.zeit.setHeute({2024, 6, 1});
+    panel.s().setInit(wert);
+    for (int s = 1; s <= 6; ++s) EXPECT_FALSE(o.KalenderPic.existiert(100 * s));
+    EXPECT_EQ(o.DatumInd->text(), "");
+    EXPECT_FALSE(o.ZeitInd(1).visible());
+    EXPECT_FALSE(o.TasteOK->enabled());
+    EXPECT_EQ(Innen::kalender(panel.s()).raster.GewaehlteSeite, 0);
+    // A tap where the 4th of May was selects nothing.
+    panel.tippen(vierter);
+    EXPECT_EQ(o.DatumInd->text(), "");
+    panel.s().TasteOK_Click();
+    EXPECT_TRUE(panel.ergebnisse.empty());
+    // Opened again, June is page 1; Init false leaves its captions empty, as a fresh control's.
+    panel.s().setStart(true);
+    EXPECT_EQ(Innen::kalender(panel.s()).monate.Monate[0].Monat, 6);
+    for (int s = 1; s <= 6; ++s)
+      EXPECT_EQ(o.TextMonat(100 * s).text().empty(), !wert) << "page " << s;
+  }
+}
+
+// At another panel width the strip's place belongs to other pages: it starts as a created
+// control's, and the pages are built for the new width.
+TEST(Init, AtAnotherWidthThePagesAreRebuiltForIt) {
+  Panel panel;
+  panel.initUndStart();
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
+  Innen::oberflaeche(panel.s()).TasteZurueck(100).Click();
+  const float seite1280 = o.KalenderPic(100).width();
+  panel.variablen.werte["parameter<.aufloesung>"] = "800";
+  panel.s().setInit(true);
+  EXPECT_EQ(o.HauptPic->left(), 0.0F);
+  panel.s().setStart(true);
+  EXPECT_FLOAT_EQ(o.KalenderPic(100).width(), o.KalenderPic(0).width());
+  EXPECT_LT(o.KalenderPic(100).width(), seite1280);
+  EXPECT_TRUE(panel.zentriert(1));
 }
 
 TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
@@ -186,6 +238,10 @@ TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
   EXPECT_FALSE(b.Verschoben);
   EXPECT_EQ(b.Richtung, 0);
   EXPECT_EQ(b.Wendungen, 0);
+  // The tick's values start as a created control's.
+  EXPECT_EQ(b.LetzterPlatz, 0);
+  EXPECT_FALSE(b.PlatzGewechselt);
+  EXPECT_EQ(b.Geschwindigkeit, 0.0F);
   panel.warten(500);
   EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
   // The next opening centres the current month as usual.

@@ -414,3 +414,68 @@ TEST_F(Tastatur, ReturnWhenTheSlotDeletesTheControl) {
 
 }  // namespace
 }  // namespace pym::test
+
+namespace pym::test {
+namespace {
+
+// Start false only stores the value: the pages stay and take taps, so they take keys as well.
+TEST_F(Tastatur, AfterStartFalseKeysActAsTapsDo) {
+  waehle({2024y, May, 13d});
+  panel.s().setStart(false);
+  taste(Qt::Key_Right);
+  EXPECT_EQ(o().DatumInd->text(), caption({2024y, May, 14d}));
+  taste(Qt::Key_PageUp);
+  EXPECT_EQ(panel.mittigeSeite(), 2);
+  EXPECT_TRUE(panel.berichte.empty());
+}
+
+// A key on the page in the window selects as a tap on the same day does: the page stays where the
+// motion placed it, also where centring would put it a fraction of a pixel elsewhere (800 pixels).
+TEST(TastaturBeiAchthundert, AKeyLeavesAPageAtRestWhereItIs) {
+  Panel p({.aufloesung = 800});
+  p.schicht(0, "130524", "01");
+  p.initUndStart();
+  const QPoint mitte = p.tastenMitte(1, 10);
+  p.druecken(mitte);
+  for (int dx = 10; dx <= 60; dx += 10) p.bewegen(mitte + QPoint(dx, 0));
+  p.loslassen(mitte + QPoint(60, 0));
+  ASSERT_TRUE(p.ruhe());
+  const int seite = p.mittigeSeite();
+  ASSERT_NE(seite, 0);
+  const float links = Innen::oberflaeche(p.s()).HauptPic->left();
+  for (int k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+    QTest::keyClick(&p.s(), static_cast<Qt::Key>(k));
+    EXPECT_EQ(Innen::oberflaeche(p.s()).HauptPic->left(), links) << k;
+  }
+  EXPECT_EQ(p.mittigeSeite(), seite);
+}
+
+// During a glide a key acts on the page the glide comes to rest on, and the strip comes to rest
+// there as the glide would have left it.
+TEST_F(Tastatur, DuringAGlideAKeyActsOnThePageTheGlideComesToRestOn) {
+  const auto flick = [&] {
+    zeige(1);
+    panel.druecken(imFenster(60));
+    for (int i = 1; i <= 4; ++i) {
+      panel.warten(5);
+      panel.bewegen(imFenster(60 + 20 * i));
+    }
+    panel.loslassen(imFenster(140));
+    panel.warten(40);
+    ASSERT_TRUE(o().TimerBewegung->enabled());
+  };
+  flick();
+  ASSERT_TRUE(panel.ruhe());
+  const float ruhe = o().HauptPic->left();
+  const int seite = zentrierteSeite();
+  ASSERT_GT(seite, 1);
+  flick();
+  taste(Qt::Key_Down);
+  EXPECT_FALSE(o().TimerBewegung->enabled());
+  EXPECT_EQ(b().Zustand, Geste::Ruhe);
+  EXPECT_EQ(o().HauptPic->left(), ruhe);
+  EXPECT_EQ(raster().GewaehlteSeite, seite);
+}
+
+}  // namespace
+}  // namespace pym::test

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "Gestenfolge.h"
+#include "support/Saaten.h"
 
 namespace pym::test::soak {
 namespace {
@@ -17,22 +16,12 @@ void PrintTo(const Saat& s, std::ostream* os) { *os << s.saat << "@" << s.startT
 
 // Events per seed: SHIFTSELECT_SOAK_EVENTS, else a fixed number that keeps each run of the
 // sanitizer build well under a minute.
-int ereignisse() {
-  const char* n = std::getenv("SHIFTSELECT_SOAK_EVENTS");
-  return n ? std::max(1, std::atoi(n)) : 2500;
-}
+int ereignisse() { return AnzahlAus("SHIFTSELECT_SOAK_EVENTS", 2500); }
 
-// SHIFTSELECT_SOAK_SEEDS lists seeds and ranges ("1-200", "5,7", "1-3,9"); without it, a fixed set.
+// SHIFTSELECT_SOAK_SEEDS lists seeds and ranges; without it, a fixed set.
 std::vector<Saat> saaten() {
   std::vector<Saat> s;
-  const char* text = std::getenv("SHIFTSELECT_SOAK_SEEDS");
-  std::stringstream ein(text ? text : "1-24,20240520");
-  for (std::string teil; std::getline(ein, teil, ',');) {
-    const auto strich = teil.find('-');
-    const std::uint64_t von = std::stoull(teil.substr(0, strich));
-    const std::uint64_t bis = strich == std::string::npos ? von : std::stoull(teil.substr(strich + 1));
-    for (std::uint64_t n = von; n <= bis; ++n) s.push_back({n, 0});
-  }
+  for (const std::uint64_t n : SaatenAus("SHIFTSELECT_SOAK_SEEDS", "1-24,20240520")) s.push_back({n, 0});
   return s;
 }
 

@@ -196,7 +196,12 @@ class Lauf {
           auflisten(st->first, st->second);
         }
       }
-    if (gleit_) gleit_->z.Verschoben = false;
+    // The motion starts as a created control's; the pointer is up.
+    if (gleit_) {
+      const float links = gleit_->z.Links;
+      gleit_->z = Gleitzustand{};
+      gleit_->z.Links = links;
+    }
     angehalten_ = false;
   }
   // A tap at rest on key t of the centred page p, by the rules of a tap on a day key.
@@ -340,6 +345,8 @@ class Lauf {
         datumStr_ = liste_->eintraege[static_cast<std::size_t>(z.n - 1)].id;
         ordner_ = liste_->eintraege[static_cast<std::size_t>(z.n - 1)].ordnerNr;
         auflisten(liste_->seite, liste_->taste);
+        // The day's list shown again is not a new listing: the left-out shifts were reported.
+        std::erase(berichteErwartet_, 9);
         break;
       case ZielArt::Vor:
       case ZielArt::Zurueck:
