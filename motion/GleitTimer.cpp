@@ -12,6 +12,8 @@ void Bewegung::TimerBewegung_Timer() { Eingabe(Zeigereingabe::Takt, 0, 0.0F); }
 void Bewegung::Takt() {
   Prozedur p("TimerBewegung_Timer");
   p([&] { Bewegungstimer(*this).setEnabled(false); });
+  // A tick queued before a press stopped the timer still arrives: the strip is the pointer's.
+  if (Zustand == Geste::Gedrueckt || Zustand == Geste::Ziehen) return;
   Gleitstand s;
   if (!p([&] { s = Stand(); })) return;
   p([&] { FreiesGleitenPruefen(s, Geometrie(*this)); });

@@ -233,7 +233,7 @@ class Lauf {
           if (!c.setProperty(kEigenschaften[s.a].name, eigenschaftswert(s.a))) verletzt_ = "the property was refused";
         });
         break;
-      case Art::Format: beide([&](PYMShiftSelect& c, bool) { c.setDatumFormat(static_cast<qint16>(s.a)); }); break;
+      case Art::Format: beide([&](PYMShiftSelect& c, bool) { c.setDatumFormat(s.a); }); break;
       case Art::Vorgabe: beide([&](PYMShiftSelect& c, bool) { c.setDatumStr(kVorgaben[s.a]); }); break;
       case Art::Init:
         archivAnwenden();
@@ -281,7 +281,7 @@ class Lauf {
   };
   struct Werte {
     QString maschine, appendix, dir, datumStr;
-    qint16 format = 0, aktuelle = 0;
+    int format = 0, aktuelle = 0;
     static Werte von(const PYMShiftSelect& c) {
       return {c.MaschinenBezeichnung(), c.ArchivAppendix(), c.ArchivDir(), c.DatumStr(), c.DatumFormat(),
               c.AktuelleMaschine()};
@@ -299,7 +299,7 @@ class Lauf {
   // The value of assignment i; the empty archive folder stands for the test's own.
   QVariant eigenschaftswert(int i) const {
     const Zuweisung& z = kEigenschaften[i];
-    if (std::string(z.name) == "AktuelleMaschine") return QVariant::fromValue<qint16>(static_cast<qint16>(std::atoi(z.wert)));
+    if (std::string(z.name) == "AktuelleMaschine") return std::atoi(z.wert);
     if (std::string(z.name) == "ArchivDir" && *z.wert == 0)
       return QString::fromStdString((panel_.wurzel / "Archiv").string());
     return QString(z.wert);

@@ -59,7 +59,7 @@ TEST_F(KalenderTasteGedruecktTest, TheDateInTheThreeFormats) {
   } const faelle[] = {{1, "05.03.2024"}, {2, "2024/03/05"}, {0, "03-05-2024"}, {3, "03-05-2024"}};
   // March 2024 is page 3 and starts on a Friday: the 5th is key 10.
   for (const auto& f : faelle) {
-    panel->s().setDatumFormat(static_cast<qint16>(f.format));
+    panel->s().setDatumFormat(f.format);
     waehleTag(3, 10);
     EXPECT_EQ(o().DatumInd->text(), f.text) << "format " << f.format;
   }

@@ -2,6 +2,8 @@
 // centred, the pages on the strip and the separator lines between them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <malloc.h>
 
 #include <filesystem>
@@ -194,7 +196,7 @@ TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
   }
 }
 
-// Each Start draws the separator lines again; the strip keeps them as the few rectangles it
+// Each Start builds the pages and draws the separator lines again; the strip keeps them as the few rectangles it
 // paints without an image, so a thousand openings must neither grow that list into the strip's
 // full-size image nor the process by more than noise. Large blocks go back to the system when
 // freed (no threshold that the allocator raises as it goes), so the peak shows what is held.
@@ -205,9 +207,15 @@ TEST_F(StartLetTest, AThousandStartsKeepTheProcessMemoryFlat) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   panel->schicht(1, "200524", "01");
   panel->initUndStart();
+  QCoreApplication::processEvents();
   panel->s().grab();
   const long nachDemErsten = spitzeKiB();
-  for (int i = 2; i <= 1000; ++i) panel->start();
+  // Each Start comes from an event handler of the host, so the events it posts (a page shown
+  // again) are delivered before the next.
+  for (int i = 2; i <= 1000; ++i) {
+    panel->start();
+    QCoreApplication::processEvents();
+  }
   panel->s().grab();
   EXPECT_LE(spitzeKiB() - nachDemErsten, 1024);
   EXPECT_TRUE(panel->berichte.empty());
