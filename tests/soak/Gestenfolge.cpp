@@ -42,8 +42,10 @@ std::uint64_t splitmix(std::uint64_t& s) {
 
 // Shifts over all six months (December 2023 to May 2024, today the 20th of May) in every folder,
 // on first and last days (reached from neighbouring pages), a day with eleven shifts (more than a
-// list holds), one shift in a numbered folder and the archive folder, one before the pages, one
-// on 31 April and one of May a year before.
+// list holds), one shift in a numbered folder and the archive folder, one before the pages and one
+// of May a year before, names in lower case; and files of the pattern that are no shifts: dates
+// that are no day (31 April, 30 February, 29 February of a common year, month 13) and dates that
+// are not digits.
 void archivAnlegen(Archivmodell& a) {
   const char* const monate[] = {"1223", "0124", "0224", "0324", "0424", "0524"};
   const char* const tage[] = {"01", "05", "15", "28"};
@@ -58,8 +60,12 @@ void archivAnlegen(Archivmodell& a) {
   a.schreiben(2, "050424", "01");
   a.schreiben(0, "050424", "01");
   a.schreiben(4, "011123", "01");
-  a.schreiben(0, "310424", "01");
   a.schreiben(2, "010523", "01");
+  a.schreiben(6, "030424", "01", true);
+  a.schreiben(0, "190524", "02", true);
+  for (const char* unmoeglich : {"310424", "300224", "290223", "151324", "000524"})
+    a.schreiben(7, unmoeglich, "01");
+  for (const char* keinDatum : {"13AB24", "1305X4", " 50524", "+10524"}) a.schreiben(1, keinDatum, "01");
 }
 
 Datum alsDatum(std::chrono::sys_days t) {
@@ -88,7 +94,7 @@ class Lauf {
       for (int m = 1; m <= 12; ++m) panel_.texte.texte[kSprachen[s]]["@Standard." + std::to_string(200 + m)] = kMonate[s][m - 1];
     archivAnlegen(archiv_);
     panel_.init();
-    archiv_.erfassen(panel_.zeit.heute());
+    erfassen();
     monatBeimInit_ = panel_.zeit.heute().monat;
     startModell();
     panel_.start();
@@ -105,6 +111,7 @@ class Lauf {
     fehler_.reset();
     erwartet_.clear();
     berichteErwartet_.clear();
+    unmoeglichErwartet_.reset();
     aufgelistet_ = false;
     auswahlVorhergesagt_ = false;
     ausfuehren(e);
@@ -165,6 +172,9 @@ class Lauf {
 
 
   // --- the model of what the host sees ---
+
+  // The scan at Init: its one report counts the files whose date is no day.
+  void erfassen() { unmoeglichErwartet_ = archiv_.erfassen(panel_.zeit.heute()); }
 
   bool markiert(const Archivmodell::Eintrag& e) const {
     return datumStr_ == e.id || (!datumStr_.empty() && datumStr_ == e.ordnerNr);
@@ -406,14 +416,15 @@ class Lauf {
     const auto b = static_cast<std::size_t>(e.b);
     switch (e.a) {
       case 0: {
-        // A new shift on a day of the six months the clock now gives.
+        // A new shift on a day of the six months the clock now gives, some named in lower case;
+        // now and then the day after the month's last, which is no shift.
         using namespace std::chrono;
         const Datum h = panel_.zeit.heute();
         const year_month ym = year_month{year{h.jahr}, month{static_cast<unsigned>(h.monat)}} - months{e.b % 6};
         const unsigned tage = static_cast<unsigned>((ym / last).day());
-        const int tag = 1 + e.c % static_cast<int>(tage);
+        const int tag = e.c % 13 == 0 ? static_cast<int>(tage) + 1 : 1 + e.c % static_cast<int>(tage);
         const std::string ddmmyy = zwei(tag) + zwei(static_cast<int>(static_cast<unsigned>(ym.month()))) + zwei(static_cast<int>(ym.year()) % 100);
-        archiv_.schreiben(e.c % 9, ddmmyy, zwei(1 + (e.b / 6) % 12));
+        archiv_.schreiben(e.c % 9, ddmmyy, zwei(1 + (e.b / 6) % 12), e.c % 5 == 0);
         break;
       }
       case 1: archiv_.entfernen(b); break;
@@ -493,7 +504,7 @@ class Lauf {
           if (!panel_.s().ErgebnisOrdner().isEmpty()) verletzt("Init kept ErgebnisOrdner " + panel_.s().ErgebnisOrdner().toStdString());
           // What Init does to the values a glide keeps is not the model's: it takes them afresh.
           sicher_ = false;
-          archiv_.erfassen(panel_.zeit.heute());
+          erfassen();
           if (panel_.zeit.heute().monat != monatBeimInit_) ++gesehen_.monatswechsel;
           monatBeimInit_ = panel_.zeit.heute().monat;
           ordner_.clear();
@@ -554,6 +565,23 @@ class Lauf {
     gestePruefen();
     tageslistePruefen();
     beschriftungenPruefen();
+    tabellePruefen();
+  }
+
+  // The shift table is the one the file-name rule gives for the files on disk at the last Init.
+  void tabellePruefen() {
+    const SchichtTabelle& t = Innen::kalender(panel_.s()).schichten;
+    std::vector<std::string> ist;
+    for (int i = 0; i < t.SchichtAnzahl.wert(); ++i) {
+      const SchichtInfo& e = t.Schichten[i];
+      ist.push_back(e.Datum + " " + e.Nummer + " " + e.OrdnerNr + " " + e.Datei);
+    }
+    const std::vector<std::string> soll = archiv_.tabelle();
+    if (ist == soll) return;
+    std::size_t i = 0;
+    while (i < ist.size() && i < soll.size() && ist[i] == soll[i]) ++i;
+    verletzt("shift table entry " + std::to_string(i + 1) + " is \"" + (i < ist.size() ? ist[i] : "none") +
+             "\" instead of \"" + (i < soll.size() ? soll[i] : "none") + "\"");
   }
 
   // The finger up, the gesture is not pressed; a running motion timer is a glide; the pointer flags
@@ -572,12 +600,19 @@ class Lauf {
     std::vector<int> neu;
     for (; berichteGesehen_ < panel_.berichte.size(); ++berichteGesehen_) {
       const Bericht& b = panel_.berichte[berichteGesehen_];
+      if (unmoeglichErwartet_ && *unmoeglichErwartet_ > 0 && b.prozedur == "SchichtenErfassen" && b.nummer == 13 &&
+          b.beschreibung == "Type mismatch: " + std::to_string(*unmoeglichErwartet_) + " files with an impossible date were left out") {
+        unmoeglichErwartet_ = 0;
+        continue;
+      }
       neu.push_back(static_cast<int>(b.nummer));
       if (b.nummer != 9 && b.nummer != 53 && b.nummer != 75)
         verletzt("report in normal operation: " + b.prozedur + " " + std::to_string(static_cast<int>(b.nummer)) + " " + b.beschreibung);
       else if (b.prozedur != "KalenderTasteGedrückt")
         verletzt("report " + std::to_string(static_cast<int>(b.nummer)) + " under " + b.prozedur);
     }
+    if (unmoeglichErwartet_ && *unmoeglichErwartet_ > 0)
+      verletzt("the scan did not report the " + std::to_string(*unmoeglichErwartet_) + " files with an impossible date");
     std::sort(neu.begin(), neu.end());
     std::vector<int> soll = berichteErwartet_;
     std::sort(soll.begin(), soll.end());
@@ -658,6 +693,7 @@ class Lauf {
   bool auswahlVorhergesagt_ = false, aufgelistet_ = false, tippenVorhergesagt_ = false;
   std::vector<std::string> erwartet_;
   std::vector<int> berichteErwartet_;
+  std::optional<std::size_t> unmoeglichErwartet_;  // set by a scan in this step
   std::size_t ergebnisseGesehen_ = 0, berichteGesehen_ = 0;
   bool sicher_ = true, pruefbar_ = false, gleitet_ = false, fliessenBeimLos_ = false;
   std::vector<float> ticks_;

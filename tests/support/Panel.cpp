@@ -81,12 +81,16 @@ std::filesystem::path Panel::schicht(int ordner, const std::string& ddmmyy, cons
                                      const std::string& zeile8) {
   const std::filesystem::path dir =
       ordner == 0 ? wurzel / "Archiv" : wurzel / "ZelvoPYM" / ("Shift." + std::to_string(ordner));
-  std::filesystem::create_directories(dir);
   const auto pfad = dir / ("H" + optionen.maschine + optionen.appendix + ddmmyy + "_" + nn + ".CSV");
+  schichtSchreiben(pfad, zeile8);
+  return pfad;
+}
+
+void Panel::schichtSchreiben(const std::filesystem::path& pfad, const std::string& zeile8) {
+  std::filesystem::create_directories(pfad.parent_path());
   std::ofstream f(pfad, std::ios::binary);
   for (int i = 1; i <= 7; ++i) f << "Zeile " << i << ";a;b\r\n";
   f << zeile8 << "\r\n";
-  return pfad;
 }
 
 void Panel::init() {
