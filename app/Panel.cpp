@@ -12,6 +12,7 @@
 #include "app/Json.h"
 #include "app/Konfiguration.h"
 #include "app/Optionen.h"
+#include "app/Schreibziele.h"
 #include "app/WidgetSitzung.h"
 #include "app/Skript.h"
 #include "app/Skriptlauf.h"
@@ -122,6 +123,14 @@ int panelMain(int argc, char** argv, const QuickGesicht* quick) {
     }
   }
 
+  // Only now is every folder the control reads known, the built-in sample archive's included.
+  const fs::path demoBild = daten / "shiftselect-demo.png";
+  const bool demo = o.headless && !o.skript;
+  if (const auto w = SchreibzielePruefen(k, skript, demo ? std::vector{demoBild} : std::vector<fs::path>{})) {
+    std::cerr << "shiftselect-panel: " << *w << "\n";
+    return kFalscheEingabe;
+  }
+
   Gastgeber gastgeber(k, o.headless, paketOrdner() / "pictures",
                       [] { QCoreApplication::processEvents(); });
   const auto melden = [](const QString& text) {
@@ -139,14 +148,14 @@ int panelMain(int argc, char** argv, const QuickGesicht* quick) {
                             std::cerr);
 
   sitzung.oeffnen();
-  if (o.headless) {
-    const fs::path bild = daten / "shiftselect-demo.png";
+  if (demo) {
     QCoreApplication::processEvents();
-    if (!sitzung.bild().save(QString::fromStdString(bild.string()), "PNG")) {
-      std::cerr << "shiftselect-panel: cannot write " << bild.string() << "\n";
+    std::string warum;
+    if (!BildSchreiben(sitzung.bild(), demoBild, warum)) {
+      std::cerr << "shiftselect-panel: cannot write " << lesbar(demoBild.string()) << " (" << lesbar(warum) << ")\n";
       return 1;
     }
-    std::cout << "Wrote a picture of the calendar to " << bild.string() << "\n";
+    std::cout << "Wrote a picture of the calendar to " << demoBild.string() << "\n";
     return 0;
   }
   return QApplication::exec();

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "app/Schreibziele.h"
 #include "app/Sitzung.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
@@ -53,10 +54,13 @@ class Lauf {
           throw Abbruch{"the text store has no language `" + b.name + "`"};
         return;
       case A::State: aus_ << zustandsZeile(zustandVon(steuerelement())) << std::endl; return;
-      case A::Shot:
-        if (!s_.bild().save(QString::fromStdString(b.name), "PNG"))
-          throw Abbruch{"cannot write " + b.name};
+      case A::Shot: {
+        // Checked before the run began; written without blocking and only into a regular file, in
+        // case something else took the name's place since.
+        std::string warum;
+        if (!BildSchreiben(s_.bild(), b.name, warum)) throw Abbruch{"cannot write " + b.name + " (" + warum + ")"};
         return;
+      }
       case A::Terminate: s_.beenden(); return;
       // The host's clock; the control reads it at its next Init.
       case A::Today: zeit_.setHeute(b.heute); return;
