@@ -39,10 +39,16 @@ bool bildschirmDa() {
   return gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY");
 }
 
+// The first 20 bad lines are named, the rest only counted: a file of thousands of bad lines would
+// otherwise flood standard error.
+constexpr std::size_t kGemeldeteZeilen = 20;
+
 void meldeZeilen(const std::string& datei, const std::vector<Zeilenfehler>& fehler) {
-  for (const auto& f : fehler)
-    std::cerr << lesbar(datei) << (f.zeile > 0 ? ":" + std::to_string(f.zeile) : "") << ": " << f.meldung
-              << "\n";
+  for (std::size_t i = 0; i < fehler.size() && i < kGemeldeteZeilen; ++i)
+    std::cerr << lesbar(datei) << (fehler[i].zeile > 0 ? ":" + std::to_string(fehler[i].zeile) : "")
+              << ": " << fehler[i].meldung << "\n";
+  if (fehler.size() > kGemeldeteZeilen)
+    std::cerr << lesbar(datei) << ": " << fehler.size() - kGemeldeteZeilen << " more bad lines\n";
 }
 
 // The program with the Qt Quick face beside this one takes over the whole command line, before

@@ -104,6 +104,22 @@ TEST_F(PanelProgramm, ABadSettingIsNamedWithItsLine) {
   EXPECT_TRUE(a.fehler.contains("panel.ini:3: [host] arabisch")) << a.fehler.toStdString();
 }
 
+TEST_F(PanelProgramm, OfManyBadSettingsTheFirstTwentyAreNamedAndTheRestCounted) {
+  const QString ini = tmp.filePath("panel.ini");
+  {
+    std::ofstream aus(ini.toStdString());
+    aus << "[host]\n";
+    for (int i = 1; i <= 5000; ++i) aus << "falsch" << i << " = 1\n";
+  }
+  const Ausgang a = skript("click esc\n", {"--config", ini});
+  EXPECT_EQ(a.status, 2);
+  const QStringList zeilen = a.fehler.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(zeilen.size(), 21) << a.fehler.left(2000).toStdString();
+  EXPECT_TRUE(zeilen[0].contains("panel.ini:2: [host] falsch1: unknown setting")) << zeilen[0].toStdString();
+  EXPECT_TRUE(zeilen[19].contains("panel.ini:21: [host] falsch20:")) << zeilen[19].toStdString();
+  EXPECT_TRUE(zeilen[20].endsWith("panel.ini: 4980 more bad lines")) << zeilen[20].toStdString();
+}
+
 // A configuration or script that is no regular file, or too large, is named with the reason and
 // stops the program with status 2 before anything runs; nothing waits on a FIFO or reads /dev/zero.
 TEST_F(PanelProgramm, ConfigurationAndScriptOnlyAsARegularFileUpToFourMiB) {
