@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   for (int n : kGroessen) {
     const std::string k = std::to_string(n);
     const std::string was = "scan of " + std::to_string(n) + " entries";
-    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, n == kZiel ? 1.25 : 0);
+    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, n == kZiel ? 1.15 : 0);
   }
   std::error_code f;
   fs::remove_all(basis(), f);
