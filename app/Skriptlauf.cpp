@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
-#include <QTest>
 #include <QWindow>
 #include <cmath>
 
 #include "app/Schreibziele.h"
 #include "app/Sitzung.h"
+#include "app/Zeigerereignis.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
 #include "platform/Dienste.h"
@@ -132,12 +132,7 @@ class Lauf {
     return s_.imFenster(w, mitte);
   }
 
-  void zeiger(QEvent::Type art, QPoint p) {
-    QWindow* fenster = s_.fenster();
-    if (art == QEvent::MouseButtonPress) QTest::mousePress(fenster, Qt::LeftButton, {}, p);
-    else if (art == QEvent::MouseMove) QTest::mouseMove(fenster, p);
-    else QTest::mouseRelease(fenster, Qt::LeftButton, {}, p);
-  }
+  void zeiger(QEvent::Type art, QPoint p) { Zeigerereignis(s_.fenster(), art, p); }
 
   void tippen(QPoint p) {
     zeiger(QEvent::MouseButtonPress, p);

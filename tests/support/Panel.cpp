@@ -1,11 +1,11 @@
 #include "support/Panel.h"
 
 #include <QCoreApplication>
-#include <QTest>
 #include <QWindow>
 #include <cmath>
 #include <fstream>
 
+#include "app/Zeigerereignis.h"
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "motion/Mittig.h"
@@ -129,14 +129,15 @@ bool Panel::zentriert(int seite) const { return Mittig(Innen::oberflaeche(*steue
 int Panel::mittigeSeite() const { return MittigeSeite(Innen::oberflaeche(*steuerelement_)); }
 
 void Panel::druecken(QPoint p) {
-  QTest::mousePress(s().windowHandle(), Qt::LeftButton, Qt::NoModifier, s().mapTo(s().window(), p));
+  panel::Zeigerereignis(s().windowHandle(), QEvent::MouseButtonPress, s().mapTo(s().window(), p));
 }
 
-void Panel::bewegen(QPoint p) { QTest::mouseMove(s().windowHandle(), s().mapTo(s().window(), p)); }
+void Panel::bewegen(QPoint p) {
+  panel::Zeigerereignis(s().windowHandle(), QEvent::MouseMove, s().mapTo(s().window(), p));
+}
 
 void Panel::loslassen(QPoint p) {
-  QTest::mouseRelease(s().windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      s().mapTo(s().window(), p));
+  panel::Zeigerereignis(s().windowHandle(), QEvent::MouseButtonRelease, s().mapTo(s().window(), p));
 }
 
 void Panel::tippen(QPoint p) {
