@@ -2,17 +2,18 @@
 # A long soak: the gesture soak over many seeds and events, outside CI.
 #   scripts/soak.sh [SEEDS [EVENTS]]   e.g. scripts/soak.sh 1-200 10000 (defaults 1-100 and 10000)
 #   SOAK_BUILD=build/sanitize scripts/soak.sh   runs an existing sanitizer build instead
-# The seeds are split into one shard per core; each shard prints its own result.
+#   SOAK_JOBS=2 scripts/soak.sh                 shards (and build jobs) on a shared machine
+# The seeds are split into one shard per core (or SOAK_JOBS); each shard prints its own result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=${SOAK_BUILD:-build/release}
 if [ -z "${SOAK_BUILD:-}" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
-  cmake --build "$build" -j "$(nproc)" --target test_soak >&2
+  cmake --build "$build" -j "${SOAK_JOBS:-$(nproc)}" --target test_soak >&2
 fi
 export QT_QPA_PLATFORM=offscreen SHIFTSELECT_SOAK_SEEDS=${1:-1-100} SHIFTSELECT_SOAK_EVENTS=${2:-10000}
-shards=$(nproc)
+shards=${SOAK_JOBS:-$(nproc)}
 status=0
 pids=()
 for ((i = 0; i < shards; i++)); do

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace pym::test::soak {
 
@@ -36,13 +38,47 @@ std::string Archivmodell::pfad(const Datei& d) const {
   return (dir / name).string();
 }
 
+std::string inhaltVon(const fs::path& p) {
+  std::ifstream ein(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
 void Archivmodell::aufDisk(const Datei& d) {
   const std::string p = pfad(d);
   std::error_code fehler;
   fs::remove_all(p, fehler);
-  if (d.verzeichnis) fs::create_directories(p);
-  else Panel::schichtSchreiben(p, "S;" + d.feld1 + ";" + d.feld2 + ";480");
-  disk_[p] = d;
+  Datei neu = d;
+  if (d.verzeichnis) {
+    fs::create_directories(p);
+  } else {
+    Panel::schichtSchreiben(p, "S;" + d.feld1 + ";" + d.feld2 + ";480");
+    neu.inhalt = inhaltVon(p);
+    neu.geaendert = fs::last_write_time(p);
+  }
+  disk_[p] = neu;
+}
+
+std::optional<std::string> Archivmodell::veraendert() const {
+  std::size_t gesehen = 0;
+  for (const fs::path& ordner : {panel_.wurzel / "Archiv", panel_.wurzel / "ZelvoPYM"}) {
+    std::error_code fehler;
+    for (auto it = fs::recursive_directory_iterator(ordner, fehler); it != fs::recursive_directory_iterator(); ++it) {
+      const fs::path& p = it->path();
+      if (it->is_directory() && !disk_.count(p.string())) continue;  // a folder the soak made
+      const auto d = disk_.find(p.string());
+      if (d == disk_.end()) return "the archive holds " + p.string() + ", which the soak never wrote";
+      ++gesehen;
+      if (d->second.verzeichnis) {
+        it.disable_recursion_pending();
+        if (!it->is_directory() || !fs::is_empty(p)) return p.string() + " is no longer the empty folder the soak made";
+        continue;
+      }
+      if (!it->is_regular_file() || inhaltVon(p) != d->second.inhalt) return p.string() + " changed its content";
+      if (fs::last_write_time(p) != d->second.geaendert) return p.string() + " changed its modification time";
+    }
+  }
+  if (gesehen != disk_.size()) return std::to_string(disk_.size() - gesehen) + " files of the soak are gone from the archive";
+  return std::nullopt;
 }
 
 void Archivmodell::schreiben(int ordner, const std::string& ddmmyy, const std::string& nn, bool klein) {

@@ -3,6 +3,7 @@
 // the files on disk (which the soak changes while the control runs), the shift table a scan makes of
 // them, the six months of a date with the state of every day, and the list of one day with the time
 // spans read as the control reads them (once per table entry, and again while a file fails).
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ class Archivmodell {
   // The same list without reading anything (what a repeat of the listing would report).
   std::vector<int> wiederholteBerichte(const Liste& l) const;
 
+  // What differs between the archive on disk and what the soak wrote into it (content, time of the
+  // last change, files and folders), or none: the control and its host only ever read it.
+  std::optional<std::string> veraendert() const;
+
   // The shift table the scan makes, one "Datum Nummer OrdnerNr path" an entry, in table order.
   std::vector<std::string> tabelle() const;
 
@@ -67,6 +72,8 @@ class Archivmodell {
     std::string ddmmyy, nn, feld1, feld2;
     bool klein = false;
     bool verzeichnis = false;
+    std::string inhalt{};                          // the bytes on disk right after the writing
+    std::filesystem::file_time_type geaendert{};  // and their time
   };
   struct Zeile {
     std::string pfad, datum, nummer, ordnerNr;
