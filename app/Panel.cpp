@@ -12,6 +12,7 @@
 #include "app/Json.h"
 #include "app/Konfiguration.h"
 #include "app/Optionen.h"
+#include "app/Schreibziele.h"
 #include "app/WidgetSitzung.h"
 #include "app/Skript.h"
 #include "app/Skriptlauf.h"
@@ -38,10 +39,16 @@ bool bildschirmDa() {
   return gesetzt("DISPLAY") || gesetzt("WAYLAND_DISPLAY");
 }
 
+// The first 20 bad lines are named, the rest only counted: a file of thousands of bad lines would
+// otherwise flood standard error.
+constexpr std::size_t kGemeldeteZeilen = 20;
+
 void meldeZeilen(const std::string& datei, const std::vector<Zeilenfehler>& fehler) {
-  for (const auto& f : fehler)
-    std::cerr << lesbar(datei) << (f.zeile > 0 ? ":" + std::to_string(f.zeile) : "") << ": " << f.meldung
-              << "\n";
+  for (std::size_t i = 0; i < fehler.size() && i < kGemeldeteZeilen; ++i)
+    std::cerr << lesbar(datei) << (fehler[i].zeile > 0 ? ":" + std::to_string(fehler[i].zeile) : "")
+              << ": " << fehler[i].meldung << "\n";
+  if (fehler.size() > kGemeldeteZeilen)
+    std::cerr << lesbar(datei) << ": " << fehler.size() - kGemeldeteZeilen << " more bad lines\n";
 }
 
 // The program with the Qt Quick face beside this one takes over the whole command line, before
@@ -129,6 +136,14 @@ int panelMain(int argc, char** argv, const QuickGesicht* quick) {
     }
   }
 
+  // Only now is every folder the control reads known, the built-in sample archive's included.
+  const fs::path demoBild = daten / "shiftselect-demo.png";
+  const bool demo = o.headless && !o.skript;
+  if (const auto w = SchreibzielePruefen(k, skript, demo ? std::vector{demoBild} : std::vector<fs::path>{})) {
+    std::cerr << "shiftselect-panel: " << *w << "\n";
+    return kFalscheEingabe;
+  }
+
   Gastgeber gastgeber(k, o.headless, paketOrdner() / "pictures",
                       [] { QCoreApplication::processEvents(); });
   const auto melden = [](const QString& text) {
@@ -145,14 +160,14 @@ int panelMain(int argc, char** argv, const QuickGesicht* quick) {
     return skriptAusfuehren(skript.befehle, sitzung, gastgeber, std::cout, std::cerr);
 
   sitzung.oeffnen();
-  if (o.headless) {
-    const fs::path bild = daten / "shiftselect-demo.png";
+  if (demo) {
     QCoreApplication::processEvents();
-    if (!sitzung.bild().save(QString::fromStdString(bild.string()), "PNG")) {
-      std::cerr << "shiftselect-panel: cannot write " << bild.string() << "\n";
+    std::string warum;
+    if (!BildSchreiben(sitzung.bild(), demoBild, warum)) {
+      std::cerr << "shiftselect-panel: cannot write " << lesbar(demoBild.string()) << " (" << lesbar(warum) << ")\n";
       return 1;
     }
-    std::cout << "Wrote a picture of the calendar to " << bild.string() << "\n";
+    std::cout << "Wrote a picture of the calendar to " << demoBild.string() << "\n";
     return 0;
   }
   return QApplication::exec();

@@ -268,6 +268,8 @@ bool ohneSteuerelement(Befehlsart a) {
 
 Skript skriptLesen(std::string_view text) {
   Skript s;
+  // A UTF-8 byte order mark, as editors write it, opens the text; the INI reader takes it too.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   bool beendet = false;
   int nummer = 0;
   for (std::size_t anfang = 0; anfang < text.size();) {

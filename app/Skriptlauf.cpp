@@ -2,12 +2,13 @@
 
 #include <QCoreApplication>
 #include <QPixmap>
-#include <QTest>
 #include <QWindow>
 #include <cmath>
 
 #include "app/Gastgeber.h"
+#include "app/Schreibziele.h"
 #include "app/Sitzung.h"
+#include "app/Zeigerereignis.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
 #include "platform/Dienste.h"
@@ -54,10 +55,13 @@ class Lauf {
           throw Abbruch{"the text store has no language `" + b.name + "`"};
         return;
       case A::State: aus_ << zustandsZeile(zustandVon(steuerelement())) << std::endl; return;
-      case A::Shot:
-        if (!s_.bild().save(QString::fromStdString(b.name), "PNG"))
-          throw Abbruch{"cannot write " + b.name};
+      case A::Shot: {
+        // Checked before the run began; written without blocking and only into a regular file, in
+        // case something else took the name's place since.
+        std::string warum;
+        if (!BildSchreiben(s_.bild(), b.name, warum)) throw Abbruch{"cannot write " + b.name + " (" + warum + ")"};
         return;
+      }
       case A::Terminate: s_.beenden(); return;
       // The host's clock; the control reads it at its next Init.
       case A::Today: zeit_.setHeute(b.heute); return;
@@ -126,12 +130,7 @@ class Lauf {
     return s_.imFenster(w, mitte);
   }
 
-  void zeiger(QEvent::Type art, QPoint p) {
-    QWindow* fenster = s_.fenster();
-    if (art == QEvent::MouseButtonPress) QTest::mousePress(fenster, Qt::LeftButton, {}, p);
-    else if (art == QEvent::MouseMove) QTest::mouseMove(fenster, p);
-    else QTest::mouseRelease(fenster, Qt::LeftButton, {}, p);
-  }
+  void zeiger(QEvent::Type art, QPoint p) { Zeigerereignis(s_.fenster(), art, p); }
 
   void tippen(QPoint p) {
     zeiger(QEvent::MouseButtonPress, p);

@@ -1,26 +1,32 @@
 #include "archive/SchichtDateiname.h"
 
+#include <chrono>
+
 namespace pym {
 
 namespace {
 
 char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool gleichOhneFall(const std::string& name, std::size_t ab, const std::string& text) {
-  for (std::size_t k = 0; k < text.size(); ++k)
-    if (klein(name[ab + k]) != klein(text[k])) return false;
+bool gleichOhneFall(std::string_view name, std::size_t ab, std::string_view kleinText) {
+  for (std::size_t k = 0; k < kleinText.size(); ++k)
+    if (klein(name[ab + k]) != kleinText[k]) return false;
   return true;
 }
 
-bool ziffern(const std::string& name, std::size_t ab, std::size_t anzahl) {
+bool ziffern(std::string_view name, std::size_t ab, std::size_t anzahl) {
   for (std::size_t k = ab; k < ab + anzahl; ++k)
     if (name[k] < '0' || name[k] > '9') return false;
   return true;
 }
 
+unsigned zweiZiffern(std::string_view name, std::size_t ab) {
+  return static_cast<unsigned>(name[ab] - '0') * 10 + static_cast<unsigned>(name[ab + 1] - '0');
+}
+
 // A byte from 0x80 up is part of a character of several bytes (UTF-8), so only 7-bit bytes are
 // one character each.
-bool einzelneZeichen(const std::string& name, std::size_t ab, std::size_t anzahl) {
+bool einzelneZeichen(std::string_view name, std::size_t ab, std::size_t anzahl) {
   for (std::size_t k = ab; k < ab + anzahl; ++k)
     if (static_cast<unsigned char>(name[k]) >= 0x80) return false;
   return true;
@@ -28,22 +34,43 @@ bool einzelneZeichen(const std::string& name, std::size_t ab, std::size_t anzahl
 
 }  // namespace
 
-std::optional<SchichtSchluessel> SchichtDateiname(const std::string& name,
-                                                  const std::string& MaschinenBezeichnung,
-                                                  const std::string& ArchivAppendix) {
+SchichtDateiname::SchichtDateiname(const std::string& MaschinenBezeichnung,
+                                   const std::string& ArchivAppendix)
+    : kopf_("H" + MaschinenBezeichnung + ArchivAppendix) {
+  for (char& c : kopf_) c = klein(c);
+}
+
+SchichtDateiname::Befund SchichtDateiname::pruefen(std::string_view name) const {
   // The fields follow the appendix, wherever it ends, so an appendix of another length than one
   // character still yields the date and number of the name rather than a shifted slice of it.
-  const std::string kopf = "H" + MaschinenBezeichnung + ArchivAppendix;
-  const std::size_t t = kopf.size();  // DDMMYY starts here (0-based)
-  if (name.size() != t + 13) return std::nullopt;
-  if (!gleichOhneFall(name, 0, kopf) || name[t + 6] != '_' || !gleichOhneFall(name, t + 9, ".CSV"))
-    return std::nullopt;
+  const std::size_t t = kopf_.size();  // DDMMYY starts here (0-based)
+  if (name.size() != t + 13) return {};
+  if (!gleichOhneFall(name, 0, kopf_) || name[t + 6] != '_' || !gleichOhneFall(name, t + 9, ".csv"))
+    return {};
   // Only digits make a date: any other name could never be shown on a day, yet would sort above
   // every real shift and push real ones out of a full table. The shift number is any two
   // characters, as the pattern's "??" matches.
-  if (!ziffern(name, t, 6) || !einzelneZeichen(name, t + 7, 2)) return std::nullopt;
-  return SchichtSchluessel{name.substr(t + 4, 2) + name.substr(t + 2, 2) + name.substr(t, 2),
-                           name.substr(t + 7, 2)};
+  if (!ziffern(name, t, 6) || !einzelneZeichen(name, t + 7, 2)) return {};
+  const unsigned tag = zweiZiffern(name, t), monat = zweiZiffern(name, t + 2),
+                 jahr = zweiZiffern(name, t + 4);
+  // For the same reason the digits must name a day: the years run from 2000, as the month table's.
+  const std::chrono::year_month_day datum{std::chrono::year(2000 + static_cast<int>(jahr)),
+                                          std::chrono::month(monat), std::chrono::day(tag)};
+  if (!datum.ok()) return {Art::UnmoeglichesDatum};
+  Befund b;
+  b.art = Art::Schicht;
+  b.datum = (jahr * 100 + monat) * 100 + tag;
+  b.nummer = static_cast<std::uint32_t>(static_cast<unsigned char>(name[t + 7])) << 8 |
+             static_cast<unsigned char>(name[t + 8]);
+  return b;
+}
+
+SchichtSchluessel SchichtDateiname::schluessel(std::string_view name) const {
+  const std::size_t t = kopf_.size();
+  std::string datum;
+  datum.reserve(6);
+  datum.append(name.substr(t + 4, 2)).append(name.substr(t + 2, 2)).append(name.substr(t, 2));
+  return {std::move(datum), std::string(name.substr(t + 7, 2))};
 }
 
 }  // namespace pym

@@ -2,8 +2,9 @@
 // The name of a shift file: "H" + machine name + appendix + DDMMYY + "_" + NN + ".CSV". The machine
 // name and the appendix stand only for themselves, so no value of them can widen the match or
 // reach into another folder; letters compare without regard to ASCII case, as on the panel's disk.
-#include <optional>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pym {
 
@@ -12,9 +13,29 @@ struct SchichtSchluessel {
   std::string Nummer;  // NN: any two characters
 };
 
-// The key of a shift file's name, or none when the name is not one of this machine's shift files.
-std::optional<SchichtSchluessel> SchichtDateiname(const std::string& name,
-                                                  const std::string& MaschinenBezeichnung,
-                                                  const std::string& ArchivAppendix);
+// The pattern of one machine's shift files, made once per scan so that every name of a listing is
+// checked in place, without building any string.
+class SchichtDateiname {
+ public:
+  SchichtDateiname(const std::string& MaschinenBezeichnung, const std::string& ArchivAppendix);
+
+  enum class Art {
+    Fremd,              // not one of this machine's shift files
+    UnmoeglichesDatum,  // of the pattern, but DDMMYY is no day of the calendar
+    Schicht,
+  };
+  struct Befund {
+    Art art = Art::Fremd;
+    std::uint32_t datum = 0;   // YYMMDD as a number, which orders as the string does
+    std::uint32_t nummer = 0;  // NN's two character codes, high one first, ordering as the string does
+  };
+  Befund pruefen(std::string_view name) const;
+
+  // Datum and Nummer of a name that pruefen found to be a shift.
+  SchichtSchluessel schluessel(std::string_view name) const;
+
+ private:
+  std::string kopf_;  // "H" + machine name + appendix, in lower case
+};
 
 }  // namespace pym

@@ -1,7 +1,7 @@
 #include "archive/SchichtTabelle.h"
 
 #include <algorithm>
-#include <charconv>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,14 +12,17 @@
 #include "archive/Windows1252.h"
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
+#include "platform/Dateisystem.h"
 #include "platform/Dienste.h"
 
 namespace pym {
 
 namespace {
 
-// A line is read up to this length; the time span sits at its start, the rest is skipped.
-constexpr std::size_t kMaxZeile = 64 * 1024;
+// A line is read up to 64 KiB; the time span sits at its start, the rest is skipped. Line 8 is
+// looked for in the first eight such lengths of a file and for a bounded time, so that no file (one
+// without line ends, one on a slow mount) holds up the listing of its day.
+constexpr Dateisystem::Lesegrenze kZeitZeile{64 * 1024, 8 * 64 * 1024, std::chrono::milliseconds(100)};
 
 // A Windows-style folder ("C:\ZelvoPYM\Shift.1\") as a path on this file system, ending in "/" so
 // that folder + name is the file.
@@ -35,9 +38,8 @@ std::string ordnerAbbilden(const std::string& windowsPfad) {
   return pfad;
 }
 
-// An entry's sort keys and its place in the scan. Datum is six digits (the name check ensures it),
-// so its number orders exactly as the string does; Nummer is any two characters, kept as their two
-// character codes, high one first, which order as the string does by character code.
+// An entry's sort keys (as the name check gives them, numbers that order as the strings do) and its
+// place in the scan.
 struct Rang {
   std::uint32_t datum;
   std::uint32_t nummer;
@@ -51,18 +53,6 @@ struct Fund {
   std::size_t laenge;
   std::size_t ordner;
 };
-
-std::uint32_t zahl(const std::string& ziffern) {
-  std::uint32_t z = 0;
-  std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), z);
-  return z;
-}
-
-std::uint32_t zeichencodes(const std::string& nummer) {
-  std::uint32_t z = 0;
-  for (const char c : nummer) z = z << 8 | static_cast<unsigned char>(c);
-  return z;
-}
 
 // Keeps the `platz` newest shifts by Datum, then Nummer; among equal keys the earlier in scan order
 // is kept. The kept ones stay in scan order, because the exchange sort that follows gives equal keys
@@ -123,23 +113,27 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   std::string namen;
   std::vector<Fund> funde;
   std::vector<Rang> r;  // one per match, in scan order
+  std::size_t unmoeglich = 0;  // names of the pattern whose date is no day
+  const SchichtDateiname muster(quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
   const auto ordnerLesen = [&](std::size_t k, const std::string& windowsPfad) {
     if (!fs) return;
     pfade[k] = ordnerAbbilden(windowsPfad);
     // A folder whose listing fails adds none of its files.
-    const std::size_t vorher = funde.size(), zeichen = namen.size();
+    const std::size_t vorher = funde.size(), zeichen = namen.size(), unmoeglichVorher = unmoeglich;
     try {
       fs->regulaereDateien(pfade[k], [&](const std::string& name) {
-        if (auto s = SchichtDateiname(name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix)) {
-          r.push_back({zahl(s->Datum), zeichencodes(s->Nummer), funde.size()});
-          funde.push_back({namen.size(), name.size(), k});
-          namen += name;
-        }
+        const SchichtDateiname::Befund b = muster.pruefen(name);
+        if (b.art == SchichtDateiname::Art::UnmoeglichesDatum) ++unmoeglich;
+        if (b.art != SchichtDateiname::Art::Schicht) return;
+        r.push_back({b.datum, b.nummer, funde.size()});
+        funde.push_back({namen.size(), name.size(), k});
+        namen += name;
       });
     } catch (...) {
       funde.resize(vorher);
       r.resize(vorher);
       namen.resize(zeichen);
+      unmoeglich = unmoeglichVorher;
       throw;
     }
   };
@@ -150,11 +144,17 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   p([&] { ordnerLesen(8, quelle.ArchivDir + "\\"); });
 
   const std::size_t ausgelassen = p.wert(std::size_t{0}, [&] { return neuesteBehalten(r, kGroesse); });
-  if (ausgelassen > 0) {
-    ErrMessage(9,
-               "Subscript out of range: the shift table holds " + std::to_string(kGroesse) +
-                   " shifts, " + std::to_string(ausgelassen) + " older shift files were left out",
-               kFehlerQuelle, p.name());
+  // One report per scan, counting the two kinds of left-out files apart: a full table is the
+  // subscript out of range, a name whose date is no day a type mismatch.
+  if (ausgelassen > 0 || unmoeglich > 0) {
+    std::string text = ausgelassen > 0 ? "Subscript out of range: the shift table holds " +
+                                             std::to_string(kGroesse) + " shifts, " +
+                                             std::to_string(ausgelassen) + " older shift files were left out"
+                                       : "Type mismatch: ";
+    if (ausgelassen > 0 && unmoeglich > 0) text += "; ";
+    if (unmoeglich > 0)
+      text += std::to_string(unmoeglich) + " files with an impossible date were left out";
+    ErrMessage(ausgelassen > 0 ? 9 : 13, text, kFehlerQuelle, p.name());
   }
 
   // Two exchange passes, first by Datum, then by Nummer within a day. Later steps take the first
@@ -175,11 +175,11 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   p([&] {
     for (const Rang& e : r) {
       const Fund& f = funde[e.platz];
-      const std::string name = namen.substr(f.anfang, f.laenge);
+      const std::string_view name = std::string_view(namen).substr(f.anfang, f.laenge);
       // The key's strings come from the name again, as the listing kept only their numbers.
-      SchichtSchluessel s = *SchichtDateiname(name, quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
-      Schichten[SchichtAnzahl] = {pfade[f.ordner] + name, std::move(s.Datum), std::move(s.Nummer), {},
-                                  nummern[f.ordner]};
+      SchichtSchluessel s = muster.schluessel(name);
+      Schichten[SchichtAnzahl] = {pfade[f.ordner] + std::string(name), std::move(s.Datum),
+                                  std::move(s.Nummer), {}, nummern[f.ordner]};
       ++SchichtAnzahl;
     }
   });
@@ -199,7 +199,7 @@ void SchichtTabelle::SchichtZeitLesen(Int16 i) {
   Dateisystem* const fs = dienste().dateisystem;
   if (!fs) throw Laufzeitfehler::ObjektFehlt();
   // A file of fewer than eight lines leaves Zeit empty, so it is read again next time.
-  if (const auto s = fs->zeile(e.Datei, 8, kMaxZeile)) e.Zeit = Windows1252NachUtf8(zeitAusZeile(*s));
+  if (const auto s = fs->zeile(e.Datei, 8, kZeitZeile)) e.Zeit = Windows1252NachUtf8(zeitAusZeile(*s));
 }
 
 }  // namespace pym

@@ -49,9 +49,10 @@ class ZaehlendesDateisystem : public Dateisystem {
   void regulaereDateien(const std::string& ordner, const JeDatei& je) override {
     echt_.regulaereDateien(ordner, je);
   }
-  std::optional<std::string> zeile(const std::string& pfad, int nummer, std::size_t max) override {
+  std::optional<std::string> zeile(const std::string& pfad, int nummer,
+                                   const Lesegrenze& grenze) override {
     ++gelesen;
-    return echt_.zeile(pfad, nummer, max);
+    return echt_.zeile(pfad, nummer, grenze);
   }
   int gelesen = 0;
 

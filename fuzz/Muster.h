@@ -2,7 +2,7 @@
 // The reference for which names are shift files, built the other way round from the code under
 // test: a name is one exactly when filling the pattern "H" + machine + appendix + DDMMYY + "_" + NN
 // + ".CSV" with the date's digits and the number's two 7-bit characters found at the field positions
-// gives the name again, ignoring ASCII case.
+// gives the name again, ignoring ASCII case, and the date is a day of the calendar (years from 2000).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -38,10 +38,20 @@ inline std::string musterName(const std::string& m, const std::string& a, const 
          ".CSV";
 }
 
-// Datum and Nummer of a name of the pattern, or none.
-inline std::optional<std::pair<std::string, std::string>> musterSchluessel(const std::string& name,
-                                                                           const std::string& m,
-                                                                           const std::string& a) {
+// Whether six digits YYMMDD name a day: months of 31, 30 and 28 days, 29 in February of every year
+// divisible by four (2000 to 2099).
+inline bool echterTag(const std::string& datum) {
+  const int jahr = std::stoi(datum.substr(0, 2)), monat = std::stoi(datum.substr(2, 2)),
+            tag = std::stoi(datum.substr(4, 2));
+  static constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (monat < 1 || monat > 12 || tag < 1) return false;
+  return tag <= kTage[monat - 1] + (monat == 2 && jahr % 4 == 0 ? 1 : 0);
+}
+
+// Datum and Nummer of a name that fills the pattern with six digits, be they a day or not, or none.
+inline std::optional<std::pair<std::string, std::string>> musterFelder(const std::string& name,
+                                                                       const std::string& m,
+                                                                       const std::string& a) {
   const std::size_t t = 1 + m.size() + a.size();
   if (name.size() != t + 13) return std::nullopt;
   std::string datum = name.substr(t + 4, 2) + name.substr(t + 2, 2) + name.substr(t, 2);
@@ -49,6 +59,21 @@ inline std::optional<std::pair<std::string, std::string>> musterSchluessel(const
   if (!nurZiffern(datum) || !nurSiebenBit(nummer) || !gleichOhneFall(musterName(m, a, datum, nummer), name))
     return std::nullopt;
   return std::make_pair(std::move(datum), std::move(nummer));
+}
+
+// Datum and Nummer of a shift file's name, or none.
+inline std::optional<std::pair<std::string, std::string>> musterSchluessel(const std::string& name,
+                                                                           const std::string& m,
+                                                                           const std::string& a) {
+  auto felder = musterFelder(name, m, a);
+  if (felder && !echterTag(felder->first)) return std::nullopt;
+  return felder;
+}
+
+// A name of the pattern whose date is no day.
+inline bool musterUnmoeglich(const std::string& name, const std::string& m, const std::string& a) {
+  const auto felder = musterFelder(name, m, a);
+  return felder && !echterTag(felder->first);
 }
 
 }  // namespace pym::fuzz

@@ -1,5 +1,6 @@
 #include "fuzz/Umgebung.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -44,7 +45,9 @@ Umgebung::Umgebung() {
   wurzel = muster;
   archiv = wurzel / "Archiv";
   std::filesystem::create_directories(archiv);
-  static PosixDateisystem dateisystem;
+  // A clock that stands still: the time a read takes would otherwise steer the fuzzer's mutations
+  // (it sees the values compared), and a run would not repeat. The time bound is the suite's to test.
+  static PosixDateisystem dateisystem([] { return std::chrono::steady_clock::time_point{}; });
   Dienste& d = dienste();
   d.dateisystem = &dateisystem;
   Laufwerke laufwerke;

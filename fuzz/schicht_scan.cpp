@@ -18,8 +18,9 @@
 // After the scan the table holds only regular files (and links to them) whose names the reference
 // accepts, each at most once per folder it lies in, with the right OrdnerNr, Datum and Nummer from its
 // name, a path inside its folder, an empty Zeit, and the table sorted. Up to 1000 such files it holds
-// all of them and nothing is reported; beyond, its keys are the 1000 greatest of a sort of all the
-// keys written, and one report (9) says how many were left out.
+// all of them; beyond, its keys are the 1000 greatest of a sort of all the keys written. Names of the
+// pattern whose date is no day are never listed. One report says how many shifts were left out (9)
+// and how many names with an impossible date (13 when it is only those); with neither, none.
 #include <unistd.h>
 
 #include <algorithm>
@@ -88,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::map<std::pair<int, std::string>, int> erwartet;
   std::set<std::pair<int, std::string>> angelegt;
   std::set<int> ersetzt;  // numbered folders that are a file
+  std::size_t unmoeglich = 0;  // files of the pattern with an impossible date
   const fs::path ziel = u.wurzel / "ziel.CSV";
   datei(ziel);
   for (std::size_t k = 3; k < z.size() && k < 67; ++k) {
@@ -120,8 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
           if (!fs::exists(daneben / name)) datei(daneben / name);
         break;
     }
-    if ((art == 0 || art == 2 || art == 5) && musterSchluessel(name, m, a))
-      ++erwartet[{n, name}];
+    if (art == 0 || art == 2 || art == 5) {
+      if (musterSchluessel(name, m, a)) ++erwartet[{n, name}];
+      if (musterUnmoeglich(name, m, a)) ++unmoeglich;
+    }
   }
 
   // The generated shift files, from a small linear congruential sequence.
@@ -153,11 +157,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (int i = 0; i < anzahl; ++i) alleSchluessel.push_back(*musterSchluessel(wo.second, m, a));
   const std::size_t gesamt = alleSchluessel.size();
   const std::size_t behalten = std::min<std::size_t>(gesamt, 1000);
-  if (gesamt <= 1000 && !u.berichte.empty()) verletzt("report from the scan: " + u.berichte[0].beschreibung);
-  if (gesamt > 1000 &&
-      (u.berichte.size() != 1 || u.berichte[0].nummer != 9 ||
-       u.berichte[0].beschreibung.find(" " + std::to_string(gesamt - 1000) + " older") == std::string::npos))
-    verletzt("not one report of the " + std::to_string(gesamt - 1000) + " shifts left out");
+  if (gesamt <= 1000 && unmoeglich == 0 && !u.berichte.empty())
+    verletzt("report from the scan: " + u.berichte[0].beschreibung);
+  if (gesamt > 1000 || unmoeglich > 0) {
+    const auto sagt = [&](const std::string& text) {
+      return u.berichte[0].beschreibung.find(text) != std::string::npos;
+    };
+    if (u.berichte.size() != 1 || u.berichte[0].nummer != (gesamt > 1000 ? 9 : 13) ||
+        (gesamt > 1000) != sagt(" " + std::to_string(gesamt - 1000) + " older shift files") ||
+        (unmoeglich > 0) != sagt(std::to_string(unmoeglich) + " files with an impossible date"))
+      verletzt("not one report of the " + std::to_string(gesamt > 1000 ? gesamt - 1000 : 0) +
+               " shifts and " + std::to_string(unmoeglich) + " impossible dates left out");
+  }
   if (static_cast<std::size_t>(t.SchichtAnzahl.wert()) != behalten)
     verletzt("SchichtAnzahl " + std::to_string(t.SchichtAnzahl.wert()) + ", expected " +
              std::to_string(behalten));

@@ -2,7 +2,7 @@
 //
 // Expected: no failure; commands and bad lines are reported in line order, on lines of the script,
 // never both for one line; every line that is neither blank nor a comment (after blanks, nothing or
-// a '#') gives a command or a report; every command's numbers lie in the range its form allows; and writing the
+// a '#'; a byte order mark opening the text is no part of line 1) gives a command or a report; every command's numbers lie in the range its form allows; and writing the
 // commands back as a script in one canonical form reads as the same commands again (values of `set`
 // quoted, one blank between words), without a bad line.
 #include <cstddef>
@@ -107,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   for (const Befehl& b : s.befehle) belegt.insert(b.zeile);
   for (const auto& f : s.fehler) belegt.insert(f.zeile);
   int nr = 0;
-  for (std::size_t anfang = 0; anfang <= text.size();) {
+  // A UTF-8 byte order mark that opens the text belongs to no line.
+  for (std::size_t anfang = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0; anfang <= text.size();) {
     ++nr;
     std::size_t ende = text.find('\n', anfang);
     if (ende == std::string::npos) ende = text.size();

@@ -5,7 +5,8 @@
 #   scripts/soak.sh --lifecycle [SEEDS [STEPS]]   e.g. scripts/soak.sh --lifecycle 1-500 300
 #                                                 (defaults 1-200 and 500)
 #   SOAK_BUILD=build/sanitize scripts/soak.sh   runs an existing sanitizer build instead
-# The seeds are split into one shard per core; each shard prints its own result.
+#   SOAK_JOBS=2 scripts/soak.sh                 shards (and build jobs) on a shared machine
+# The seeds are split into one shard per core (or SOAK_JOBS); each shard prints its own result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lebenszyklus=false
@@ -24,10 +25,10 @@ scripts/install-deps.sh
 build=${SOAK_BUILD:-build/release}
 if [ -z "${SOAK_BUILD:-}" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
-  cmake --build "$build" -j "$(nproc)" --target "$ziel" >&2
+  cmake --build "$build" -j "${SOAK_JOBS:-$(nproc)}" --target "$ziel" >&2
 fi
 export QT_QPA_PLATFORM=offscreen
-shards=$(nproc)
+shards=${SOAK_JOBS:-$(nproc)}
 status=0
 pids=()
 for ((i = 0; i < shards; i++)); do

@@ -1,10 +1,8 @@
 #include "platform/host/ProtokollErrKomponente.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 
 #include "core/Laufzeitfehler.h"
 #include "platform/host/Lesbar.h"
+#include "platform/host/Schreibziel.h"
 
 namespace pym {
 
@@ -46,40 +45,35 @@ std::string zitiert(const std::string& s) {
   return "\"" + lesbar(s, std::string::npos, true) + "\"";
 }
 
+// A log that would pass this size with the next report is moved to "<log>.1" (replacing the one
+// before) and begun afresh, so a panel that runs for weeks keeps at most twice this on disk.
+constexpr off_t kMaxLog = 1024 * 1024;
+
 // Appends `text` to the log; on failure says why. Opened without blocking and kept only when it is a
 // regular file, so a FIFO or a device named as the log can neither stall the program at its first
 // report nor swallow the reports.
 bool anhaengen(const std::filesystem::path& datei, const std::string& text, std::string& warum,
                bool& geoeffnet) {
   geoeffnet = false;
-  const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                        0666);
-  if (fd < 0) {
-    warum = std::strerror(errno);
-    return false;
-  }
+  int fd = SchreibdateiOeffnen(datei, true, warum);
+  if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    warum = "not a regular file";
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 &&
+      st.st_size + static_cast<off_t>(text.size()) > kMaxLog) {
     ::close(fd);
-    return false;
-  }
-  geoeffnet = true;
-  for (std::size_t geschrieben = 0; geschrieben < text.size();) {
-    const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      warum = n < 0 ? std::strerror(errno) : "nothing written";
-      ::close(fd);
+    std::filesystem::path alt = datei;
+    alt += ".1";
+    std::error_code f;
+    std::filesystem::rename(datei, alt, f);
+    if (f) {
+      warum = "cannot move it to " + lesbar(alt.string()) + ": " + f.message();
       return false;
     }
-    geschrieben += static_cast<std::size_t>(n);
+    fd = SchreibdateiOeffnen(datei, true, warum);
+    if (fd < 0) return false;
   }
-  if (::close(fd) != 0) {
-    warum = std::strerror(errno);
-    return false;
-  }
-  return true;
+  geoeffnet = true;
+  return SchreibenUndSchliessen(fd, text, warum);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // The machine's error-message component as the panel program provides it: each report becomes one
 // line appended to the error log, and optionally the same line on standard error (headless runs).
+// A log that would grow past 1 MiB is moved to "<log>.1", replacing the one before, and begun
+// afresh.
 #include <chrono>
 #include <filesystem>
 #include <functional>

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <memory>
 
 #include "core/Laufzeitfehler.h"
@@ -53,6 +56,8 @@ const char* zeilenende(const char* p, const char* ende) {
 
 }  // namespace
 
+PosixDateisystem::PosixDateisystem(Uhr uhr) : uhr_(std::move(uhr)) {}
+
 void PosixDateisystem::regulaereDateien(const std::string& ordner, const JeDatei& je) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(ordner.c_str()), &::closedir);
   if (!dir) {
@@ -83,7 +88,9 @@ void PosixDateisystem::regulaereDateien(const std::string& ordner, const JeDatei
 }
 
 std::optional<std::string> PosixDateisystem::zeile(const std::string& pfad, int nummer,
-                                                   std::size_t maxLaenge) {
+                                                   const Lesegrenze& grenze) {
+  const std::size_t maxLaenge = grenze.zeile;
+  const auto beginn = uhr_();
   // Refuse anything but a regular file before opening it: opening a FIFO or a device could block or
   // act on the device. The descriptor is checked again, as the name may change in between.
   struct stat st {};
@@ -99,14 +106,31 @@ std::optional<std::string> PosixDateisystem::zeile(const std::string& pfad, int 
   int aktuell = 1;         // the line the next byte belongs to
   bool begonnen = false;   // line `aktuell` exists: a byte of it or its end has been read
   bool nachCR = false;     // the last chunk ended on CR, whose LF may open the next one
-  auto puffer = std::make_unique<char[]>(64 * 1024);
+  constexpr std::size_t kStueck = 64 * 1024;
+  auto puffer = std::make_unique<char[]>(kStueck);
+  std::size_t gelesen = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, puffer.get(), 64 * 1024);
+    // A file without line ends (or a sparse one of many gigabytes) would otherwise be read to its
+    // end on every listing of its day, and a slow mount would stall the screen as long. The line
+    // must begin within the search; once begun, it is read up to its own bound.
+    const bool inDerZeile = aktuell == nummer && begonnen;
+    if (gelesen >= grenze.suche && !inDerZeile) {
+      if (static_cast<std::uintmax_t>(st.st_size) <= gelesen) break;  // the file ends right here
+      throw Laufzeitfehler(57, "Device I/O error: line " + std::to_string(nummer) +
+                                   " is not within the first " + std::to_string(grenze.suche) +
+                                   " bytes of the file");
+    }
+    if (uhr_() - beginn > grenze.dauer)
+      throw Laufzeitfehler(57, "Device I/O error: line " + std::to_string(nummer) +
+                                   " was not found within " + std::to_string(grenze.dauer.count()) +
+                                   " ms");
+    const ssize_t n = ::read(fd, puffer.get(), inDerZeile ? kStueck : std::min(kStueck, grenze.suche - gelesen));
     if (n < 0) {
       if (errno == EINTR) continue;
       throw Laufzeitfehler::GeraeteFehler();
     }
     if (n == 0) break;
+    gelesen += static_cast<std::size_t>(n);
     const char* p = puffer.get();
     const char* const ende = p + n;
     if (nachCR) {

@@ -104,6 +104,22 @@ TEST_F(PanelProgramm, ABadSettingIsNamedWithItsLine) {
   EXPECT_TRUE(a.fehler.contains("panel.ini:3: [host] arabisch")) << a.fehler.toStdString();
 }
 
+TEST_F(PanelProgramm, OfManyBadSettingsTheFirstTwentyAreNamedAndTheRestCounted) {
+  const QString ini = tmp.filePath("panel.ini");
+  {
+    std::ofstream aus(ini.toStdString());
+    aus << "[host]\n";
+    for (int i = 1; i <= 5000; ++i) aus << "falsch" << i << " = 1\n";
+  }
+  const Ausgang a = skript("click esc\n", {"--config", ini});
+  EXPECT_EQ(a.status, 2);
+  const QStringList zeilen = a.fehler.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(zeilen.size(), 21) << a.fehler.left(2000).toStdString();
+  EXPECT_TRUE(zeilen[0].contains("panel.ini:2: [host] falsch1: unknown setting")) << zeilen[0].toStdString();
+  EXPECT_TRUE(zeilen[19].contains("panel.ini:21: [host] falsch20:")) << zeilen[19].toStdString();
+  EXPECT_TRUE(zeilen[20].endsWith("panel.ini: 4980 more bad lines")) << zeilen[20].toStdString();
+}
+
 // A configuration or script that is no regular file, or too large, is named with the reason and
 // stops the program with status 2 before anything runs; nothing waits on a FIFO or reads /dev/zero.
 TEST_F(PanelProgramm, ConfigurationAndScriptOnlyAsARegularFileUpToFourMiB) {
@@ -194,6 +210,62 @@ class PanelWithArchive : public PanelProgramm {
   muster::MusterArchiv archiv;
   QString ini;
 };
+
+// Every file under `wurzel` with its bytes and modification time.
+std::map<fs::path, std::pair<std::string, fs::file_time_type>> baum(const fs::path& wurzel) {
+  std::map<fs::path, std::pair<std::string, fs::file_time_type>> b;
+  for (const auto& e : fs::recursive_directory_iterator(wurzel)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream ein(e.path(), std::ios::binary);
+    b[e.path()] = {std::string(std::istreambuf_iterator<char>(ein), {}), e.last_write_time()};
+  }
+  return b;
+}
+
+// The error log, a picture of a script or anything else the program writes is refused before the
+// control exists (status 2, one line naming the rule) when it lies in or under a numbered folder or
+// ArchivDir, or is no regular file; the archive stays byte for byte and in time as it was.
+TEST_F(PanelWithArchive, NothingTheProgramWritesMayLieInTheArchiveOrBeAFifoOrDevice) {
+  const fs::path c = fs::path(tmp.path().toStdString()) / "c";
+  const fs::path schicht = archiv.schichten.front().dateien.back();  // in the archive folder
+  const std::string fifo = tmp.filePath("bild.png").toStdString();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(c / "anderes");
+  fs::create_symlink(schicht, c / "verweis.png");
+  const std::string geraet = tmp.filePath("null.png").toStdString();
+  fs::create_symlink("/dev/null", geraet);
+  const auto vorher = baum(c);
+  const std::string imArchiv = "lies in or under the archive folder";
+  const std::string keineDatei = "is not a regular file";
+  const struct {
+    std::string errorlog, skript, meldung;
+  } faelle[] = {
+      {schicht.string(), "state\n", "errorlog: '" + schicht.string() + "' " + imArchiv},
+      {(c / "ZelvoPYM" / "Shift.3" / "neu.log").string(), "state\n", imArchiv},
+      {"err.log", "state\nshot " + (c / "ZelvoPYM" / "Shift.1" / "x.png").string() + "\n",
+       "script line 2: shot: '" + (c / "ZelvoPYM" / "Shift.1" / "x.png").string() + "' " + imArchiv},
+      // The panel's disk ignores letter case, so another spelling of the folder is the folder.
+      {"err.log", "shot " + (c / "ARCHIV" / "x.png").string() + "\n", imArchiv},
+      {"err.log", "shot " + (c / "verweis.png").string() + "\n", imArchiv},  // a link into it
+      {"err.log", "set ArchivDir " + (c / "anderes").string() + "\nshot " + (c / "anderes" / "x.png").string() + "\n",
+       imArchiv},
+      {"err.log", "shot " + fifo + "\n", "script line 1: shot: '" + fifo + "' " + keineDatei},
+      {"err.log", "shot " + geraet + "\n", "script line 1: shot: '" + geraet + "' " + keineDatei},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.errorlog + " / " + f.skript);
+    std::ofstream(ini.toStdString()) << "[control]\nMaschinenBezeichnung = X7\n"
+                                        "ArchivAppendix = S\nArchivDir = C:\\Archiv\\\n"
+                                        "[host]\ndrive.C = c\nerrorlog = " << f.errorlog << "\n";
+    const Ausgang a = skript(QByteArray::fromStdString(f.skript), {"--config", ini});
+    EXPECT_EQ(a.status, 2);
+    EXPECT_TRUE(a.zeilen.isEmpty()) << a.zeilen.join('\n').toStdString();
+    EXPECT_EQ(a.fehler.count('\n'), 1) << a.fehler.toStdString();
+    EXPECT_TRUE(a.fehler.toStdString().find(f.meldung) != std::string::npos) << a.fehler.toStdString();
+  }
+  EXPECT_TRUE(baum(c) == vorher);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
 
 TEST_F(PanelWithArchive, TheMonthsOfTheStateAreThoseOfTheWrittenFiles) {
   const Ausgang a = skript("set Init true\nstate\n", {"--config", ini, "--today", "2024-05-15"});

@@ -174,6 +174,19 @@ TEST(Skript, CommentsAndBlankLinesCountButGiveNoCommand) {
   EXPECT_TRUE(skriptLesen("").befehle.empty());
 }
 
+TEST(Skript, AUtf8ByteOrderMarkOpensTheTextOnlyAtItsStart) {
+  const Skript s = skriptLesen("\xEF\xBB\xBFstate\r\nwait 20\n");
+  ASSERT_TRUE(s.fehler.empty()) << s.fehler[0].meldung;
+  ASSERT_EQ(s.befehle.size(), 2U);
+  EXPECT_EQ(s.befehle[0].art, Befehlsart::State);
+  EXPECT_EQ(s.befehle[0].zeile, 1);
+  EXPECT_TRUE(skriptLesen("\xEF\xBB\xBF").befehle.empty());
+  // Anywhere else it is a character of the line like any other.
+  const Skript zweite = skriptLesen("state\n\xEF\xBB\xBFstate\n");
+  ASSERT_EQ(zweite.fehler.size(), 1U);
+  EXPECT_EQ(zweite.fehler[0].zeile, 2);
+}
+
 TEST(Skript, ReportsEveryBadLineInItsOrder) {
   const Skript s = skriptLesen("state\nfly\nstate\nshift 12\n");
   ASSERT_EQ(s.fehler.size(), 2U);

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "ArchivUmgebung.h"
 #include "support/AlsGewoehnlicherBenutzer.h"
@@ -96,7 +98,7 @@ TEST_F(SchichtZeitLesen, CountsLinesEndedByCrLfLfOrCr) {
 
 TEST_F(SchichtZeitLesen, FewerThanEightLinesLeaveZeitEmptyAndAreReadAgain) {
   for (const std::string& inhalt : {std::string(), sieben(), sieben("\n"), sieben("\r"),
-                                    std::string(1 << 20, 'x')}) {  // one line without any end
+                                    std::string(8 * 64 * 1024, 'x')}) {  // one line, all of the search
     EXPECT_EQ(zeitAus(inhalt), "");
   }
   // A line end after line 7's is an empty line 8.
@@ -146,20 +148,60 @@ TEST_F(SchichtZeitLesen, HundredMegabyteLinesAreSkippedOrCutNotHeld) {
   t->SchichtZeitLesen(0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
 
-  // Line 3 of 100 MB before a normal line 8.
-  fs::remove(p);
-  dunnBesetzt(p, "1\r\n2\r\n3", k100MB, "\r\n4\r\n5\r\n6\r\n7\r\nS;22:00:00;06:00:00\r\n");
-  t->SchichtenErfassen(u.quelle());
-  t->SchichtZeitLesen(0);
-  EXPECT_EQ(t->Schichten[0].Zeit, "22:00:00-06:00:00");
-
-  // 100 MB without any line end: one line, so no line 8.
-  fs::remove(p);
-  dunnBesetzt(p, "Schicht;06:00:00", k100MB, "x");
-  t->SchichtenErfassen(u.quelle());
-  t->SchichtZeitLesen(0);
-  EXPECT_EQ(t->Schichten[0].Zeit, "");
   EXPECT_THAT(u.fixture.berichte, ::testing::IsEmpty());
+}
+
+TEST_F(SchichtZeitLesen, LineEightIsSoughtInTheFirstHalfMebibyteOnlyAndBeyondThatOneReportSaysSo) {
+  constexpr off_t kSuche = 8 * 64 * 1024;
+  const std::string zeile8 = "\r\nS;22:00:00;06:00:00\r\n";
+  const fs::path p = u.archiv / "HX7S130524_01.CSV";
+  struct Fall {
+    const char* was;
+    std::string kopf;
+    off_t groesse;
+    std::string fuss;
+    bool gefunden;
+  };
+  const std::vector<Fall> faelle = {
+      {"line 8 starting in the last byte searched", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", kSuche + 20, zeile8, true},
+      {"line 8 starting just past the search", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", kSuche + 21, zeile8, false},
+      {"a 100 MB line 3 before line 8", "1\r\n2\r\n3", 100LL * 1024 * 1024, "\r\n4\r\n5\r\n6\r\n7" + zeile8, false},
+      // Sparse, so it takes no disk space; read to its end it held the screen for seconds.
+      {"16 GB without a line end", "Schicht;06:00:00", 16LL * 1024 * 1024 * 1024, "x", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    fs::remove(p);
+    dunnBesetzt(p, f.kopf, f.groesse, f.fuss);
+    t->SchichtenErfassen(u.quelle());
+    u.fixture.berichte.clear();
+    weiter = false;
+    lesenWieDieTagesliste();
+    if (f.gefunden) {
+      EXPECT_EQ(t->Schichten[0].Zeit, "22:00:00-06:00:00");
+      EXPECT_THAT(u.fixture.berichte, ::testing::IsEmpty());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(erwarteBericht(57));
+      EXPECT_THAT(u.fixture.berichte[0].beschreibung, ::testing::HasSubstr("not within the first 524288 bytes"));
+    }
+  }
+}
+
+TEST_F(SchichtZeitLesen, ASlowReadIsGivenUpAfterATenthOfASecondWithOneReport) {
+  // A clock that moves 30 ms at every look: reading stops after three 64 KiB pieces.
+  auto jetzt = std::chrono::steady_clock::time_point{};
+  int gelesen = 0;
+  PosixDateisystem langsam([&] {
+    ++gelesen;
+    return jetzt += std::chrono::milliseconds(30);
+  });
+  dienste().dateisystem = &langsam;
+  einlesen(std::string(6 * 64 * 1024, 'x') + "\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\nS;06:00:00;14:00:00\r\n");
+  lesenWieDieTagesliste();
+  ASSERT_NO_FATAL_FAILURE(erwarteBericht(57));
+  EXPECT_THAT(u.fixture.berichte[0].beschreibung, ::testing::HasSubstr("not found within 100 ms"));
+  EXPECT_EQ(gelesen, 5);
+  dienste().dateisystem = &u.dateisystem;
 }
 
 TEST_F(SchichtZeitLesen, FileRemovedAfterTheScanIsReportedUnderTheCaller) {

@@ -91,6 +91,29 @@ TEST_F(SchichtenErfassen, ListsOnlyRegularFilesWithAShiftName) {
   EXPECT_THAT(u.fixture.berichte, IsEmpty());
 }
 
+TEST_F(SchichtenErfassen, OnlyRealCalendarDatesAreShiftsAndTheOthersAreCountedInOneReport) {
+  // DDMMYY of each name; the years run from 2000, so 00 and every fourth year are leap years.
+  const std::vector<std::string> echt = {"010124", "310124", "290224", "290200", "280223", "300424",
+                                         "311299", "290296"};
+  const std::vector<std::string> unmoeglich = {"000124", "320124", "290223", "300224", "310424",
+                                               "010024", "011324", "991399", "999999", "290299",
+                                               "310624", "000000"};
+  for (const std::string& d : echt) ArchivUmgebung::schicht(u.archiv / ("HX7S" + d + "_01.CSV"));
+  for (std::size_t i = 0; i < unmoeglich.size(); ++i)
+    ArchivUmgebung::schicht(u.nummeriert(static_cast<int>(i % 8) + 1) / ("HX7S" + unmoeglich[i] + "_01.CSV"));
+  ArchivUmgebung::schicht(u.archiv / "HX8S320524_01.CSV");  // another machine's: no count
+
+  erfassen();
+  std::vector<std::string> liste;
+  for (int i = 0; i < t->SchichtAnzahl; ++i) liste.push_back(t->Schichten[i].Datum);
+  EXPECT_THAT(liste, ElementsAre("000229", "230228", "240101", "240131", "240229", "240430", "960229",
+                                 "991231"));
+  ASSERT_EQ(u.fixture.berichte.size(), 1U);
+  EXPECT_EQ(u.fixture.berichte[0].nummer, 13);
+  EXPECT_EQ(u.fixture.berichte[0].beschreibung,
+            "Type mismatch: 12 files with an impossible date were left out");
+}
+
 TEST_F(SchichtenErfassen, AShiftNumberIsAnyTwoCharactersInCharacterCodeOrder) {
   const std::vector<std::string> nummern = {"A1", "01", "a1", "1A", "10", "Z9", "-5", " 1", "~~"};
   for (std::size_t i = 0; i < nummern.size(); ++i)

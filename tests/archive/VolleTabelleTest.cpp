@@ -83,5 +83,38 @@ TEST(VolleSchichtTabelle, OfTwoEqualShiftsAtTheCutTheEarlierScannedIsKept) {
   EXPECT_THAT(u.fixture.berichte[0].beschreibung, ::testing::HasSubstr("501 older"));
 }
 
+TEST(VolleSchichtTabelle, NamesWithAnImpossibleDatePushNoRealShiftOutAndAreCountedApart) {
+  // Such names carry the greatest numbers ("991399" would be the newest), so were they shifts they
+  // would take the place of the oldest real ones.
+  const std::vector<std::string> unmoeglich = {"991399", "999999", "320524", "300299", "310499"};
+  for (const int echt : {1000, 1010}) {
+    ArchivUmgebung u;
+    auto t = std::make_unique<SchichtTabelle>();
+    for (int k = 0; k < echt; ++k) leereDatei(u.archiv / schicht(k).name);
+    for (int k = 0; k < 50; ++k)
+      leereDatei(u.nummeriert(1 + k % 8) /
+                 ("HX7S" + unmoeglich[static_cast<std::size_t>(k) % unmoeglich.size()] + "_" +
+                  std::to_string(10 + k) + ".CSV"));
+
+    t->SchichtenErfassen(u.quelle());
+
+    ASSERT_EQ(t->SchichtAnzahl, 1000) << echt;
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_EQ(t->Schichten[i].Datum + " " + t->Schichten[i].Nummer, schicht(echt - 1000 + i).schluessel)
+          << echt << " " << i;
+    ASSERT_EQ(u.fixture.berichte.size(), 1U) << echt;
+    const Bericht& b = u.fixture.berichte[0];
+    if (echt == 1000) {
+      EXPECT_EQ(b.nummer, 13);
+      EXPECT_EQ(b.beschreibung, "Type mismatch: 50 files with an impossible date were left out");
+    } else {
+      EXPECT_EQ(b.nummer, 9);
+      EXPECT_EQ(b.beschreibung,
+                "Subscript out of range: the shift table holds 1000 shifts, 10 older shift files were "
+                "left out; 50 files with an impossible date were left out");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pym::test

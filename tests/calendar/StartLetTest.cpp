@@ -141,16 +141,16 @@ TEST_F(StartLetTest, ASecondStartSelectsTheNewPreset) {
   EXPECT_TRUE(okAn());
 }
 
-TEST_F(StartLetTest, ADayWithoutAKeySelectsNoKey) {
-  // The digits of 31 April pass the name check; April has no key for that day.
+TEST_F(StartLetTest, APresetOfAnImpossibleDateIsNotFoundAndSelectsNoKey) {
+  // A file of 31 April is no shift, so a preset naming it finds nothing: the current month is centred.
   panel->schicht(0, "100524", "01");
   panel->schicht(0, "310424", "01");
   panel->initUndStart("24051001");
   panel->s().setDatumStr("24043101");
   panel->s().setStart(true);
-  EXPECT_EQ(seite(), 2);
+  EXPECT_EQ(seite(), 0);
   EXPECT_EQ(taste(), 0);
-  EXPECT_EQ(zentrierteSeite(), 2);
+  EXPECT_EQ(zentrierteSeite(), 1);
   EXPECT_FALSE(markiert(1, 13));
   EXPECT_EQ(k().TagesAnzahl, 0);
   EXPECT_FALSE(okAn());

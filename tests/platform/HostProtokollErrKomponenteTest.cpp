@@ -115,6 +115,42 @@ TEST(HostProtokollErrKomponente, ALogThatCannotBeWrittenRaisesSoTheReportIsNotLo
   EXPECT_NE(aus.find("PosObjekt"), std::string::npos);
 }
 
+TEST(HostProtokollErrKomponente, ALogKeepsAtMostOneMebibyteThenOneRotation) {
+  test::HostTempOrdner tmp;
+  constexpr std::size_t kMiB = 1024 * 1024;
+  const auto log = tmp.pfad() / "errors.log";
+  const auto alt = tmp.pfad() / "errors.log.1";
+  const auto melden = [&](const char* prozedur) {
+    ProtokollErrKomponente k(log);
+    double n = 9;
+    std::string b = "Subscript out of range", q = "ZelvoPYMShiftSelect", p = prozedur;
+    k.ErrMessage(n, b, q, p, false);
+  };
+  // A report that fits stays in the log.
+  tmp.datei("errors.log", std::string(kMiB - 400, 'a') + "\n");
+  melden("Erster");
+  EXPECT_EQ(zeilen(log).size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(alt));
+  // One that would pass 1 MiB moves the log aside and begins a new one.
+  const std::size_t voll = std::filesystem::file_size(log);
+  while (std::filesystem::file_size(log) + 200 <= kMiB) melden("Fuellen");
+  const std::size_t vorher = std::filesystem::file_size(log);
+  melden("Zweiter");
+  EXPECT_EQ(std::filesystem::file_size(alt), vorher);
+  ASSERT_EQ(zeilen(log).size(), 1u);
+  EXPECT_NE(zeilen(log)[0].find("procedure=\"Zweiter\""), std::string::npos);
+  EXPECT_GT(vorher, voll);
+  // The next rotation replaces the earlier one: never more than the log and one rotation.
+  tmp.datei("errors.log", std::string(kMiB - 10, 'b') + "\n");
+  melden("Dritter");
+  EXPECT_EQ(zeilen(alt), std::vector<std::string>{std::string(kMiB - 10, 'b')});
+  ASSERT_EQ(zeilen(log).size(), 1u);
+  EXPECT_NE(zeilen(log)[0].find("procedure=\"Dritter\""), std::string::npos);
+  std::size_t dateien = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.pfad())) ++dateien;
+  EXPECT_EQ(dateien, 2u);
+}
+
 // A FIFO (with or without a reader) or a folder as the log: no report blocks, none is lost, and one
 // line on standard error says once why the log stays empty.
 TEST(HostProtokollErrKomponente, ALogThatIsNoRegularFileNeverBlocksAndSaysWhyOnce) {

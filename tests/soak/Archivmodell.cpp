@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace pym::test::soak {
 
@@ -10,24 +12,79 @@ namespace fs = std::filesystem;
 
 std::string zwei(int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); }
 
-std::string Archivmodell::pfad(int ordner, const std::string& ddmmyy, const std::string& nn) const {
-  const fs::path dir = ordner == 0 ? panel_.wurzel / "Archiv" : panel_.wurzel / "ZelvoPYM" / ("Shift." + std::to_string(ordner));
-  return (dir / ("H" + panel_.optionen.maschine + panel_.optionen.appendix + ddmmyy + "_" + nn + ".CSV")).string();
+namespace {
+
+// The file-name rule for the date, from the calendar: six digits DDMMYY naming a day of a year from
+// 2000 on, where every fourth year has 29 February.
+enum class DatumArt { KeineZiffern, Unmoeglich, Tag };
+DatumArt datumArt(const std::string& ddmmyy) {
+  if (ddmmyy.size() != 6 || !std::all_of(ddmmyy.begin(), ddmmyy.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return DatumArt::KeineZiffern;
+  const int tag = std::stoi(ddmmyy.substr(0, 2)), monat = std::stoi(ddmmyy.substr(2, 2)),
+            jahr = std::stoi(ddmmyy.substr(4, 2));
+  static constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (monat < 1 || monat > 12 || tag < 1 || tag > kTage[monat - 1] + (monat == 2 && jahr % 4 == 0))
+    return DatumArt::Unmoeglich;
+  return DatumArt::Tag;
+}
+
+}  // namespace
+
+std::string Archivmodell::pfad(const Datei& d) const {
+  const fs::path dir = d.ordner == 0 ? panel_.wurzel / "Archiv" : panel_.wurzel / "ZelvoPYM" / ("Shift." + std::to_string(d.ordner));
+  std::string name = "H" + panel_.optionen.maschine + panel_.optionen.appendix + d.ddmmyy + "_" + d.nn + ".CSV";
+  if (d.klein)
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return (dir / name).string();
+}
+
+std::string inhaltVon(const fs::path& p) {
+  std::ifstream ein(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), {});
 }
 
 void Archivmodell::aufDisk(const Datei& d) {
-  const std::string p = pfad(d.ordner, d.ddmmyy, d.nn);
+  const std::string p = pfad(d);
   std::error_code fehler;
   fs::remove_all(p, fehler);
-  if (d.verzeichnis) fs::create_directories(p);
-  else panel_.schicht(d.ordner, d.ddmmyy, d.nn, "S;" + d.feld1 + ";" + d.feld2 + ";480");
-  disk_[p] = d;
+  Datei neu = d;
+  if (d.verzeichnis) {
+    fs::create_directories(p);
+  } else {
+    Panel::schichtSchreiben(p, "S;" + d.feld1 + ";" + d.feld2 + ";480");
+    neu.inhalt = inhaltVon(p);
+    neu.geaendert = fs::last_write_time(p);
+  }
+  disk_[p] = neu;
 }
 
-void Archivmodell::schreiben(int ordner, const std::string& ddmmyy, const std::string& nn) {
+std::optional<std::string> Archivmodell::veraendert() const {
+  std::size_t gesehen = 0;
+  for (const fs::path& ordner : {panel_.wurzel / "Archiv", panel_.wurzel / "ZelvoPYM"}) {
+    std::error_code fehler;
+    for (auto it = fs::recursive_directory_iterator(ordner, fehler); it != fs::recursive_directory_iterator(); ++it) {
+      const fs::path& p = it->path();
+      if (it->is_directory() && !disk_.count(p.string())) continue;  // a folder the soak made
+      const auto d = disk_.find(p.string());
+      if (d == disk_.end()) return "the archive holds " + p.string() + ", which the soak never wrote";
+      ++gesehen;
+      if (d->second.verzeichnis) {
+        it.disable_recursion_pending();
+        if (!it->is_directory() || !fs::is_empty(p)) return p.string() + " is no longer the empty folder the soak made";
+        continue;
+      }
+      if (!it->is_regular_file() || inhaltVon(p) != d->second.inhalt) return p.string() + " changed its content";
+      if (fs::last_write_time(p) != d->second.geaendert) return p.string() + " changed its modification time";
+    }
+  }
+  if (gesehen != disk_.size()) return std::to_string(disk_.size() - gesehen) + " files of the soak are gone from the archive";
+  return std::nullopt;
+}
+
+void Archivmodell::schreiben(int ordner, const std::string& ddmmyy, const std::string& nn, bool klein) {
   // Each writing gives the file a time span of its own, so a listed text names the writing it came from.
   const int n = ++zaehler_;
-  aufDisk({ordner, ddmmyy, nn, "T" + std::to_string(1000000 + n), "Ordner" + std::to_string(ordner) + "x"});
+  aufDisk({ordner, ddmmyy, nn, "T" + std::to_string(1000000 + n), "Ordner" + std::to_string(ordner) + "x", klein});
 }
 
 std::vector<std::string> Archivmodell::regulaere() const {
@@ -59,11 +116,12 @@ void Archivmodell::unlesbarMachen(std::size_t wahl) {
   aufDisk(d);
 }
 
-void Archivmodell::erfassen(const Datum& heute) {
+std::size_t Archivmodell::erfassen(const Datum& heute) {
   // The scan lists each folder's regular shift files in the order the directory gives them,
   // numbered folders 1..8, then the archive folder; two exchange passes then order the table by
   // date, and by number within a date. Equal shifts in two folders keep what the passes leave.
   tabelle_.clear();
+  std::size_t unmoeglich = 0;
   for (int ordner : {1, 2, 3, 4, 5, 6, 7, 8, 0}) {
     const fs::path dir = ordner == 0 ? panel_.wurzel / "Archiv" : panel_.wurzel / "ZelvoPYM" / ("Shift." + std::to_string(ordner));
     std::error_code fehler;
@@ -71,6 +129,9 @@ void Archivmodell::erfassen(const Datum& heute) {
       const auto d = disk_.find(e.path().string());
       if (d == disk_.end() || d->second.verzeichnis) continue;
       const Datei& f = d->second;
+      const DatumArt art = datumArt(f.ddmmyy);
+      if (art == DatumArt::Unmoeglich) ++unmoeglich;
+      if (art != DatumArt::Tag) continue;
       const std::string yymmdd = f.ddmmyy.substr(4, 2) + f.ddmmyy.substr(2, 2) + f.ddmmyy.substr(0, 2);
       tabelle_.push_back({d->first, yymmdd, f.nn, ordner == 0 ? "" : std::to_string(ordner), {}});
     }
@@ -106,6 +167,13 @@ void Archivmodell::erfassen(const Datum& heute) {
       }
     }
   }
+  return unmoeglich;
+}
+
+std::vector<std::string> Archivmodell::tabelle() const {
+  std::vector<std::string> t;
+  for (const Zeile& z : tabelle_) t.push_back(z.datum + " " + z.nummer + " " + z.ordnerNr + " " + z.pfad);
+  return t;
 }
 
 Archivmodell::Liste Archivmodell::auflisten(int seite, int taste) {

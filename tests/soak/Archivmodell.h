@@ -3,6 +3,7 @@
 // the files on disk (which the soak changes while the control runs), the shift table a scan makes of
 // them, the six months of a date with the state of every day, and the list of one day with the time
 // spans read as the control reads them (once per table entry, and again while a file fails).
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,16 +18,17 @@ class Archivmodell {
  public:
   explicit Archivmodell(Panel& panel) : panel_(panel) {}
 
-  // Disk changes. `ordner` 0 is the archive folder, 1..8 the numbered ones; a shift is named by its
-  // DDMMYY and NN.
-  void schreiben(int ordner, const std::string& ddmmyy, const std::string& nn);
+  // Disk changes. `ordner` 0 is the archive folder, 1..8 the numbered ones; a file is named by the
+  // pattern's DDMMYY (which need not be digits or a date) and NN, in lower case with `klein`.
+  void schreiben(int ordner, const std::string& ddmmyy, const std::string& nn, bool klein = false);
   void entfernen(std::size_t wahl);
   void umschreiben(std::size_t wahl);
   void unlesbarMachen(std::size_t wahl);  // a folder takes the file's place
   std::size_t dateien() const { return disk_.size(); }
 
-  // The scan at Init and the month table of `heute`.
-  void erfassen(const Datum& heute);
+  // The scan at Init and the month table of `heute`. Returns how many files of the pattern have an
+  // impossible date, which the scan's one report counts.
+  std::size_t erfassen(const Datum& heute);
 
   struct Monat {
     int monat = 0, jahr = 0, anzahl = 0;
@@ -47,6 +49,13 @@ class Archivmodell {
   // The same list without reading anything (what a repeat of the listing would report).
   std::vector<int> wiederholteBerichte(const Liste& l) const;
 
+  // What differs between the archive on disk and what the soak wrote into it (content, time of the
+  // last change, files and folders), or none: the control and its host only ever read it.
+  std::optional<std::string> veraendert() const;
+
+  // The shift table the scan makes, one "Datum Nummer OrdnerNr path" an entry, in table order.
+  std::vector<std::string> tabelle() const;
+
   // Table entry a preset names: eight characters its shift, one character the oldest shift of that
   // numbered folder.
   struct Treffer {
@@ -61,13 +70,16 @@ class Archivmodell {
   struct Datei {
     int ordner;
     std::string ddmmyy, nn, feld1, feld2;
+    bool klein = false;
     bool verzeichnis = false;
+    std::string inhalt{};                          // the bytes on disk right after the writing
+    std::filesystem::file_time_type geaendert{};  // and their time
   };
   struct Zeile {
     std::string pfad, datum, nummer, ordnerNr;
     std::optional<std::string> zeit;
   };
-  std::string pfad(int ordner, const std::string& ddmmyy, const std::string& nn) const;
+  std::string pfad(const Datei& d) const;
   void aufDisk(const Datei& d);
   std::vector<std::string> regulaere() const;
   const std::string& gewaehlt(std::size_t wahl, bool nurRegulaer) const;

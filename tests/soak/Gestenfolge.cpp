@@ -1,15 +1,19 @@
 #include "Gestenfolge.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "Archivmodell.h"
 #include "Gleitmodell.h"
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
+#include "platform/qt/QtBildfeld.h"
 #include "support/Panel.h"
 
 namespace pym::test::soak {
@@ -42,8 +46,10 @@ std::uint64_t splitmix(std::uint64_t& s) {
 
 // Shifts over all six months (December 2023 to May 2024, today the 20th of May) in every folder,
 // on first and last days (reached from neighbouring pages), a day with eleven shifts (more than a
-// list holds), one shift in a numbered folder and the archive folder, one before the pages, one
-// on 31 April and one of May a year before.
+// list holds), one shift in a numbered folder and the archive folder, one before the pages and one
+// of May a year before, names in lower case; and files of the pattern that are no shifts: dates
+// that are no day (31 April, 30 February, 29 February of a common year, month 13) and dates that
+// are not digits.
 void archivAnlegen(Archivmodell& a) {
   const char* const monate[] = {"1223", "0124", "0224", "0324", "0424", "0524"};
   const char* const tage[] = {"01", "05", "15", "28"};
@@ -58,8 +64,12 @@ void archivAnlegen(Archivmodell& a) {
   a.schreiben(2, "050424", "01");
   a.schreiben(0, "050424", "01");
   a.schreiben(4, "011123", "01");
-  a.schreiben(0, "310424", "01");
   a.schreiben(2, "010523", "01");
+  a.schreiben(6, "030424", "01", true);
+  a.schreiben(0, "190524", "02", true);
+  for (const char* unmoeglich : {"310424", "300224", "290223", "151324", "000524"})
+    a.schreiben(7, unmoeglich, "01");
+  for (const char* keinDatum : {"13AB24", "1305X4", " 50524", "+10524"}) a.schreiben(1, keinDatum, "01");
 }
 
 Datum alsDatum(std::chrono::sys_days t) {
@@ -88,7 +98,7 @@ class Lauf {
       for (int m = 1; m <= 12; ++m) panel_.texte.texte[kSprachen[s]]["@Standard." + std::to_string(200 + m)] = kMonate[s][m - 1];
     archivAnlegen(archiv_);
     panel_.init();
-    archiv_.erfassen(panel_.zeit.heute());
+    erfassen();
     monatBeimInit_ = panel_.zeit.heute().monat;
     startModell();
     panel_.start();
@@ -100,11 +110,15 @@ class Lauf {
   }
   // What the first opening got wrong, if anything.
   const std::optional<std::string>& anfang() const { return fehler_; }
+  // Whether the archive is still exactly what the soak wrote.
+  std::optional<std::string> archivVeraendert() const { return archiv_.veraendert(); }
 
   std::optional<std::string> schritt(const Ereignis& e) {
     fehler_.reset();
     erwartet_.clear();
     berichteErwartet_.clear();
+    unmoeglichErwartet_.reset();
+    if (e.art == Art::Init || e.art == Art::Start || e.art == Art::Vorgabe) tastenGeprueft_.reset();
     aufgelistet_ = false;
     auswahlVorhergesagt_ = false;
     ausfuehren(e);
@@ -165,6 +179,12 @@ class Lauf {
 
 
   // --- the model of what the host sees ---
+
+  // The scan at Init: its one report counts the files whose date is no day.
+  void erfassen() {
+    heuteBeimInit_ = panel_.zeit.heute();
+    unmoeglichErwartet_ = archiv_.erfassen(heuteBeimInit_);
+  }
 
   bool markiert(const Archivmodell::Eintrag& e) const {
     return datumStr_ == e.id || (!datumStr_.empty() && datumStr_ == e.ordnerNr);
@@ -413,14 +433,15 @@ class Lauf {
     const auto b = static_cast<std::size_t>(e.b);
     switch (e.a) {
       case 0: {
-        // A new shift on a day of the six months the clock now gives.
+        // A new shift on a day of the six months the clock now gives, some named in lower case;
+        // now and then the day after the month's last, which is no shift.
         using namespace std::chrono;
         const Datum h = panel_.zeit.heute();
         const year_month ym = year_month{year{h.jahr}, month{static_cast<unsigned>(h.monat)}} - months{e.b % 6};
         const unsigned tage = static_cast<unsigned>((ym / last).day());
-        const int tag = 1 + e.c % static_cast<int>(tage);
+        const int tag = e.c % 13 == 0 ? static_cast<int>(tage) + 1 : 1 + e.c % static_cast<int>(tage);
         const std::string ddmmyy = zwei(tag) + zwei(static_cast<int>(static_cast<unsigned>(ym.month()))) + zwei(static_cast<int>(ym.year()) % 100);
-        archiv_.schreiben(e.c % 9, ddmmyy, zwei(1 + (e.b / 6) % 12));
+        archiv_.schreiben(e.c % 9, ddmmyy, zwei(1 + (e.b / 6) % 12), e.c % 5 == 0);
         break;
       }
       case 1: archiv_.entfernen(b); break;
@@ -500,7 +521,7 @@ class Lauf {
           if (!panel_.s().ErgebnisOrdner().isEmpty()) verletzt("Init kept ErgebnisOrdner " + panel_.s().ErgebnisOrdner().toStdString());
           // What Init does to the values a glide keeps is not the model's: it takes them afresh.
           sicher_ = false;
-          archiv_.erfassen(panel_.zeit.heute());
+          erfassen();
           if (panel_.zeit.heute().monat != monatBeimInit_) ++gesehen_.monatswechsel;
           monatBeimInit_ = panel_.zeit.heute().monat;
           ordner_.clear();
@@ -561,6 +582,101 @@ class Lauf {
     gestePruefen();
     tageslistePruefen();
     beschriftungenPruefen();
+    tabellePruefen();
+    if (!unten_ && !bewegt()) seitePruefen();
+  }
+
+  // The centred page as the drawing rules paint it on a 1280-pixel panel (15 twips a pixel): key n
+  // 64 pixels square at column (n - 1) mod 7, row (n - 1) div 7, 67 pixels apart, the rows from 76
+  // pixels down; its face light grey (0xC0C0C0), light blue (0xFF8080) when it is the selected day;
+  // its number white on a day with a shift, black on one without, grey (0x808080) on a day of the
+  // neighbouring month, none past the month's cells; a grey circle of radius 25.6 pixels round the
+  // centre on today's key (as of the last Init) in its own month; the forward key greyed on the
+  // newest page, the back key on the oldest, and neither anywhere else.
+  void seitePruefen() {
+    const auto p = seiteImFenster();
+    if (!p) return;
+    const auto seite = "page " + std::to_string(*p) + " ";
+    // The page's image as the widget paints it, read row by row (RGB, not the 0x00BBGGRR of the
+    // drawing interface).
+    const QImage& bild = dynamic_cast<const QtBildfeld&>(o().KalenderPic(Int16(100 * *p))).bild();
+    if (bild.format() != QImage::Format_RGB32) return verletzt(seite + "image is not 32-bit RGB");
+    const auto punkt = [&](int x, int y) { return reinterpret_cast<const QRgb*>(bild.constScanLine(y))[x] & 0xFFFFFF; };
+    const Archivmodell::Monat& m = archiv_.monat(*p);
+    // Which of white (1), black (2) and grey (4) occur in [x1, x2) x [y1, y2).
+    const auto farben = [&](int x1, int y1, int x2, int y2) {
+      int f = 0;
+      for (int y = y1; y < y2; ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = x1; x < x2; ++x) {
+          const QRgb c = zeile[x] & 0xFFFFFF;
+          f |= c == 0xFFFFFF ? 1 : c == 0x000000 ? 2 : c == 0x808080 ? 4 : 0;
+        }
+      }
+      return f;
+    };
+    for (int n = 1; n <= 42; ++n) {
+      const int x = (n - 1) % 7 * 67, y = 76 + (n - 1) / 7 * 67;
+      const std::string taste = seite + "key " + std::to_string(n) + ": ";
+      const bool markiert = auswahl_ == std::pair{*p, n};
+      const QRgb flaeche = punkt(x + 5, y + 5);
+      if (flaeche != (markiert ? 0x8080FFu : 0xC0C0C0u))
+        verletzt(taste + "face " + farbText(flaeche) + (markiert ? ", the selected day is light blue" : ", unmarked keys are light grey"));
+      const int status = n <= m.anzahl ? m.status[n - 1] : -1;
+      const int zahl = farben(x + 16, y + 20, x + 48, y + 44);
+      const bool weiss = zahl & 1, schwarz = zahl & 2, grau = zahl & 4;
+      const char* soll = status == 2 ? "white" : status == 1 ? "black" : status == 0 ? "grey" : "no";
+      if (weiss != (status == 2) || schwarz != (status == 1) || (status == 0 && !grau) || (status < 0 && grau))
+        verletzt(taste + "day " + std::to_string(n <= m.anzahl ? m.tag[n - 1] : 0) + " wants a " + soll + " number, drawn are" +
+                 (weiss ? " white" : "") + (schwarz ? " black" : "") + (grau ? " grey" : "") + " pixels");
+      const bool heute = (status == 1 || status == 2) && m.tag[n - 1] == heuteBeimInit_.tag && m.monat == heuteBeimInit_.monat;
+      const int c = markiert ? 32 : 31;  // a marked key is drawn pressed, one pixel lower right
+      bool kreis = true, keinKreis = true;
+      for (const auto& [dx, dy] : {std::pair{26, 0}, std::pair{-26, 0}, std::pair{0, 26}, std::pair{0, -26}}) {
+        const bool da = farben(x + c + dx - 2, y + c + dy - 2, x + c + dx + 3, y + c + dy + 3) & 4;
+        kreis = kreis && da;
+        keinKreis = keinKreis && !da;
+      }
+      if (heute && !kreis) verletzt(taste + "today's key lacks its circle");
+      if (!heute && !keinKreis) verletzt(taste + "a circle on a key that is not today's");
+    }
+    // A page's keys change only when pages are built, so each is looked at once per building.
+    if (tastenGeprueft_ == *p) return;
+    tastenGeprueft_ = *p;
+    for (const bool vor : {true, false}) {
+      const Taste& t = vor ? o().TasteVor(Int16(100 * *p)) : o().TasteZurueck(Int16(100 * *p));
+      const QImage k = const_cast<QWidget*>(widget(t))->grab().toImage();
+      bool grau = true;
+      for (int y = 0; y < k.height() && grau; ++y)
+        for (int x = 0; x < k.width() && grau; ++x) {
+          const QRgb f = k.pixel(x, y);
+          grau = qRed(f) == qGreen(f) && qGreen(f) == qBlue(f) && qRed(f) >= 128;
+        }
+      const bool ende = vor ? *p == 1 : *p == 6;
+      if (grau != ende)
+        verletzt(seite + (vor ? "forward" : "back") + " key drawn " + (grau ? "greyed" : "active") + (ende ? " at the end of the strip" : " between its ends"));
+    }
+  }
+  static std::string farbText(QRgb f) {
+    char t[16];
+    std::snprintf(t, sizeof t, "0x%06X", static_cast<unsigned>(f));
+    return t;
+  }
+
+  // The shift table is the one the file-name rule gives for the files on disk at the last Init.
+  void tabellePruefen() {
+    const SchichtTabelle& t = Innen::kalender(panel_.s()).schichten;
+    std::vector<std::string> ist;
+    for (int i = 0; i < t.SchichtAnzahl.wert(); ++i) {
+      const SchichtInfo& e = t.Schichten[i];
+      ist.push_back(e.Datum + " " + e.Nummer + " " + e.OrdnerNr + " " + e.Datei);
+    }
+    const std::vector<std::string> soll = archiv_.tabelle();
+    if (ist == soll) return;
+    std::size_t i = 0;
+    while (i < ist.size() && i < soll.size() && ist[i] == soll[i]) ++i;
+    verletzt("shift table entry " + std::to_string(i + 1) + " is \"" + (i < ist.size() ? ist[i] : "none") +
+             "\" instead of \"" + (i < soll.size() ? soll[i] : "none") + "\"");
   }
 
   // The finger up, the gesture is not pressed; a running motion timer is a glide; the pointer flags
@@ -579,12 +695,19 @@ class Lauf {
     std::vector<int> neu;
     for (; berichteGesehen_ < panel_.berichte.size(); ++berichteGesehen_) {
       const Bericht& b = panel_.berichte[berichteGesehen_];
+      if (unmoeglichErwartet_ && *unmoeglichErwartet_ > 0 && b.prozedur == "SchichtenErfassen" && b.nummer == 13 &&
+          b.beschreibung == "Type mismatch: " + std::to_string(*unmoeglichErwartet_) + " files with an impossible date were left out") {
+        unmoeglichErwartet_ = 0;
+        continue;
+      }
       neu.push_back(static_cast<int>(b.nummer));
       if (b.nummer != 9 && b.nummer != 53 && b.nummer != 75)
         verletzt("report in normal operation: " + b.prozedur + " " + std::to_string(static_cast<int>(b.nummer)) + " " + b.beschreibung);
       else if (b.prozedur != "KalenderTasteGedrückt")
         verletzt("report " + std::to_string(static_cast<int>(b.nummer)) + " under " + b.prozedur);
     }
+    if (unmoeglichErwartet_ && *unmoeglichErwartet_ > 0)
+      verletzt("the scan did not report the " + std::to_string(*unmoeglichErwartet_) + " files with an impossible date");
     std::sort(neu.begin(), neu.end());
     std::vector<int> soll = berichteErwartet_;
     std::sort(soll.begin(), soll.end());
@@ -665,6 +788,9 @@ class Lauf {
   bool auswahlVorhergesagt_ = false, aufgelistet_ = false, tippenVorhergesagt_ = false;
   std::vector<std::string> erwartet_;
   std::vector<int> berichteErwartet_;
+  std::optional<std::size_t> unmoeglichErwartet_;  // set by a scan in this step
+  Datum heuteBeimInit_;                             // today as the last Init saw it
+  std::optional<int> tastenGeprueft_;               // the page whose paging keys were checked
   std::size_t ergebnisseGesehen_ = 0, berichteGesehen_ = 0;
   bool sicher_ = true, pruefbar_ = false, gleitet_ = false, fliessenBeimLos_ = false;
   std::vector<float> ticks_;
@@ -753,6 +879,8 @@ std::optional<Verletzung> abspielen(const std::vector<Ereignis>& f, std::uint32_
   if (lauf.anfang()) return Verletzung{0, "the first opening: " + *lauf.anfang()};
   for (std::size_t i = 0; i < f.size(); ++i)
     if (auto v = lauf.schritt(f[i])) return Verletzung{i, *v};
+  // The whole run's check, counted against its last event.
+  if (auto v = lauf.archivVeraendert()) return Verletzung{f.empty() ? 0 : f.size() - 1, "the archive: " + *v};
   return std::nullopt;
 }
 

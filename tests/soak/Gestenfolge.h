@@ -44,7 +44,9 @@ std::vector<Ereignis> folge(std::uint64_t saat, int anzahl);
 
 // Plays the events on a fresh control with the soak archive, the tick counter starting at
 // `startTick`; the first broken invariant, with the number of the event after which it was seen,
-// or none. `gesehen` (when given) counts what the run met, so a test can show its cases happened.
+// or none. After every step the host's view, the shift table (by the file-name rule) and, at rest,
+// the centred page's pixels (by the drawing rules) are compared with the models; after the last,
+// the archive must be byte for byte and in time what the soak wrote. `gesehen` (when given) counts what the run met, so a test can show its cases happened.
 struct Verletzung {
   std::size_t ereignis;
   std::string was;

@@ -1,11 +1,11 @@
 #include "support/Panel.h"
 
 #include <QCoreApplication>
-#include <QTest>
 #include <QWindow>
 #include <cmath>
 #include <fstream>
 
+#include "app/Zeigerereignis.h"
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "motion/Mittig.h"
@@ -81,12 +81,16 @@ std::filesystem::path Panel::schicht(int ordner, const std::string& ddmmyy, cons
                                      const std::string& zeile8) {
   const std::filesystem::path dir =
       ordner == 0 ? wurzel / "Archiv" : wurzel / "ZelvoPYM" / ("Shift." + std::to_string(ordner));
-  std::filesystem::create_directories(dir);
   const auto pfad = dir / ("H" + optionen.maschine + optionen.appendix + ddmmyy + "_" + nn + ".CSV");
+  schichtSchreiben(pfad, zeile8);
+  return pfad;
+}
+
+void Panel::schichtSchreiben(const std::filesystem::path& pfad, const std::string& zeile8) {
+  std::filesystem::create_directories(pfad.parent_path());
   std::ofstream f(pfad, std::ios::binary);
   for (int i = 1; i <= 7; ++i) f << "Zeile " << i << ";a;b\r\n";
   f << zeile8 << "\r\n";
-  return pfad;
 }
 
 void Panel::init() {
@@ -125,14 +129,15 @@ bool Panel::zentriert(int seite) const { return Mittig(Innen::oberflaeche(*steue
 int Panel::mittigeSeite() const { return MittigeSeite(Innen::oberflaeche(*steuerelement_)); }
 
 void Panel::druecken(QPoint p) {
-  QTest::mousePress(s().windowHandle(), Qt::LeftButton, Qt::NoModifier, s().mapTo(s().window(), p));
+  panel::Zeigerereignis(s().windowHandle(), QEvent::MouseButtonPress, s().mapTo(s().window(), p));
 }
 
-void Panel::bewegen(QPoint p) { QTest::mouseMove(s().windowHandle(), s().mapTo(s().window(), p)); }
+void Panel::bewegen(QPoint p) {
+  panel::Zeigerereignis(s().windowHandle(), QEvent::MouseMove, s().mapTo(s().window(), p));
+}
 
 void Panel::loslassen(QPoint p) {
-  QTest::mouseRelease(s().windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      s().mapTo(s().window(), p));
+  panel::Zeigerereignis(s().windowHandle(), QEvent::MouseButtonRelease, s().mapTo(s().window(), p));
 }
 
 void Panel::tippen(QPoint p) {

@@ -38,6 +38,8 @@ class Panel {
   // the archive folder; line 8 is `zeile8`. Returns its path.
   std::filesystem::path schicht(int ordner, const std::string& ddmmyy, const std::string& nn,
                                 const std::string& zeile8 = "Schicht;06:00:00;14:00:00;");
+  // The same file at any path (its folder made).
+  static void schichtSchreiben(const std::filesystem::path& pfad, const std::string& zeile8);
 
   PYMShiftSelect& s() { return *steuerelement_; }
   const PYMShiftSelect& s() const { return *steuerelement_; }
