@@ -41,8 +41,9 @@ mv "$prefix" "$work/moved"
 prefix=$work/moved
 export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
 
-mkdir -p "$work/archive"
-printf 'a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nS;06:00:00;14:00:00\r\n' > "$work/archive/HX7S010124_01.CSV"
+# shellcheck source=scripts/lib/heutige-schicht.sh
+. "$root/scripts/lib/heutige-schicht.sh"
+schicht=$(heutige_schicht "$work/archive")
 
 run() {  # what it prints on standard output; fails on a report on standard error or a hang
   local out
@@ -66,8 +67,8 @@ c++ -std=c++17 -fPIC -o "$work/consumer-pc" "$root/tests/consumer/main.cpp" \
   $(pkg-config --cflags --libs ShiftSelect Qt6Test) -Wl,-rpath,"$prefix/$libdir"
 
 for exe in "$work/cmake-host/example-host" "$work/example-host-pc"; do
-  out=$(run "$exe" "$work/archive" --preset 24010101 --ok)
-  [ "$out" = 'Ergebnis "24010101"' ] || { echo "$exe: unexpected answer: $out" >&2; exit 1; }
+  out=$(run "$exe" "$work/archive" --preset "$schicht" --ok)
+  [ "$out" = "Ergebnis \"$schicht\"" ] || { echo "$exe: unexpected answer: $out" >&2; exit 1; }
 done
 # The Qt Quick host: found through find_package(ShiftSelect COMPONENTS Quick), the module loaded by
 # the QML engine from the moved prefix's import path, on the software scene graph. Qt Widgets' CMake
@@ -77,8 +78,8 @@ cmake -S "$root/examples/quick" -B "$work/cmake-quick" -G Ninja -DCMAKE_BUILD_TY
 cmake --build "$work/cmake-quick" >/dev/null
 qml=$(dirname "$(dirname "$(find "$prefix" -path '*/ShiftSelect/qmldir' | head -n1)")")
 out=$(QT_QUICK_BACKEND=software QML_IMPORT_PATH="$qml" run "$work/cmake-quick/example-quick" \
-  "$work/archive" --preset 24010101 --ok)
-[ "$out" = 'Ergebnis "24010101"' ] || { echo "example-quick: unexpected answer: $out" >&2; exit 1; }
+  "$work/archive" --preset "$schicht" --ok)
+[ "$out" = "Ergebnis \"$schicht\"" ] || { echo "example-quick: unexpected answer: $out" >&2; exit 1; }
 
 # The library used from its build folder, found through LD_LIBRARY_PATH, finds its pictures and
 # texts there as well.
@@ -87,12 +88,12 @@ baulib=$(cd "$(dirname "$baulib")" && pwd)
 c++ -std=c++17 -fPIC -o "$work/consumer-build-tree" "$root/tests/consumer/main.cpp" \
   -I"$root/include" -I"$build/include" $(pkg-config --cflags --libs Qt6Widgets Qt6Test) \
   -L"$baulib" -lShiftSelect
-out=$(LD_LIBRARY_PATH="$baulib" run "$work/consumer-build-tree" "$work/archive" 24010101)
+out=$(LD_LIBRARY_PATH="$baulib" run "$work/consumer-build-tree" "$work/archive" "$schicht")
 [ "$out" = 'consumer: ok' ] || { echo "consumer on the build tree: $out" >&2; exit 1; }
 
 for exe in "$work/cmake-consumer/shiftselect-consumer" "$work/consumer-pc"; do
-  out=$(run "$exe" "$work/archive" 24010101)
+  out=$(run "$exe" "$work/archive" "$schicht")
   [ "$out" = 'consumer: ok' ] || { echo "$exe: $out" >&2; exit 1; }
 done
-echo "example host, Qt Quick host and consumer: CMake and pkg-config builds answer 24010101;" \
+echo "example host, Qt Quick host and consumer: CMake and pkg-config builds answer $schicht;" \
   "the consumer on the build tree too" >&2

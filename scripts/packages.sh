@@ -13,15 +13,16 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-mkdir -p "$work/archive"
-printf 'a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nS;06:00:00;14:00:00\r\n' > "$work/archive/HX7S010124_01.CSV"
+# shellcheck source=scripts/lib/heutige-schicht.sh
+. "$root/scripts/lib/heutige-schicht.sh"
+schicht=$(heutige_schicht "$work/archive")
 consumer() {  # builds tests/consumer against PREFIX and runs it; standard error must stay clean
   local prefix=$1 name=$2
   cmake -S "$root/tests/consumer" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
   cmake --build "$work/$name" >/dev/null
   local out
-  out=$(cd "$work" && timeout 60 "$work/$name/shiftselect-consumer" "$work/archive" 24010101 \
+  out=$(cd "$work" && timeout 60 "$work/$name/shiftselect-consumer" "$work/archive" "$schicht" \
         2> "$work/stderr") || { cat "$work/stderr" >&2; return 1; }
   # The offscreen platform says that it cannot pass a fixed window size on; that is not ours.
   if grep -vx 'This plugin does not support propagateSizeHints()' "$work/stderr" | grep -q .; then
