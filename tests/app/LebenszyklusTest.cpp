@@ -1,13 +1,14 @@
 // The lifecycle rule, model-based: seeded sequences of host calls and operator input on one control,
 // and beside it a control built afresh from the equivalent calls (the property values, and Init,
 // or Init and Start, with the date, width and archive of the last Init) that gets the same operator
-// input afterwards. After every step both must show the same pixels and state line and have raised
-// the same Ergebnis. Operator input includes flicks with a key, OK, Esc or a click arriving while
-// the glide runs, the click queued so that the glide tick's own event processing delivers it. A key,
-// OK or Esc during a glide must do what it does once the glide has come to rest, so the fresh control
-// gets it then; a click inside a tick must end the motion where it leaves the strip; the gesture
-// state must say whether the strip glides; at rest after an opening a page is centred; a tap on a
-// shift entry does not report the day's left-out shifts again; a disabled OK raises nothing.
+// input afterwards. After every step both must show the same pixels, state line and accessibility
+// tree and have raised the same Ergebnis. Operator input includes flicks with a key, OK, Esc or a
+// click arriving while the glide runs, the click queued so that the glide tick's own event
+// processing delivers it. A key, OK or Esc during a glide must do what it does once the glide has
+// come to rest, so the fresh control gets it then; a click inside a tick must end the motion where
+// it leaves the strip; the gesture state must say whether the strip glides; at rest after an
+// opening a page is centred; a tap on a shift entry does not report the day's left-out shifts
+// again; a disabled OK raises nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Zugangsbaum.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
@@ -199,6 +201,7 @@ class Lauf {
     panel_.schicht(3, "050524", "02");
     panel_.schicht(3, "240524", "01", "kaputt");
     for (int n = 1; n <= 11; ++n) panel_.schicht(n % 3 ? 3 : 0, "130524", (n < 10 ? "0" : "") + std::to_string(n));
+    fokusHalter_.show();
     a_.s = &panel_.s();
     a_.verbinden();
     eigenschaften(*a_.s);
@@ -320,6 +323,7 @@ class Lauf {
     b_.s = new PYMShiftSelect;
     b_.verbinden();
     b_.s->show();
+    fokusHalter_.activateWindow();
     a_.ergebnisse->clear();
     PYMShiftSelect& b = *b_.s;
     initEigenschaften_.setzen(b);
@@ -471,6 +475,8 @@ class Lauf {
     }
     if (za != zb) return "state\n  control " + za + "\n  fresh   " + zb;
     if (a_.s->grab().toImage() != b_.s->grab().toImage()) return std::string("pixels differ");
+    const std::string ta = panel::zugangsbaum(*a_.s), tb = panel::zugangsbaum(*b_.s);
+    if (ta != tb) return "accessibility tree, from where it differs\n  control " + abWo(ta, tb) + "\n  fresh   " + abWo(tb, ta);
     if (*a_.ergebnisse != *b_.ergebnisse) {
       std::string t = "Ergebnis: control";
       for (const QString& e : *a_.ergebnisse) t += " \"" + e.toStdString() + "\"";
@@ -480,6 +486,12 @@ class Lauf {
     }
     return std::nullopt;
   }
+  // The tree from a little before its first difference to `andere`, enough to name the node.
+  static std::string abWo(const std::string& baum, const std::string& andere) {
+    const auto ab = std::mismatch(baum.begin(), baum.end(), andere.begin(), andere.end()).first - baum.begin();
+    const auto von = baum.rfind("{\"role\"", static_cast<std::size_t>(ab));
+    return (von == 0 || von == std::string::npos ? "" : "...") + baum.substr(von == std::string::npos ? 0 : von, 300);
+  }
   static std::string ohneStreifen(std::string z) {
     const auto a = z.find("\"stripLeft\":");
     const auto e = z.find(',', a);
@@ -487,6 +499,9 @@ class Lauf {
   }
 
   Panel& panel_;
+  // The keyboard focus is the window system's, not the control's: a window of its own keeps it, so
+  // that the trees of both controls say the same about it (keys go to a control directly).
+  QWidget fokusHalter_;
   Geraet a_, b_;
   int breite_ = kBreiten[0];
   Initstand initStand_{};
