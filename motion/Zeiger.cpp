@@ -34,7 +34,12 @@ void Bewegung::Druecken(Int16 /*Index*/, float X) {
     MausRGX = streifen.left() + X;
     LetztesX = MausRGX;
   });
-  // A press during a glide drags at once.
+  // A press during a glide drags at once and keeps the direction and start of the drag it continues.
+  // A press at rest starts a drag of its own: a glide that paging cut short left its direction
+  // behind, and a drag the same way would measure its release speed from that earlier start.
+  p([&] {
+    if (!Verschoben) Richtung = 0;
+  });
   p([&] { Uebergehen(Verschoben ? Geste::Ziehen : Geste::Gedrueckt); });
 }
 

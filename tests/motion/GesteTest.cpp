@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "Streifenstand.h"
 #include "motion/Geste.h"
@@ -189,6 +190,29 @@ TEST_F(Gestenlauf, AStaleTickWhileThePointerIsPressedLeavesThePressAlone) {
     b.MausRauf(0, 20000);
     EXPECT_EQ(b.Zustand, Geste::Ruhe);
   }
+}
+
+// A drag from rest measures its release speed from its own start. A glide that paging cut short
+// leaves its direction behind; a flick the same way must not be measured from the start of that
+// earlier drag, whose time depends on how long ago it was.
+TEST_F(Gestenlauf, AFlickAfterPagingCutAGlideShortIsMeasuredFromItsOwnStart) {
+  std::vector<float> geschwindigkeiten;
+  for (const std::uint32_t pause : {0U, 5000U}) {
+    SCOPED_TRACE(pause);
+    ASSERT_NO_FATAL_FAILURE(gleitetZwischenSeiten());
+    Int16 seite = 3;
+    b.PositionierenKalender(seite);
+    zeit.vergehen(pause);
+    b.MausRunter(0, 20000);
+    for (int i = 1; i <= 5; ++i) {
+      zeit.vergehen(8);
+      b.MausBewegen(0, 20000 - static_cast<float>(i) * 20 * kTpp);
+    }
+    b.MausRauf(0, 20000 - 100 * kTpp);
+    geschwindigkeiten.push_back(b.Geschwindigkeit);
+    timer->setEnabled(false);
+  }
+  EXPECT_EQ(geschwindigkeiten[0], geschwindigkeiten[1]);
 }
 
 }  // namespace

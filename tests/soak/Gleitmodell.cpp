@@ -29,6 +29,8 @@ void Gleitmodell::druecken(float x, float links) {
   z.MausRGX = x;
   z.LetztesX = x;
   z.MausUnten = true;
+  // At rest a press starts a drag of its own; only a press during a glide continues the earlier one.
+  if (!z.Verschoben) z.Richtung = 0;
 }
 
 void Gleitmodell::bewegen(float x, std::uint32_t jetzt) {
