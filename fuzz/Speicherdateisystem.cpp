@@ -10,12 +10,12 @@ namespace pym::fuzz {
 namespace {
 
 // A path as the map holds it: without a trailing '/', the root as "".
-std::string ohneEnde(std::string pfad) {
-  while (!pfad.empty() && pfad.back() == '/') pfad.pop_back();
+std::string_view ohneEnde(std::string_view pfad) {
+  while (!pfad.empty() && pfad.back() == '/') pfad.remove_suffix(1);
   return pfad;
 }
 
-std::string oberordner(const std::string& pfad) { return pfad.substr(0, pfad.rfind('/')); }
+std::string_view oberordner(std::string_view pfad) { return pfad.substr(0, pfad.rfind('/')); }
 
 // POSIX gives up on a chain of links after so many (ELOOP).
 constexpr int kVerweisTiefe = 40;
@@ -27,7 +27,7 @@ void Speicherdateisystem::leeren() {
   ordner_[""];
 }
 
-const Speicherdateisystem::Eintrag* Speicherdateisystem::finden(const std::string& pfad) const {
+const Speicherdateisystem::Eintrag* Speicherdateisystem::finden(std::string_view pfad) const {
   static const Eintrag kWurzel{Art::Ordner, {}};
   if (pfad.empty()) return &kWurzel;
   const std::size_t trenner = pfad.rfind('/');
@@ -37,7 +37,7 @@ const Speicherdateisystem::Eintrag* Speicherdateisystem::finden(const std::strin
   return e == o->second.end() ? nullptr : &e->second;
 }
 
-const Speicherdateisystem::Eintrag* Speicherdateisystem::aufgeloest(const std::string& pfad) const {
+const Speicherdateisystem::Eintrag* Speicherdateisystem::aufgeloest(std::string_view pfad) const {
   const Eintrag* e = finden(ohneEnde(pfad));
   for (int k = 0; e && e->art == Art::Verweis; ++k) e = k < kVerweisTiefe ? finden(ohneEnde(e->inhalt)) : nullptr;
   return e;
@@ -45,23 +45,23 @@ const Speicherdateisystem::Eintrag* Speicherdateisystem::aufgeloest(const std::s
 
 bool Speicherdateisystem::existiert(const std::string& pfad) const { return finden(ohneEnde(pfad)) != nullptr; }
 
-bool Speicherdateisystem::anlegen(const std::string& pfad, Eintrag e) {
-  const std::string p = ohneEnde(pfad);
+bool Speicherdateisystem::anlegen(std::string_view pfad, Eintrag e) {
+  const std::string_view p = ohneEnde(pfad);
   const std::size_t trenner = p.rfind('/');
   if (trenner == std::string::npos) return false;
   const auto o = ordner_.find(p.substr(0, trenner));
   if (o == ordner_.end()) return false;
   const bool ordner = e.art == Art::Ordner;
   if (!o->second.emplace(p.substr(trenner + 1), std::move(e)).second) return false;
-  if (ordner) ordner_[p];
+  if (ordner) ordner_.emplace(p, Eintraege{});
   return true;
 }
 
 bool Speicherdateisystem::ordnerAnlegen(const std::string& pfad) {
-  const std::string p = ohneEnde(pfad);
+  const std::string_view p = ohneEnde(pfad);
   if (const Eintrag* e = finden(p)) return e->art == Art::Ordner;
   if (p.find('/') == std::string::npos) return false;
-  return ordnerAnlegen(oberordner(p)) && anlegen(p, {Art::Ordner, {}});
+  return ordnerAnlegen(std::string(oberordner(p))) && anlegen(p, {Art::Ordner, {}});
 }
 
 bool Speicherdateisystem::dateiAnlegen(const std::string& pfad, std::string inhalt) {
@@ -74,7 +74,7 @@ bool Speicherdateisystem::verweisAnlegen(const std::string& pfad, std::string zi
 
 std::string Speicherdateisystem::ohneGrossKlein(const std::string& basis,
                                                 const std::vector<std::string>& komponenten) const {
-  std::string pfad = ohneEnde(basis);
+  std::string pfad(ohneEnde(basis));
   bool gefunden = true;
   for (const std::string& k : komponenten) {
     if (gefunden) {

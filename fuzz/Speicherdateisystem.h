@@ -6,6 +6,7 @@
 // component of a path (folders are never links here).
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,15 +41,21 @@ class Speicherdateisystem : public Dateisystem {
     Art art;
     std::string inhalt;  // a file's bytes, a link's target
   };
-  const Eintrag* finden(const std::string& pfad) const;
+  // Paths without a trailing '/'; views, as thousands of files are made per input.
+  const Eintrag* finden(std::string_view pfad) const;
   // The entry a path leads to, links followed; none for a dangling link or a loop.
-  const Eintrag* aufgeloest(const std::string& pfad) const;
-  bool anlegen(const std::string& pfad, Eintrag e);
+  const Eintrag* aufgeloest(std::string_view pfad) const;
+  bool anlegen(std::string_view pfad, Eintrag e);
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Eintraege = std::unordered_map<std::string, Eintrag, Hash, std::equal_to<>>;
 
   // Each folder's entries by name, under the folder's path without a trailing '/' (the root ""). The
   // entries are hashed, as thousands of names in a folder share a long prefix; a listing gives them
   // in the table's order, which is the same for the same entries on every run.
-  std::map<std::string, std::unordered_map<std::string, Eintrag>> ordner_{{"", {}}};
+  std::map<std::string, Eintraege, std::less<>> ordner_{{"", {}}};
 };
 
 }  // namespace pym::fuzz

@@ -1,7 +1,8 @@
-// The archive scan over folders the input describes. Input lines: the options, the machine name, the
-// appendix, then one line per folder entry: a byte choosing the folder (Shift.1..8 or the archive
-// folder), a byte choosing what to create, and the entry's name (raw bytes, so names need not be
-// UTF-8). The option bytes (missing ones count as 0):
+// The archive scan over folders the input describes, built for each input in a file system in memory
+// (Umgebung::imSpeicher): creating real files cost several times the scan. Input lines: the options,
+// the machine name, the appendix, then one line per folder entry: a byte choosing the folder
+// (Shift.1..8 or the archive folder), a byte choosing what to create, and the entry's name (raw bytes,
+// so names need not be UTF-8). The option bytes (missing ones count as 0):
 //   0 the letter case of the folders (Umgebung::leeren)
 //   1 how ArchivDir names the archive folder: its POSIX path, "C:\Archiv", "c:\archiv\" or
 //     "C:\aRcHiV" (drive letter and backslashes, in any letter case)
