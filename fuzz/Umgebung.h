@@ -20,6 +20,7 @@ struct Bericht {
 
 class Umgebung {
  public:
+  // One process holds one of the two: the temporary folder on disk, or the file system in memory.
   static Umgebung& einmal();
   static Umgebung& imSpeicher();
   ~Umgebung();
@@ -28,11 +29,11 @@ class Umgebung {
   void wegraeumen();
 
   std::filesystem::path wurzel;  // drive C:
-  std::filesystem::path archiv;  // ArchivDir on disk
+  std::filesystem::path archiv;  // ArchivDir as the file system holds it
   std::vector<Bericht> berichte;
   Speicherdateisystem* speicher = nullptr;  // the file system in memory, or none on disk
 
-  // The folder of OrdnerNr n ("1".."8"), or the archive folder for 0, as it lies on disk.
+  // The folder of OrdnerNr n ("1".."8"), or the archive folder for 0, as the file system holds it.
   std::filesystem::path ordner(int n) const;
   // Empties every folder of the archive (and drive C:) for the next input. The folders are then
   // named in one of four letter cases (0 as the program writes them: ZelvoPYM, Shift.n, Archiv; 1
