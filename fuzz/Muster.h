@@ -34,8 +34,10 @@ inline bool nurSiebenBit(const std::string& s) {
 // The name the pattern gives for a key Datum YYMMDD, Nummer NN.
 inline std::string musterName(const std::string& m, const std::string& a, const std::string& datum,
                               const std::string& nummer) {
-  return "H" + m + a + datum.substr(4, 2) + datum.substr(2, 2) + datum.substr(0, 2) + "_" + nummer +
-         ".CSV";
+  std::string name;  // built in place: the scan target makes thousands per input
+  name.reserve(1 + m.size() + a.size() + 8 + nummer.size() + 4);
+  name.append("H").append(m).append(a).append(datum, 4, 2).append(datum, 2, 2).append(datum, 0, 2);
+  return name.append("_").append(nummer).append(".CSV");
 }
 
 // Whether six digits YYMMDD name a day: months of 31, 30 and 28 days, 29 in February of every year

@@ -1,13 +1,16 @@
 #include "fuzz/Umgebung.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "fuzz/Muster.h"
 #include "platform/Dienste.h"
 #include "platform/posix/PosixDateisystem.h"
 #include "platform/host/Laufwerke.h"
+#include "platform/host/Pfadsuche.h"
 
 namespace pym::fuzz {
 
@@ -34,12 +37,35 @@ bool& angelegt() {
 }  // namespace
 
 Umgebung& Umgebung::einmal() {
-  static Umgebung u;
+  static Umgebung u(nullptr);
   angelegt() = true;
   return u;
 }
 
-Umgebung::Umgebung() {
+Umgebung& Umgebung::imSpeicher() {
+  static Speicherdateisystem dateisystem;
+  static Umgebung u(&dateisystem);
+  return u;
+}
+
+Umgebung::Umgebung(Speicherdateisystem* imSpeicher) : speicher(imSpeicher) {
+  Dienste& d = dienste();
+  d.errKomponente = [this] { return std::make_unique<SammelndeKomponente>(berichte); };
+  if (speicher) {
+    wurzel = "/C";
+    d.dateisystem = speicher;
+    // Drive C: maps as the panel's drives do (components ignoring letter case), a POSIX path stands
+    // as it is; the targets name no other drive.
+    d.pfadAbbilden = [this](const std::string& pfad) {
+      if (pfad.size() >= 2 && kleinAscii(pfad[0]) == 'c' && pfad[1] == ':')
+        return speicher->ohneGrossKlein(wurzel.string(), pfadKomponenten(pfad.substr(2)));
+      std::string posix = pfad;
+      std::replace(posix.begin(), posix.end(), '\\', '/');
+      return posix;
+    };
+    leeren();
+    return;
+  }
   std::string muster = (std::filesystem::temp_directory_path() / "ss-fuzz-XXXXXX").string();
   if (!mkdtemp(muster.data())) verletzt("mkdtemp failed");
   wurzel = muster;
@@ -48,12 +74,10 @@ Umgebung::Umgebung() {
   // A clock that stands still: the time a read takes would otherwise steer the fuzzer's mutations
   // (it sees the values compared), and a run would not repeat. The time bound is the suite's to test.
   static PosixDateisystem dateisystem([] { return std::chrono::steady_clock::time_point{}; });
-  Dienste& d = dienste();
   d.dateisystem = &dateisystem;
   Laufwerke laufwerke;
   laufwerke.setzen('C', wurzel);
   d.pfadAbbilden = [laufwerke](const std::string& pfad) { return laufwerke.abbilden(pfad); };
-  d.errKomponente = [this] { return std::make_unique<SammelndeKomponente>(berichte); };
 }
 
 // The folder goes when the process ends normally (the fuzzer's -max_total_time or -runs, a replay)
@@ -63,7 +87,7 @@ Umgebung::~Umgebung() { wegraeumen(); }
 
 void Umgebung::wegraeumen() {
   std::error_code f;
-  if (!wurzel.empty()) std::filesystem::remove_all(wurzel, f);
+  if (!speicher && !wurzel.empty()) std::filesystem::remove_all(wurzel, f);
 }
 
 void verletzt(const std::string& was) {
@@ -90,13 +114,18 @@ std::filesystem::path Umgebung::ordner(int n) const {
 }
 
 void Umgebung::leeren(int schreibweise) {
+  schreibweise_ = schreibweise % 4;
+  archiv = wurzel / geschrieben("Archiv");
+  berichte.clear();
+  if (speicher) {
+    speicher->leeren();
+    speicher->ordnerAnlegen(archiv.string());
+    return;
+  }
   std::error_code f;
   for (const auto& e : std::filesystem::directory_iterator(wurzel, f))
     std::filesystem::remove_all(e.path(), f);
-  schreibweise_ = schreibweise % 4;
-  archiv = wurzel / geschrieben("Archiv");
   std::filesystem::create_directories(archiv);
-  berichte.clear();
 }
 
 }  // namespace pym::fuzz

@@ -7,6 +7,12 @@
 # (fuzz/ci.sh) replays it on every run.
 # Prints one line per target: executions, seconds, and whether it found something. Exit status 1
 # when any target found a fault.
+# How long: schicht_scan, which builds a whole archive per input in memory, runs at about 200
+# executions a second at first and 130 on average over four minutes on a shared machine (more and
+# more inputs of the working corpus overflow the table with a thousand files or more). Its coverage
+# grows fast for about two minutes and then by a unit a minute or so (from the committed corpus: 1362
+# at 23 s, 1373 at 100 s, 1376 at 240 s), so `FUZZ_TARGETS=schicht_scan fuzz/run.sh 240` takes it to
+# where it grows only slowly; a longer run is for the rare path.
 #   FUZZ_BUILD_DIR  build folder (default build-fuzz-clang)
 #   FUZZ_TARGETS    targets to run (default: all)
 set -uo pipefail

@@ -1,8 +1,9 @@
-// The archive scan over folders the input describes. Input lines: the options, the machine name, the
-// appendix, then one line per folder entry: a byte choosing the folder (Shift.1..8 or the archive
-// folder), a byte choosing what to create, and the entry's name (raw bytes, so names need not be
-// UTF-8). The option bytes (missing ones count as 0):
-//   0 the letter case of the folders on disk (Umgebung::leeren)
+// The archive scan over folders the input describes, built for each input in a file system in memory
+// (Umgebung::imSpeicher): creating real files cost several times the scan. Input lines: the options,
+// the machine name, the appendix, then one line per folder entry: a byte choosing the folder
+// (Shift.1..8 or the archive folder), a byte choosing what to create, and the entry's name (raw bytes,
+// so names need not be UTF-8). The option bytes (missing ones count as 0):
+//   0 the letter case of the folders (Umgebung::leeren)
 //   1 how ArchivDir names the archive folder: its POSIX path, "C:\Archiv", "c:\archiv\" or
 //     "C:\aRcHiV" (drive letter and backslashes, in any letter case)
 //   2 how many shift files more: below 224 up to 31, from 224 on 1000 to 1992 (so the table's 1000
@@ -21,17 +22,15 @@
 // all of them; beyond, its keys are the 1000 greatest of a sort of all the keys written. Names of the
 // pattern whose date is no day are never listed. One report says how many shifts were left out (9)
 // and how many names with an impossible date (13 when it is only those); with neither, none.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "archive/SchichtTabelle.h"
@@ -57,7 +56,7 @@ bool anlegbar(const std::string& name) {
          name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-void datei(const fs::path& p) { std::ofstream(p, std::ios::binary) << "x\r\n"; }
+bool datei(Speicherdateisystem& s, const std::string& p) { return s.dateiAnlegen(p, "x\r\n"); }
 
 unsigned char option(const std::string& optionen, std::size_t i) {
   return i < optionen.size() ? static_cast<unsigned char>(optionen[i]) : 0;
@@ -82,48 +81,59 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string& o = z[0];
   const std::string& m = z[1];
   const std::string& a = z[2];
-  Umgebung& u = Umgebung::einmal();
+  Umgebung& u = Umgebung::imSpeicher();
   u.leeren(option(o, 0));
+  Speicherdateisystem& s = *u.speicher;
+  std::string ordner[9];  // each OrdnerNr's folder, made once per input as thousands of files name one
+  for (int n = 0; n < 9; ++n) ordner[n] = u.ordner(n).string();
 
-  // Expected (OrdnerNr, name) → how often (a name is created once per folder).
-  std::map<std::pair<int, std::string>, int> erwartet;
-  std::set<std::pair<int, std::string>> angelegt;
+  // Expected OrdnerNr and name (one key: the digit, then the name) → how often (a name is created once
+  // per folder), and its key. Hashed, as thousands of names share a long prefix.
+  struct Erwartet {
+    int anzahl = 0;
+    std::pair<std::string, std::string> schluessel;
+  };
+  const auto wo = [](int n, const std::string& name) { return static_cast<char>('0' + n) + name; };
+  std::unordered_map<std::string, Erwartet> erwartet;
+  const auto erwarten = [&](int n, const std::string& name) {
+    if (auto k = musterSchluessel(name, m, a)) {
+      Erwartet& w = erwartet[wo(n, name)];
+      ++w.anzahl;
+      w.schluessel = std::move(*k);
+    }
+  };
+  std::unordered_set<std::string> angelegt;
   std::set<int> ersetzt;  // numbered folders that are a file
   std::size_t unmoeglich = 0;  // files of the pattern with an impossible date
-  const fs::path ziel = u.wurzel / "ziel.CSV";
-  datei(ziel);
+  const std::string ziel = (u.wurzel / "ziel.CSV").string();
+  datei(s, ziel);
   for (std::size_t k = 3; k < z.size() && k < 67; ++k) {
     if (z[k].size() < 2) continue;
     const int n = static_cast<unsigned char>(z[k][0]) % 9;
     const int art = static_cast<unsigned char>(z[k][1]) % 7;
     const std::string name = z[k].substr(2);
     if (art == 6) {
-      if (n != 0 && !fs::exists(u.ordner(n))) {
-        fs::create_directories(u.ordner(n).parent_path());
-        datei(u.ordner(n));
+      if (n != 0 && s.ordnerAnlegen(u.ordner(n).parent_path().string()) && datei(s, ordner[n]))
         ersetzt.insert(n);
-      }
       continue;
     }
-    if (!anlegbar(name) || ersetzt.count(n) || !angelegt.insert({n, name}).second) continue;
-    const fs::path ordner = u.ordner(n);
-    fs::create_directories(ordner);
-    const fs::path p = ordner / name;
-    std::error_code f;
+    if (!anlegbar(name) || ersetzt.count(n) || !angelegt.insert(wo(n, name)).second) continue;
+    if (!s.ordnerAnlegen(ordner[n])) continue;
+    const std::string p = ordner[n] + "/" + name;
+    bool regulaer = false;  // created, and a regular file or a link to one
     switch (art) {
-      case 0: datei(p); break;
-      case 1: fs::create_directory(p, f); break;
-      case 2: fs::create_symlink(ziel, p, f); break;
-      case 3: fs::create_symlink(p, p, f); break;
-      case 4: fs::create_symlink(u.wurzel / "fehlt", p, f); break;
+      case 0: regulaer = datei(s, p); break;
+      case 1: s.ordnerAnlegen(p); break;
+      case 2: regulaer = s.verweisAnlegen(p, ziel); break;
+      case 3: s.verweisAnlegen(p, p); break;
+      case 4: s.verweisAnlegen(p, (u.wurzel / "fehlt").string()); break;
       case 5:
-        datei(p);
-        for (const fs::path& daneben : {u.wurzel, u.wurzel / "ZelvoPYM"})
-          if (!fs::exists(daneben / name)) datei(daneben / name);
+        regulaer = datei(s, p);
+        for (const fs::path& daneben : {u.wurzel, u.wurzel / "ZelvoPYM"}) datei(s, (daneben / name).string());
         break;
     }
-    if (art == 0 || art == 2 || art == 5) {
-      if (musterSchluessel(name, m, a)) ++erwartet[{n, name}];
+    if (regulaer) {
+      erwarten(n, name);
       if (musterUnmoeglich(name, m, a)) ++unmoeglich;
     }
   }
@@ -143,18 +153,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string name = musterName(m, a, datum, zweistellig(naechste(100)));
     if ((option(o, 6) & 1) && k % 2 == 1)
       for (char& c : name) c = kleinAscii(c);
-    if (!anlegbar(name) || !angelegt.insert({n, name}).second) continue;
-    fs::create_directories(u.ordner(n));
-    datei(u.ordner(n) / name);
-    if (musterSchluessel(name, m, a)) ++erwartet[{n, name}];
+    if (!anlegbar(name) || !angelegt.insert(wo(n, name)).second) continue;
+    if (!s.ordnerAnlegen(ordner[n]) || !datei(s, ordner[n] + "/" + name)) continue;
+    erwarten(n, name);
   }
 
   pym::SchichtTabelle t;
   t.SchichtenErfassen({m, a, archivDir(option(o, 1), u.archiv)});
 
   std::vector<std::pair<std::string, std::string>> alleSchluessel;
-  for (const auto& [wo, anzahl] : erwartet)
-    for (int i = 0; i < anzahl; ++i) alleSchluessel.push_back(*musterSchluessel(wo.second, m, a));
+  for (const auto& [schluessel, w] : erwartet)
+    for (int i = 0; i < w.anzahl; ++i) alleSchluessel.push_back(w.schluessel);
   const std::size_t gesamt = alleSchluessel.size();
   const std::size_t behalten = std::min<std::size_t>(gesamt, 1000);
   if (gesamt <= 1000 && unmoeglich == 0 && !u.berichte.empty())
@@ -190,14 +199,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       if (e.OrdnerNr.size() != 1 || e.OrdnerNr[0] < '1' || e.OrdnerNr[0] > '8') verletzt("bad OrdnerNr");
       n = e.OrdnerNr[0] - '0';
     }
-    const std::string ordner = u.ordner(n).string() + "/";
-    if (e.Datei.compare(0, ordner.size(), ordner) != 0) verletzt("entry outside its folder: " + e.Datei);
-    const std::string name = e.Datei.substr(ordner.size());
-    const auto it = erwartet.find({n, name});
-    if (it == erwartet.end() || it->second == 0) verletzt("entry not expected: " + e.Datei);
-    --it->second;
-    const auto s = musterSchluessel(name, m, a);
-    if (e.Datum != s->first || e.Nummer != s->second) verletzt("Datum/Nummer not from the name");
+    const std::string drin = ordner[n] + "/";
+    if (e.Datei.compare(0, drin.size(), drin) != 0) verletzt("entry outside its folder: " + e.Datei);
+    const std::string name = e.Datei.substr(drin.size());
+    const auto it = erwartet.find(wo(n, name));
+    if (it == erwartet.end() || it->second.anzahl == 0) verletzt("entry not expected: " + e.Datei);
+    --it->second.anzahl;
+    if (e.Datum != it->second.schluessel.first || e.Nummer != it->second.schluessel.second) verletzt("Datum/Nummer not from the name");
     if (!e.Zeit.empty()) verletzt("Zeit filled by the scan");
   }
   return 0;
