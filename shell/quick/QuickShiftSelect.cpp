@@ -26,7 +26,7 @@ void standarddienste() {
 }  // namespace
 
 QuickShiftSelect::QuickShiftSelect(QQuickItem* parent)
-    : QQuickItem(parent), fabrik_((standarddienste(), std::make_unique<QuickFabrik>())),
+    : QQuickItem(parent), fabrik_((standarddienste(), QuickFabrik())),
       flaeche_(new QuickBildfeld(this)),
       s_(std::make_unique<Steuerelement>(*fabrik_, *flaeche_)) {
   s_->Ergebnis = [this](std::string* mitglied) { melden(mitglied); };

@@ -14,8 +14,8 @@
 
 namespace pym {
 
+class Fabrik;
 class QuickBildfeld;
-class QuickFabrik;
 class QuickZugang;
 class Steuerelement;
 
@@ -77,7 +77,7 @@ class QuickShiftSelect : public QQuickItem {
  private:
   void melden(std::string* mitglied);
 
-  std::unique_ptr<QuickFabrik> fabrik_;
+  std::unique_ptr<Fabrik> fabrik_;
   QuickBildfeld* flaeche_;
   std::unique_ptr<Steuerelement> s_;
   std::unique_ptr<QuickZugang> zugang_;
