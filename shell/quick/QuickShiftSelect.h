@@ -16,8 +16,8 @@ namespace pym {
 
 class Fabrik;
 class QuickBildfeld;
-class QuickZugang;
 class Steuerelement;
+class Zugangsgesicht;
 
 class QuickShiftSelect : public QQuickItem {
   Q_OBJECT
@@ -80,7 +80,7 @@ class QuickShiftSelect : public QQuickItem {
   std::unique_ptr<Fabrik> fabrik_;
   QuickBildfeld* flaeche_;
   std::unique_ptr<Steuerelement> s_;
-  std::unique_ptr<QuickZugang> zugang_;
+  std::unique_ptr<Zugangsgesicht> zugang_;
   // While a handler of ergebnisGemeldet runs: the event's string.
   QString* argument_ = nullptr;
 };
