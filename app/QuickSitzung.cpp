@@ -7,7 +7,6 @@
 #include <iostream>
 
 #include "app/QuickGastgeberspalte.h"
-#include "app/Zugangsbaum.h"
 #include "platform/Host.h"
 #include "platform/quick/QuickBildfeld.h"
 #include "shell/Steuerelement.h"
@@ -54,7 +53,7 @@ Item {
 }  // namespace
 
 QuickSitzung::QuickSitzung(TextSpeicher& texte, std::function<void(const QString&)> ergebnis)
-    : Sitzung(texte), spalte_(std::make_unique<QuickGastgeberspalte>(texte)) {
+    : Gesichtssitzung(texte), spalte_(std::make_unique<QuickGastgeberspalte>(texte)) {
   spalte_->spracheGewaehlt = [this](const QString& code) {
     spracheWechseln(code.toStdString());
     spalte_->setSprache(code);
@@ -121,13 +120,9 @@ void QuickSitzung::anpassen() {
   halter_->setSize(QSizeF(steuerelement_->implicitWidth(), steuerelement_->implicitHeight()));
 }
 
-void QuickSitzung::beenden() { delete steuerelement_.data(); }
-
 void QuickSitzung::taste(Qt::Key taste) {
   steuerelement_->forceActiveFocus(Qt::OtherFocusReason);
   QTest::keyClick(&fenster_, taste);
 }
-
-std::string QuickSitzung::zugangsbaum() { return panel::zugangsbaum(*steuerelement_); }
 
 }  // namespace pym::panel

@@ -2,18 +2,17 @@
 // The panel's session on the Qt Quick face: a QQuickView with the control in its top-left corner
 // and beside it the same host column as the widget window (display language, last Ergebnis, open
 // again), written in QML.
-#include <QPointer>
 #include <QQuickView>
 #include <memory>
 
-#include "app/Sitzung.h"
+#include "app/Gesichtssitzung.h"
 #include "shell/quick/QuickShiftSelect.h"
 
 namespace pym::panel {
 
 class QuickGastgeberspalte;
 
-class QuickSitzung : public Sitzung {
+class QuickSitzung : public Gesichtssitzung<QuickShiftSelect> {
  public:
   QuickSitzung(TextSpeicher& texte, std::function<void(const QString&)> ergebnis);
   ~QuickSitzung() override;
@@ -25,9 +24,7 @@ class QuickSitzung : public Sitzung {
   QSize pixelGroesse(const Objekt& objekt) const override;
   QImage bild() override;
   bool setzen(const char* name, const QVariant& wert) override;
-  void beenden() override;
   void taste(Qt::Key taste) override;
-  std::string zugangsbaum() override;
 
  private:
   void anpassen();
@@ -35,7 +32,6 @@ class QuickSitzung : public Sitzung {
   std::unique_ptr<QuickGastgeberspalte> spalte_;
   QQuickView fenster_;
   QQuickItem* halter_ = nullptr;
-  QPointer<QuickShiftSelect> steuerelement_;
 };
 
 }  // namespace pym::panel

@@ -3,15 +3,13 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/Zugangsbaum.h"
-
 #include "platform/Host.h"
 #include "shell/widgets/Innen.h"
 
 namespace pym::panel {
 
 WidgetSitzung::WidgetSitzung(TextSpeicher& texte, std::function<void(const QString&)> ergebnis)
-    : Sitzung(texte), fenster_(texte) {
+    : Gesichtssitzung(texte), fenster_(texte) {
   steuerelement_ = new PYMShiftSelect(fenster_.halter());
   // Direct: the event's string is passed by reference and must not be copied on the way.
   QObject::connect(steuerelement_, &PYMShiftSelect::Ergebnis, &fenster_,
@@ -49,13 +47,9 @@ bool WidgetSitzung::setzen(const char* name, const QVariant& wert) {
   return gesetzt;
 }
 
-void WidgetSitzung::beenden() { delete steuerelement_.data(); }
-
 void WidgetSitzung::taste(Qt::Key taste) {
   steuerelement_->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(steuerelement_.data(), taste);
 }
-
-std::string WidgetSitzung::zugangsbaum() { return panel::zugangsbaum(*steuerelement_); }
 
 }  // namespace pym::panel

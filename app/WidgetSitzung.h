@@ -1,14 +1,12 @@
 #pragma once
 // The panel's session on the QWidget face: PanelFenster with the control in it.
-#include <QPointer>
-
+#include "app/Gesichtssitzung.h"
 #include "app/PanelFenster.h"
-#include "app/Sitzung.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 
 namespace pym::panel {
 
-class WidgetSitzung : public Sitzung {
+class WidgetSitzung : public Gesichtssitzung<PYMShiftSelect> {
  public:
   // `ergebnis` hears each raised Ergebnis with the text the event carries.
   WidgetSitzung(TextSpeicher& texte, std::function<void(const QString&)> ergebnis);
@@ -21,15 +19,12 @@ class WidgetSitzung : public Sitzung {
   QSize pixelGroesse(const Objekt& objekt) const override;
   QImage bild() override;
   bool setzen(const char* name, const QVariant& wert) override;
-  void beenden() override;
   void taste(Qt::Key taste) override;
-  std::string zugangsbaum() override;
 
   PYMShiftSelect* steuerelement() const { return steuerelement_; }
 
  private:
   PanelFenster fenster_;
-  QPointer<PYMShiftSelect> steuerelement_;
 };
 
 }  // namespace pym::panel

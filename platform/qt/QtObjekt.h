@@ -1,8 +1,8 @@
 #pragma once
 // What every child object's widget shares: Left, Top, Width and Height kept in twips exactly as set
 // (placement code reads back what it wrote, e.g. 1492.5), the widget placed on the nearest pixel,
-// visibility, moving into another container, and the font size. Each kind derives from
-// QtObjekt<its interface> and adds only what is its own.
+// visibility, moving into another container, and the font size. The picture box derives from
+// QtObjekt<Bildfeld>, every other kind from it through QtKind.
 #include <QFont>
 #include <QWidget>
 
@@ -41,6 +41,11 @@ class QtObjekt : public QWidget, public Twiplage<Schnittstelle> {
     hide();
     deleteLater();
   }
+
+  // The widget's pixel rectangle and font, by the names the Qt Quick face gives them.
+  QRect pixel() const { return rect(); }
+  const QFont& schrift() const { return font(); }
+  void setSchrift(const QFont& f) { setFont(f); }
 
   float fontSize() const override { return static_cast<float>(font().pointSizeF()); }
   void setFontSize(float punkte) override {

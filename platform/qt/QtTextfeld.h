@@ -1,25 +1,28 @@
 #pragma once
-// A text box: a line edit filling the object. Assigning the text raises Change once, as typing does
-// for each edit, also when the text stays the same.
+// The text box as a widget: a line edit filling the object, where the operator edits the text.
 #include <QLineEdit>
 
-#include "platform/Textfeld.h"
-#include "platform/qt/QtObjekt.h"
+#include "platform/qt/QtKind.h"
 
 namespace pym {
 
-class QtTextfeld : public QtObjekt<Textfeld> {
+class QtTextfeld final : public QtGesicht<Textfeldkern, QtTextfeld> {
  public:
-  explicit QtTextfeld(QWidget* parent);
-
-  std::string typName() const override { return "TextBox"; }
-  std::string text() const override;
-  void setText(const std::string& text) override;
+  explicit QtTextfeld(QWidget* parent)
+      : QtGesicht<Textfeldkern, QtTextfeld>(parent), feld_(new QLineEdit(this)) {
+    // Only the operator's edits come through the signal; an assignment raises Change itself.
+    QObject::connect(feld_, &QLineEdit::textEdited,
+                     [this](const QString& text) { eingegeben(text.toStdString()); });
+  }
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
+  // The line edit shows the text.
+  void paintEvent(QPaintEvent* /*e*/) override {}
+  void resizeEvent(QResizeEvent* /*e*/) override { feld_->setGeometry(rect()); }
 
  private:
+  void textZeigen() override { feld_->setText(QString::fromStdString(text())); }
+
   QLineEdit* feld_;
 };
 

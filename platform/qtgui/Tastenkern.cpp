@@ -7,11 +7,13 @@
 
 namespace pym {
 
-QFont Tastenkern::tastenschrift(QFont basis) {
-  basis.setFamily(vorhandeneSchrift(kPanelSchrift));
-  basis.setPointSizeF(8.25);
-  basis.setBold(true);
-  return basis;
+void Tastenkern::einrichten() {
+  QFont f = schriftart();
+  f.setFamily(vorhandeneSchrift(kPanelSchrift));
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  setSchriftart(f);
+  zeigerNehmen();  // a pointer passing over the key is not the container's
 }
 
 void Tastenkern::setPicture(BildPtr bild) {
@@ -21,7 +23,8 @@ void Tastenkern::setPicture(BildPtr bild) {
   neuZeichnen();
 }
 
-void Tastenkern::aktivSetzen(bool an) {
+void Tastenkern::setEnabled(bool an) {
+  setFreigegeben(an);
   aktiv_ = an;
   if (!an) {
     gehalten_ = false;
@@ -41,38 +44,45 @@ void Tastenkern::setUnten(bool unten) {
   neuZeichnen();
 }
 
-void Tastenkern::malen(QPainter& p, const QRect& r, bool freigegeben) const {
-  const Stand stand{freigegeben && bildAktiv_, unten_};
-  fertig_.malen(p, r, stand, [&](QPainter& q, const QRect& flaeche) {
-    aussehen_.malen(q, flaeche, stand.aktiv, stand.unten);
+void Tastenkern::zeichnen(QPainter& p) const {
+  const Stand stand{freigegeben() && bildAktiv_, unten_};
+  fertig_.malen(p, flaeche(), stand, [&](QPainter& q, const QRect& r) {
+    aussehen_.malen(q, r, stand.aktiv, stand.unten);
   });
 }
 
-void Tastenkern::druecken(const QMouseEvent& e) {
-  if (e.button() != Qt::LeftButton) return;
-  gehalten_ = true;
-  setUnten(true);
+bool Tastenkern::zeiger(Zeigerschritt schritt, const QMouseEvent& e) {
+  const bool links = e.button() == Qt::LeftButton;
+  const bool darueber = flaeche().contains(e.position().toPoint());
+  switch (schritt) {
+    case Zeigerschritt::Druck:
+      if (!links) break;
+      gehalten_ = true;
+      setUnten(true);
+      break;
+    case Zeigerschritt::Zug:
+      if (gehalten_) setUnten(darueber);
+      break;
+    case Zeigerschritt::Los:
+      if (!links || !gehalten_) break;
+      zeigerVerloren();
+      if (aktiv_ && darueber && Click) Click();
+      break;
+  }
+  return true;
 }
 
-void Tastenkern::bewegen(const QMouseEvent& e, const QRect& flaeche) {
-  if (gehalten_) setUnten(flaeche.contains(e.position().toPoint()));
-}
-
-bool Tastenkern::loslassen(const QMouseEvent& e, const QRect& flaeche) {
-  if (e.button() != Qt::LeftButton || !gehalten_) return false;
-  abbrechen();
-  return aktiv_ && flaeche.contains(e.position().toPoint());
-}
-
-void Tastenkern::abbrechen() {
+void Tastenkern::zeigerVerloren() {
   gehalten_ = false;
   setUnten(false);
 }
 
-void Tastenkern::kopieren(Taste& neu) const {
-  neu.setPicture(picture_);
-  neu.setEnabled(aktiv_);
-  neu.setBildAktiv(bildAktiv_);
+Tastenkern* Tastenkern::klonen() {
+  auto* neu = static_cast<Tastenkern*>(geschwister());
+  neu->setPicture(picture_);
+  neu->setEnabled(aktiv_);
+  neu->setBildAktiv(bildAktiv_);
+  return neu;
 }
 
 }  // namespace pym

@@ -1,23 +1,26 @@
 #pragma once
 // What a language-bound text control is, whichever toolkit shows it: its text (Sprachtext), back
-// colour, font class and alignment, and how it paints them (vwsTextMalen). Each face derives from
-// it, keeps the font in its toolkit's own way and repaints when told to.
+// colour, font class and alignment, and how it paints them (vwsTextMalen). It shows plain text, or
+// for a text key "@group.number" the key's text in the current language, looked up again by itself
+// on every language change. Font class "LSU" + points selects Lucida Sans Unicode (or what stands
+// in for it) at that size. Alignment 0 left, 1 right, 2 centre; 3, 4, 5 are the right-to-left forms
+// (right-to-left layout, aligned right, left, centre). It takes the press and the moves, so that
+// neither they nor the release reach the container, and raises MouseUp on the release.
 #include <QFont>
 
 #include "platform/VWSIndex.h"
 #include "platform/qtgui/Fertigbild.h"
+#include "platform/qtgui/Gesicht.h"
 #include "platform/qtgui/Sprachtext.h"
-
-class QPainter;
-class QRect;
 
 namespace pym {
 
-class VWSIndexKern : public VWSIndex {
+class VWSIndexKern : public VWSIndex, public Gesicht {
  public:
   VWSIndexKern() : text_([this] { neuZeichnen(); }) {}
 
   std::string typName() const override { return "VWSIndex"; }
+  VWSIndexKern* klonen() override;
 
   std::string text() const override { return text_.text(); }
   std::string angezeigt() const override { return text_.angezeigt(); }
@@ -26,22 +29,17 @@ class VWSIndexKern : public VWSIndex {
   void setBackColor(Farbe f) override;
 
   std::string fontClass() const override { return fontClass_; }
+  // Raises 5 for a class other than "LSU" + points, before anything changes.
+  void setFontClass(const std::string& klasse) override;
   Int16 alignment() const override { return ausrichtung_; }
   void setAlignment(Int16 ausrichtung) override;
 
  protected:
-  // The control's font, made from the toolkit's default.
-  static QFont grundschrift(QFont basis);
-  // `basis` at the size of font class `klasse`; raises 5 for any other class, before anything changes.
-  static QFont klassenschrift(QFont basis, const std::string& klasse);
-  void fontClassMerken(const std::string& klasse) { fontClass_ = klasse; }
-
-  void malen(QPainter& p, const QRect& r, const QFont& schrift) const;
-  // Gives a new element of a control array the text, colour, font class and alignment.
-  void kopieren(VWSIndexKern& neu) const;
+  void einrichten() override;
+  void zeichnen(QPainter& p) const override;
+  bool zeiger(Zeigerschritt schritt, const QMouseEvent& e) override;
 
  private:
-  virtual void neuZeichnen() = 0;
 
   // Everything the look depends on besides the size.
   struct Stand {

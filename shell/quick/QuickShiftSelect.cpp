@@ -7,14 +7,13 @@
 #include "platform/quick/QuickFabrik.h"
 #include "shell/Standarddienste.h"
 #include "shell/Steuerelement.h"
+#include "shell/Tastendruck.h"
+#include "shell/Text8.h"
 #include "shell/quick/QuickZugang.h"
 
 namespace pym {
 
 namespace {
-
-std::string std8(const QString& s) { return s.toStdString(); }
-QString qt8(const std::string& s) { return QString::fromStdString(s); }
 
 void standarddienste() {
   // A Qt Quick host has no modal box of the toolkit's widgets; unless the host installs its own
@@ -26,7 +25,7 @@ void standarddienste() {
 }  // namespace
 
 QuickShiftSelect::QuickShiftSelect(QQuickItem* parent)
-    : QQuickItem(parent), fabrik_((standarddienste(), std::make_unique<QuickFabrik>())),
+    : QQuickItem(parent), fabrik_((standarddienste(), QuickFabrik())),
       flaeche_(new QuickBildfeld(this)),
       s_(std::make_unique<Steuerelement>(*fabrik_, *flaeche_)) {
   s_->Ergebnis = [this](std::string* mitglied) { melden(mitglied); };
@@ -45,15 +44,7 @@ bool QuickShiftSelect::childMouseEventFilter(QQuickItem* /*kind*/, QEvent* e) {
 }
 
 void QuickShiftSelect::keyPressEvent(QKeyEvent* e) {
-  const std::function<void()> aktion = s_->Tastenaktion(e->key(), e->modifiers());
-  if (!aktion) {
-    QQuickItem::keyPressEvent(e);
-    return;
-  }
-  e->accept();
-  const QPointer<QuickShiftSelect> selbst(this);
-  aktion();
-  if (selbst) ZugangMelden(*selbst->zugang_);
+  if (!TasteAusfuehren(*this, *s_, *zugang_, *e)) QQuickItem::keyPressEvent(e);
 }
 
 QuickShiftSelect::~QuickShiftSelect() { ZugangBeenden(*zugang_); }
@@ -63,14 +54,14 @@ QuickShiftSelect::~QuickShiftSelect() { ZugangBeenden(*zugang_); }
 void QuickShiftSelect::melden(std::string* mitglied) {
   QuickShiftSelect* const selbst = this;
   const QPointer<QuickShiftSelect> da(selbst);
-  QString argument = mitglied ? qt8(*mitglied) : QString();
+  QString argument = mitglied ? Qt8(*mitglied) : QString();
   const QString vorher = argument;
   QString* const aeusseres = argument_;
   argument_ = &argument;
   emit selbst->ergebnisGemeldet(argument);
   if (!da) return;
   selbst->argument_ = aeusseres;
-  if (mitglied && argument != vorher) *mitglied = std8(argument);
+  if (mitglied && argument != vorher) *mitglied = Std8(argument);
   emit selbst->geaendert();
 }
 
@@ -79,9 +70,9 @@ void QuickShiftSelect::setAktuelleMaschine(int v) {
   s_->AktuelleMaschineLet(v);
   emit geaendert();
 }
-QString QuickShiftSelect::maschinenBezeichnung() const { return qt8(s_->e.MaschinenBezeichnung); }
+QString QuickShiftSelect::maschinenBezeichnung() const { return Qt8(s_->e.MaschinenBezeichnung); }
 void QuickShiftSelect::setMaschinenBezeichnung(const QString& v) {
-  s_->MaschinenBezeichnungLet(std8(v));
+  s_->MaschinenBezeichnungLet(Std8(v));
   emit geaendert();
 }
 int QuickShiftSelect::datumFormat() const { return s_->e.DatumFormat.wert(); }
@@ -89,14 +80,14 @@ void QuickShiftSelect::setDatumFormat(int v) {
   s_->DatumFormatLet(v);
   emit geaendert();
 }
-QString QuickShiftSelect::archivDir() const { return qt8(s_->e.ArchivDir); }
+QString QuickShiftSelect::archivDir() const { return Qt8(s_->e.ArchivDir); }
 void QuickShiftSelect::setArchivDir(const QString& v) {
-  s_->ArchivDirLet(std8(v));
+  s_->ArchivDirLet(Std8(v));
   emit geaendert();
 }
-QString QuickShiftSelect::archivAppendix() const { return qt8(s_->e.ArchivAppendix); }
+QString QuickShiftSelect::archivAppendix() const { return Qt8(s_->e.ArchivAppendix); }
 void QuickShiftSelect::setArchivAppendix(const QString& v) {
-  s_->ArchivAppendixLet(std8(v));
+  s_->ArchivAppendixLet(Std8(v));
   emit geaendert();
 }
 bool QuickShiftSelect::init() const { return s_->InitGet(); }
@@ -113,14 +104,14 @@ void QuickShiftSelect::setStart(bool v) {
   emit geaendert();
 }
 QString QuickShiftSelect::datumStr() const {
-  return argument_ ? *argument_ : qt8(s_->e.DatumStr);
+  return argument_ ? *argument_ : Qt8(s_->e.DatumStr);
 }
 void QuickShiftSelect::setDatumStr(const QString& v) {
   if (argument_) {
     *argument_ = v;
     return;
   }
-  s_->DatumStrLet(std8(v));
+  s_->DatumStrLet(Std8(v));
   emit geaendert();
 }
 

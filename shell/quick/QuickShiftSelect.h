@@ -14,10 +14,10 @@
 
 namespace pym {
 
+class Fabrik;
 class QuickBildfeld;
-class QuickFabrik;
-class QuickZugang;
 class Steuerelement;
+class Zugangsgesicht;
 
 class QuickShiftSelect : public QQuickItem {
   Q_OBJECT
@@ -77,10 +77,10 @@ class QuickShiftSelect : public QQuickItem {
  private:
   void melden(std::string* mitglied);
 
-  std::unique_ptr<QuickFabrik> fabrik_;
+  std::unique_ptr<Fabrik> fabrik_;
   QuickBildfeld* flaeche_;
   std::unique_ptr<Steuerelement> s_;
-  std::unique_ptr<QuickZugang> zugang_;
+  std::unique_ptr<Zugangsgesicht> zugang_;
   // While a handler of ergebnisGemeldet runs: the event's string.
   QString* argument_ = nullptr;
 };

@@ -4,41 +4,25 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include "shell/Steuerelement.h"
-#include "shell/Zugaenglichkeit.h"
+#include "shell/Zugangsart.h"
 
 namespace pym {
 
-class QuickZugang : public Zugangsgesicht {
- public:
-  QuickZugang(QQuickItem& gesicht, Steuerelement& s) : gesicht_(gesicht), s_(s) {}
-
-  Steuerelement& kern() const override { return s_; }
-  QObject* objekt() const override { return &gesicht_; }
-  QObject* halter() const override { return gesicht_.parentItem(); }
-  bool fokus() const override { return gesicht_.hasActiveFocus(); }
-  void fokussieren() override { gesicht_.forceActiveFocus(Qt::OtherFocusReason); }
-  QWindow* fenster() const override { return gesicht_.window(); }
-  bool gezeigt(const QObject* teil) const override {
-    const auto* i = qobject_cast<const QQuickItem*>(teil);
-    return i != nullptr && i->isVisible() && i->window() != nullptr && i->window()->isVisible();
+struct Quickzugang {
+  static QObject* halter(const QQuickItem& i) { return i.parentItem(); }
+  static bool fokus(const QQuickItem& i) { return i.hasActiveFocus(); }
+  static void fokussieren(QQuickItem& i) { i.forceActiveFocus(Qt::OtherFocusReason); }
+  static QWindow* fenster(const QQuickItem& i) { return i.window(); }
+  // Shown with its containers, in a window that is shown.
+  static bool gezeigt(const QQuickItem& i) {
+    return i.isVisible() && i.window() != nullptr && i.window()->isVisible();
   }
-  bool aktiv(const QObject* teil) const override {
-    const auto* i = qobject_cast<const QQuickItem*>(teil);
-    return i != nullptr && i->isEnabled();
+  static QSize groesse(const QQuickItem& i) { return i.size().toSize(); }
+  static QPoint aufBildschirm(const QQuickItem& i, QPoint p) {
+    return i.mapToGlobal(QPointF(p)).toPoint();
   }
-  QSize groesse(const QObject* teil) const override {
-    const auto* i = qobject_cast<const QQuickItem*>(teil);
-    return i != nullptr ? i->size().toSize() : QSize();
-  }
-  QPoint aufBildschirm(const QObject* teil, QPoint p) const override {
-    const auto* i = qobject_cast<const QQuickItem*>(teil);
-    return i != nullptr ? i->mapToGlobal(QPointF(p)).toPoint() : QPoint();
-  }
-
- private:
-  QQuickItem& gesicht_;
-  Steuerelement& s_;
 };
+
+using QuickZugang = Zugangsart<QQuickItem, Quickzugang>;
 
 }  // namespace pym

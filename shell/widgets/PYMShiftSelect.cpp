@@ -5,15 +5,14 @@
 
 #include "platform/qt/QtMeldung.h"
 #include "shell/Standarddienste.h"
-#include "shell/widgets/Teile.h"
+#include "shell/Tastendruck.h"
+#include "shell/Text8.h"
 #include "shell/Zugaenglichkeit.h"
+#include "shell/widgets/Teile.h"
 
 namespace pym {
 
 namespace {
-
-std::string std8(const QString& s) { return s.toStdString(); }
-QString qt8(const std::string& s) { return QString::fromStdString(s); }
 
 void standarddienste() {
   static QtMeldung meldung;
@@ -40,11 +39,11 @@ PYMShiftSelect::PYMShiftSelect(QWidget* parent)
       if (da) emit selbst->ErgebnisGemeldet(QString());
       return;
     }
-    const QString vorher = qt8(*mitglied);
+    const QString vorher = Qt8(*mitglied);
     QString argument = vorher;
     emit selbst->Ergebnis(argument);
     if (!da) return;
-    if (argument != vorher) *mitglied = std8(argument);
+    if (argument != vorher) *mitglied = Std8(argument);
     emit selbst->ErgebnisGemeldet(argument);
   };
   ZugangEinrichten(t_->zugang);
@@ -57,12 +56,12 @@ PYMShiftSelect::~PYMShiftSelect() { ZugangBeenden(t_->zugang); }
 
 void PYMShiftSelect::setAktuelleMaschine(int v) { t_->s.AktuelleMaschineLet(v); }
 void PYMShiftSelect::setMaschinenBezeichnung(const QString& v) {
-  t_->s.MaschinenBezeichnungLet(std8(v));
+  t_->s.MaschinenBezeichnungLet(Std8(v));
 }
 void PYMShiftSelect::setDatumFormat(int v) { t_->s.DatumFormatLet(v); }
-void PYMShiftSelect::setArchivDir(const QString& v) { t_->s.ArchivDirLet(std8(v)); }
-void PYMShiftSelect::setArchivAppendix(const QString& v) { t_->s.ArchivAppendixLet(std8(v)); }
-void PYMShiftSelect::setDatumStr(const QString& v) { t_->s.DatumStrLet(std8(v)); }
+void PYMShiftSelect::setArchivDir(const QString& v) { t_->s.ArchivDirLet(Std8(v)); }
+void PYMShiftSelect::setArchivAppendix(const QString& v) { t_->s.ArchivAppendixLet(Std8(v)); }
+void PYMShiftSelect::setDatumStr(const QString& v) { t_->s.DatumStrLet(Std8(v)); }
 
 void PYMShiftSelect::setInit(bool v) {
   t_->s.InitLet(v);
@@ -81,26 +80,18 @@ void PYMShiftSelect::setStart(bool v) {
 }
 
 void PYMShiftSelect::keyPressEvent(QKeyEvent* e) {
-  const std::function<void()> aktion = t_->s.Tastenaktion(e->key(), e->modifiers());
-  if (!aktion) {
-    QWidget::keyPressEvent(e);
-    return;
-  }
-  e->accept();
-  const QPointer<PYMShiftSelect> selbst(this);
-  aktion();
-  if (selbst) ZugangMelden(selbst->t_->zugang);
+  if (!TasteAusfuehren(*this, t_->s, t_->zugang, *e)) QWidget::keyPressEvent(e);
 }
 
 int PYMShiftSelect::AktuelleMaschine() const { return t_->s.e.AktuelleMaschine.wert(); }
-QString PYMShiftSelect::MaschinenBezeichnung() const { return qt8(t_->s.e.MaschinenBezeichnung); }
+QString PYMShiftSelect::MaschinenBezeichnung() const { return Qt8(t_->s.e.MaschinenBezeichnung); }
 int PYMShiftSelect::DatumFormat() const { return t_->s.e.DatumFormat.wert(); }
-QString PYMShiftSelect::ArchivDir() const { return qt8(t_->s.e.ArchivDir); }
-QString PYMShiftSelect::ArchivAppendix() const { return qt8(t_->s.e.ArchivAppendix); }
+QString PYMShiftSelect::ArchivDir() const { return Qt8(t_->s.e.ArchivDir); }
+QString PYMShiftSelect::ArchivAppendix() const { return Qt8(t_->s.e.ArchivAppendix); }
 bool PYMShiftSelect::Init() const { return t_->s.InitGet(); }
 bool PYMShiftSelect::Start() const { return t_->s.StartGet(); }
-QString PYMShiftSelect::DatumStr() const { return qt8(t_->s.e.DatumStr); }
-QString PYMShiftSelect::ErgebnisOrdner() const { return qt8(t_->s.e.ErgebnisOrdner); }
+QString PYMShiftSelect::DatumStr() const { return Qt8(t_->s.e.DatumStr); }
+QString PYMShiftSelect::ErgebnisOrdner() const { return Qt8(t_->s.e.ErgebnisOrdner); }
 
 void PYMShiftSelect::TasteOK_Click() { t_->s.TasteOK_Click(); }
 void PYMShiftSelect::TasteEsc_Click() { t_->s.TasteEsc_Click(); }

@@ -13,8 +13,9 @@ struct PYMShiftSelect::Teile {
   // The surface is a child of the control and the parent of every other child object; Qt deletes
   // it with the control.
   explicit Teile(PYMShiftSelect& steuerelement)
-      : flaeche(*new QtBildfeld(&steuerelement)), s(fabrik, flaeche), zugang(steuerelement, s) {}
-  QtFabrik fabrik;
+      : fabrik(QtFabrik()), flaeche(*new QtBildfeld(&steuerelement)), s(*fabrik, flaeche),
+        zugang(steuerelement, s) {}
+  std::unique_ptr<Fabrik> fabrik;
   QtBildfeld& flaeche;
   Steuerelement s;
   WidgetZugang zugang;

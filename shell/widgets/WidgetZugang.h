@@ -4,41 +4,20 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "shell/Steuerelement.h"
-#include "shell/Zugaenglichkeit.h"
+#include "shell/Zugangsart.h"
 
 namespace pym {
 
-class WidgetZugang : public Zugangsgesicht {
- public:
-  WidgetZugang(QWidget& gesicht, Steuerelement& s) : gesicht_(gesicht), s_(s) {}
-
-  Steuerelement& kern() const override { return s_; }
-  QObject* objekt() const override { return &gesicht_; }
-  QObject* halter() const override { return gesicht_.parentWidget(); }
-  bool fokus() const override { return gesicht_.hasFocus(); }
-  void fokussieren() override { gesicht_.setFocus(Qt::OtherFocusReason); }
-  QWindow* fenster() const override { return gesicht_.window()->windowHandle(); }
-  bool gezeigt(const QObject* teil) const override {
-    const auto* w = qobject_cast<const QWidget*>(teil);
-    return w != nullptr && w->isVisible();
-  }
-  bool aktiv(const QObject* teil) const override {
-    const auto* w = qobject_cast<const QWidget*>(teil);
-    return w != nullptr && w->isEnabled();
-  }
-  QSize groesse(const QObject* teil) const override {
-    const auto* w = qobject_cast<const QWidget*>(teil);
-    return w != nullptr ? w->size() : QSize();
-  }
-  QPoint aufBildschirm(const QObject* teil, QPoint p) const override {
-    const auto* w = qobject_cast<const QWidget*>(teil);
-    return w != nullptr ? w->mapToGlobal(p) : QPoint();
-  }
-
- private:
-  QWidget& gesicht_;
-  Steuerelement& s_;
+struct Widgetzugang {
+  static QObject* halter(const QWidget& w) { return w.parentWidget(); }
+  static bool fokus(const QWidget& w) { return w.hasFocus(); }
+  static void fokussieren(QWidget& w) { w.setFocus(Qt::OtherFocusReason); }
+  static QWindow* fenster(const QWidget& w) { return w.window()->windowHandle(); }
+  static bool gezeigt(const QWidget& w) { return w.isVisible(); }
+  static QSize groesse(const QWidget& w) { return w.size(); }
+  static QPoint aufBildschirm(const QWidget& w, QPoint p) { return w.mapToGlobal(p); }
 };
+
+using WidgetZugang = Zugangsart<QWidget, Widgetzugang>;
 
 }  // namespace pym

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "platform/qt/QtBildfeld.h"
-#include "platform/qt/QtVWSIndex.h"
+#include "platform/qt/QtKind.h"
 
 namespace pym {
 namespace {

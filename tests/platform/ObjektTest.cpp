@@ -6,12 +6,10 @@
 #include <QTest>
 
 #include "platform/Steuerelementfeld.h"
-#include "platform/qt/QtBeschriftung.h"
 #include "platform/qtgui/QtBild.h"
 #include "platform/qt/QtBildfeld.h"
-#include "platform/qt/QtTaste.h"
+#include "platform/qt/QtKind.h"
 #include "platform/qt/QtTextfeld.h"
-#include "platform/qt/QtVWSIndex.h"
 
 namespace pym {
 namespace {

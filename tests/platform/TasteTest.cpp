@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "platform/qtgui/QtBild.h"
-#include "platform/qt/QtTaste.h"
+#include "platform/qt/QtKind.h"
 
 namespace pym {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/qtgui/QtSchrift.h"
-#include "platform/qt/QtVWSIndex.h"
+#include "platform/qt/QtKind.h"
 #include "support/Fakes.h"
 
 namespace pym {
