@@ -16,8 +16,8 @@ BildPtr bild(QImage b) { return std::make_shared<QtBild>(std::move(b)); }
 
 // The backgrounds are whole-pixel fills and bevels, each logical pixel a block of device pixels as
 // the control's own bevels are; at a scale factor of 1 the picture is already that.
-BildPtr hintergrund(QImage logisch, double verhaeltnis) {
-  return bild(verhaeltnis == 1.0 ? std::move(logisch) : inGeraetepixeln(logisch, verhaeltnis));
+BildPtr hintergrund(QImage gemalt, double verhaeltnis) {
+  return bild(verhaeltnis == 1.0 ? std::move(gemalt) : inGeraetepixeln(gemalt, verhaeltnis));
 }
 
 }  // namespace
