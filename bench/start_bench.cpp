@@ -300,10 +300,10 @@ int main(int argc, char** argv) {
   zeit("panel, 0 files", "panel", 0, 0);
   zeit("panel, 10k files", "panel", 0, 0);
   zeit("panel, 100k files", "panel", 1.5, 1.5);
-  // 1366 is held to the goal: its window is about as large as 1280's, so the difference is the
-  // drawing of its pictures. 1920's window has twice the pixels to paint, which costs on any width.
+  // Both drawn widths are held to the goal: 1366's window is about as large as 1280's, so the
+  // difference is the drawing of its pictures; 1920's has twice the pixels to paint as well.
   zeit("panel 1366", "panel", 1.3, 0);
-  zeit("panel 1920", "panel", 0, 0);
+  zeit("panel 1920", "panel", 1.3, 0);
   speicher("panel", "window with label", 14);
   speicher("panel", "empty window", 0);
   speicher("QCalendarWidget", "window with label", 0);

@@ -14,6 +14,12 @@ namespace {
 
 BildPtr bild(QImage b) { return std::make_shared<QtBild>(std::move(b)); }
 
+// The backgrounds are whole-pixel fills and bevels, each logical pixel a block of device pixels as
+// the control's own bevels are; at a scale factor of 1 the picture is already that.
+BildPtr hintergrund(QImage gemalt, double verhaeltnis) {
+  return bild(verhaeltnis == 1.0 ? std::move(gemalt) : inGeraetepixeln(gemalt, verhaeltnis));
+}
+
 }  // namespace
 
 const Bildsatz& gezeichneterBildsatz(int aufloesung, double verhaeltnis) {
@@ -22,10 +28,9 @@ const Bildsatz& gezeichneterBildsatz(int aufloesung, double verhaeltnis) {
   const std::pair schluessel{aufloesung, verhaeltnis};
   if (const auto da = gezeichnet.find(schluessel); da != gezeichnet.end()) return da->second;
   const Skala s = skala(aufloesung, verhaeltnis);
-  // The backgrounds are whole-pixel fills and bevels, each logical pixel a block of device pixels
-  // as the control's own bevels are; the key symbols are drawn at device pixels.
-  return gezeichnet[schluessel] = {bild(inGeraetepixeln(steuerelementbild(s), verhaeltnis)),
-                                   bild(inGeraetepixeln(seitenbild(s), verhaeltnis)),
+  // The key symbols are drawn at device pixels.
+  return gezeichnet[schluessel] = {hintergrund(steuerelementbild(s), verhaeltnis),
+                                   hintergrund(seitenbild(s), verhaeltnis),
                                    bild(pfeilLinks(s)), bild(pfeilRechts(s)),
                                    bild(kreuzEsc(s)),   bild(hakenOk(s))};
 }

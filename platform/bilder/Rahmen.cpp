@@ -1,20 +1,26 @@
 #include "platform/bilder/Rahmen.h"
 
+#include <algorithm>
+
 namespace pym::bilder {
 
 void rahmen(QImage& bild, const QRect& r, QColor oben, QColor unten) {
-  // Straight into the scan lines (the pictures are 32-bit): drawn at start-up, a call per pixel
-  // would show.
-  const auto setze = [&bild](int x, int y, QColor farbe) {
-    if (bild.valid(x, y)) reinterpret_cast<QRgb*>(bild.scanLine(y))[x] = farbe.rgb();
+  // Straight into the scan lines (the pictures are 32-bit), the ring clipped to the image once:
+  // drawn at start-up, a call per pixel would show.
+  const QRect innen = r.intersected(bild.rect());
+  if (innen.isEmpty()) return;
+  auto* const pixel = reinterpret_cast<QRgb*>(bild.bits());
+  const auto proZeile = static_cast<std::ptrdiff_t>(bild.bytesPerLine() / sizeof(QRgb));
+  const auto zeile = [&](int y) { return pixel + y * proZeile; };
+  const QRgb o = oben.rgb(), u = unten.rgb();
+  const auto waagrecht = [&](int y, QRgb farbe) {
+    std::fill(zeile(y) + innen.left(), zeile(y) + innen.right() + 1, farbe);
   };
-  for (int x = r.left(); x <= r.right(); ++x) {
-    setze(x, r.top(), oben);
-    setze(x, r.bottom(), unten);
-  }
-  for (int y = r.top() + 1; y < r.bottom(); ++y) {
-    setze(r.left(), y, oben);
-    setze(r.right(), y, unten);
+  if (r.top() == innen.top()) waagrecht(r.top(), o);
+  if (r.bottom() == innen.bottom()) waagrecht(r.bottom(), u);
+  for (int y = std::max(r.top() + 1, innen.top()); y <= std::min(r.bottom() - 1, innen.bottom()); ++y) {
+    if (r.left() == innen.left()) zeile(y)[r.left()] = o;
+    if (r.right() == innen.right()) zeile(y)[r.right()] = u;
   }
 }
 

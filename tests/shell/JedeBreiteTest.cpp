@@ -164,8 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Widths, JedeBreite, ::testing::Values(640, 800, 900, 10
 
 // The drawn widths between and above the shipped ones come as close to the design as the shipped
 // 800 and 1024 sets do. At 640 pixels the control stays further off (about 1.5 times the shipped
-// sets' distance, mostly in the day grid, whose numbers are drawn at 8 points against the design's
-// 7.5), so it is not held to that bar here.
+// sets' distance), so it is not held to that bar here: its day grid, cut down to whole pixels, starts
+// and steps short of the design scaled (the keys of the fifth week sit three pixels high, those of
+// Saturday three to the left), the numbers are drawn at 8 points against the design's 7.5 and come
+// out a third heavier, and the wells keep their two-pixel bevels.
 TEST(Init, AnyWidthLooksLikeTheDesignScaledAsCloselyAsTheShippedSmallerSets) {
   const double schranke =
       std::max(abstandZumEntwurf(steuerelement(800)), abstandZumEntwurf(steuerelement(1024)));
