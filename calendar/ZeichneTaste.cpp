@@ -12,12 +12,12 @@ int Pixel(float a, float p, float v) { return Int16::gerundet((a * p + v) / p).w
 
 }  // namespace
 
-void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen) {
+void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen) {
   Prozedur p("ZeichneTaste");
   if (Taste == 0) return;
 
   const Int16 nr = p.wert(Int16(0), [&] { return Int16::gerundet(Seite.wert() / 100.0); });
-  auto E = [&]() -> const MonatInfo& { return k.monate.Monate[nr - 1]; };
+  auto E = [&]() -> const MonatInfo& { return k.monate().Monate[nr - 1]; };
   const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Seite); };
 
   TastenRechteck r{};
@@ -56,7 +56,7 @@ void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe F
       zahlVersatz = k.raster.RahmenBreite - (Gedrueckt ? 1 : 2);
       markeVersatz = Gedrueckt ? 0 : -1;
     });
-    SchreibeTageszahl(p, k.raster, seite, r, zelle, zahlVersatz, markeVersatz);
+    SchreibeTageszahl(p, k.raster, k.heute(), seite, r, zelle, zahlVersatz, markeVersatz);
   }
 
   // The bevel comes last so that it lies over whatever the copy or the fill left at the rim.

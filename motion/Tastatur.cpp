@@ -22,8 +22,7 @@ void TagBewegen(Bewegung& b, Prozedur& p, Int16 seite, int schritt) {
       b.PositionierenKalender(seite);
   });
   const Tagesschritt ziel = p.wert(Tagesschritt{}, [&] {
-    const Auswahl a{k.raster.GewaehlteSeite, k.raster.GewaehlteTaste};
-    return TagSchritt(k.monate, a, k.raster.HeuteTag, seite, schritt);
+    return TagSchritt(k.monate(), k.auswahl(), k.heute().tag, seite, schritt);
   });
   if (ziel.Seite == 0) return;
   p([&] { TagAntippen(k, ziel.Seite, ziel.Taste); });
@@ -46,7 +45,7 @@ Int16 Tastenseite(const Bewegung& b) {
 bool TastenBereit(const Bewegung& b) {
   if (b.k.e.Beendet || b.MausUnten) return false;
   for (int s = 0; s < kSeiten; ++s)
-    if (!b.k.monate.Monate[s].Erstellt) return false;
+    if (!b.k.monate().Monate[s].Erstellt) return false;
   return true;
 }
 
