@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "calendar/Kalender.h"
 #include "calendar/Tageszahl.h"
 #include "global/MGlobal.h"
@@ -20,9 +22,12 @@ void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, F
   auto E = [&]() -> const MonatInfo& { return k.monate().Monate[nr - 1]; };
   const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Seite); };
 
-  TastenRechteck r{};
   // Without its rectangle the key has no place on the page; drawing anyway would paint the corner.
-  if (!p([&] { r = k.raster.rechteck(Taste); })) return;
+  const std::optional<TastenRechteck> rechteck = p.wert(std::optional<TastenRechteck>(), [&] {
+    return std::optional(k.raster.rechteck(Taste));
+  });
+  if (!rechteck) return;
+  const TastenRechteck& r = *rechteck;
   const float x1 = CSng(r.x1), x2 = CSng(r.x2), y1 = CSng(r.y1), y2 = CSng(r.y2);
   const float px = MGlobal().TwipsProPixelX, py = MGlobal().TwipsProPixelY;
 
@@ -46,16 +51,14 @@ void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, F
     const float rb = CSng(k.raster.RahmenBreite);
     p([&] { seite().fillRect(x1 + rb * px, y1 + rb * py, x2 - rb * px, y2 - rb * py, Farbe); });
     Tageszelle zelle;
-    p([&] { zelle.Status = E().Status[Taste - 1]; });
-    p([&] { zelle.Tag = E().Tag[Taste - 1]; });
-    p([&] { zelle.Monat = E().Monat; });
+    zelle.Status = p.wert(Int16(0), [&] { return E().Status[Taste - 1]; });
+    zelle.Tag = p.wert(Int16(0), [&] { return E().Tag[Taste - 1]; });
+    zelle.Monat = p.wert(Int16(0), [&] { return E().Monat; });
     // The pressed number sits one pixel lower and further right than the released one; the circle
     // is centred when pressed and a pixel up and left when released.
-    Int16 zahlVersatz, markeVersatz;
-    p([&] {
-      zahlVersatz = k.raster.RahmenBreite - (Gedrueckt ? 1 : 2);
-      markeVersatz = Gedrueckt ? 0 : -1;
-    });
+    const Int16 zahlVersatz =
+        p.wert(Int16(0), [&] { return k.raster.RahmenBreite - (Gedrueckt ? 1 : 2); });
+    const Int16 markeVersatz = Gedrueckt ? 0 : -1;
     SchreibeTageszahl(p, k.raster, k.heute(), seite, r, zelle, zahlVersatz, markeVersatz);
   }
 
