@@ -36,8 +36,12 @@ struct Eigenschaften {
 // Each changes only through the functions here, and what they show goes through the page view.
 class Kalender {
  public:
+  // Shown on the child objects.
   Kalender(Oberflaeche& oberflaeche, Eigenschaften& eigenschaften)
-      : o(oberflaeche), e(eigenschaften) {}
+      : o(oberflaeche), e(eigenschaften), ansicht_(eigeneAnsicht_) {}
+  // Shown on another page view.
+  Kalender(Oberflaeche& oberflaeche, Eigenschaften& eigenschaften, Seitenansicht& ansicht)
+      : o(oberflaeche), e(eigenschaften), ansicht_(ansicht) {}
   Kalender(const Kalender&) = delete;
   Kalender& operator=(const Kalender&) = delete;
 
@@ -87,7 +91,8 @@ class Kalender {
   Auswahl auswahl_;
   Feld<SchichtInfo, 10> tagesSchichten_;
   Int16 tagesAnzahl_;
-  OberflaechenAnsicht ansicht_{o, *this};
+  OberflaechenAnsicht eigeneAnsicht_{o, *this};
+  Seitenansicht& ansicht_;
 };
 
 // Press, release, mark or unmark one day key. Reports "ZeichneTaste".
