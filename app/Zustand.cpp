@@ -35,8 +35,8 @@ Zustand zustandVon(const Steuerelement& s) {
   Zustand z;
   z.streifenLinks = o.HauptPic->left();
   z.mittigeSeite = MittigeSeite(o);
-  z.gewaehlteSeite = k.raster.GewaehlteSeite.wert();
-  z.gewaehlteTaste = k.raster.GewaehlteTaste.wert();
+  z.gewaehlteSeite = k.auswahl().Seite.wert();
+  z.gewaehlteTaste = k.auswahl().Taste.wert();
   z.DatumStr = s.e.DatumStr;
   z.ErgebnisOrdner = s.e.ErgebnisOrdner;
   z.datum = o.DatumInd->angezeigt();
@@ -51,7 +51,7 @@ Zustand zustandVon(const Steuerelement& s) {
   for (int p = 1; p <= 6; ++p) {
     const Int16 index(100 * p);
     z.monatsTitel.push_back(o.TextMonat.existiert(index) ? o.TextMonat(index).angezeigt() : "");
-    const MonatInfo& m = k.monate.Monate[p - 1];
+    const MonatInfo& m = k.monate().Monate[p - 1];
     Zustand::Monat aus{m.Monat.wert(), m.Jahr.wert(), m.Anzahl.wert(), {}};
     for (int c = 0; c < m.Anzahl.wert() && c < 42; ++c)
       if (m.Status[c] == TagesStatus::MitSchicht) aus.schichtTage.push_back(m.Tag[c].wert());

@@ -144,7 +144,7 @@ std::unique_ptr<test::Panel> neuesPanel() {
 }
 
 bool offenAufTausend(const Steuerelement& kern, const test::Panel& panel) {
-  return kern.k.schichten.SchichtAnzahl == 1000 && panel.berichte.empty();
+  return kern.k.schichten().SchichtAnzahl == 1000 && panel.berichte.empty();
 }
 
 // The Qt Quick face beside the widget one: a Qt Quick window of the control's size with the item in
@@ -384,7 +384,7 @@ void ErsterTipp(benchmark::State& state) {
       p.tippen(wo);
       Umgebung::malen();
     });
-    if (u.zaehler->gelesen - vorher != 9 || Innen::kalender(p.s()).TagesAnzahl != 9) {
+    if (u.zaehler->gelesen - vorher != 9 || Innen::kalender(p.s()).TagesAnzahl() != 9) {
       state.SkipWithError("a first tap did not read nine time spans");
       break;
     }
@@ -410,7 +410,7 @@ void WiederholterTipp(benchmark::State& state) {
       p.tippen(wo);
       Umgebung::malen();
     });
-    if (u.zaehler->gelesen != vorher || Innen::kalender(p.s()).TagesAnzahl != 9) {
+    if (u.zaehler->gelesen != vorher || Innen::kalender(p.s()).TagesAnzahl() != 9) {
       state.SkipWithError("a repeated tap read a file or listed other than nine shifts");
       break;
     }

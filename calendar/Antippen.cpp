@@ -27,7 +27,7 @@ void TagAntippen(const Kalender& k, Int16 Seite, Int16 Taste) {
 void EintragAntippen(const Kalender& k, Int16 Index) {
   Prozedur p("EintragAntippen");
   p([&] {
-    if (Index < 1 || Index > k.TagesAnzahl) return;
+    if (Index < 1 || Index > k.TagesAnzahl()) return;
     VWSIndex& eintrag = k.o.ZeitInd(Index);
     if (!eintrag.visible()) return;
     const MausEreignis rauf = eintrag.MouseUp;

@@ -1,5 +1,6 @@
 #include "calendar/Auswahl.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace pym {
@@ -10,13 +11,35 @@ constexpr int kSeiten = 6;
 
 const MonatInfo& MonatDerSeite(const MonatTabelle& m, Int16 seite) { return m.Monate[seite - 1]; }
 
-// Key of day `tag` on a page, searched from its last cell down or from its first up; 0 if none.
-Int16 TasteDesTages(const MonatInfo& m, Int16 tag, bool abwaerts) {
+// Key of day `tag` on a page, searched from its last cell down or from its first up, among all its
+// cells or only its own month's; 0 if none.
+Int16 TasteDesTages(const MonatInfo& m, Int16 tag, bool abwaerts, bool nurEigene = false) {
   for (Int16 i = 1; i <= m.Anzahl; ++i) {
     const Int16 t = abwaerts ? m.Anzahl - i + 1 : i;
+    if (nurEigene && m.Status[t - 1] == TagesStatus::Nachbarmonat) continue;
     if (m.Tag[t - 1] == tag) return t;
   }
   return 0;
+}
+
+Int16 EigeneTaste(const MonatInfo& m, Int16 tag) { return TasteDesTages(m, tag, false, true); }
+
+// The selected key on page `seite`, 0 when the selection lies elsewhere or on a neighbour's day.
+Int16 AuswahlAufSeite(const MonatTabelle& m, const Auswahl& a, Int16 seite) {
+  if (a.Seite != seite || a.Taste < 1) return 0;
+  const MonatInfo& monat = MonatDerSeite(m, seite);
+  if (a.Taste > monat.Anzahl || monat.Status[a.Taste - 1] == TagesStatus::Nachbarmonat) return 0;
+  return a.Taste;
+}
+
+// The day the cursor appears on when page `seite` does not hold the selection.
+Int16 Anfangstag(const MonatTabelle& m, const Auswahl& a, Int16 HeuteTag, Int16 seite) {
+  Int16 tag = 1;
+  if (a.Seite >= 1 && a.Seite <= kSeiten && a.Taste >= 1 && a.Taste <= MonatDerSeite(m, a.Seite).Anzahl)
+    tag = MonatDerSeite(m, a.Seite).Tag[a.Taste - 1];
+  else if (seite == 1)
+    tag = HeuteTag;
+  return std::clamp(tag, Int16(1), MonatDerSeite(m, seite).Tage);
 }
 
 // Numeric value of two characters of a Datum, as far as they are digits (none gives 0).
@@ -97,6 +120,26 @@ Tippfolge Tippen(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 ged
     markieren();
   }
   return f;
+}
+
+Tagesschritt TagSchritt(const MonatTabelle& m, const Auswahl& a, Int16 HeuteTag, Int16 seite,
+                        int schritt) {
+  const MonatInfo& monat = MonatDerSeite(m, seite);
+  const Int16 taste = AuswahlAufSeite(m, a, seite);
+  if (taste == 0) return {seite, EigeneTaste(monat, Anfangstag(m, a, HeuteTag, seite))};
+  const Int16 erste = EigeneTaste(monat, 1), letzte = EigeneTaste(monat, monat.Tage);
+  const Int16 ziel = taste + Int16(schritt);
+  if (ziel >= erste && ziel <= letzte) return {seite, ziel};
+  // Beyond the month, as with the greyed paging keys past the oldest or newest page.
+  if (schritt < 0) {
+    if (seite >= kSeiten) return {};
+    const MonatInfo& aelter = MonatDerSeite(m, seite + Int16(1));
+    const Int16 tag = aelter.Tage - (erste - ziel) + Int16(1);
+    return {seite + Int16(1), EigeneTaste(aelter, tag), Blaettern::Zurueck};
+  }
+  if (seite <= 1) return {};
+  const Int16 tag = ziel - letzte;
+  return {seite - Int16(1), EigeneTaste(MonatDerSeite(m, seite - Int16(1)), tag), Blaettern::Vor};
 }
 
 bool IstGewaehlt(const SchichtInfo& E, const std::string& DatumStr) {

@@ -54,6 +54,19 @@ bool ZeigtDruck(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 gedr
 Tippfolge Tippen(const MonatTabelle& m, const Auswahl& a, Int16 seite, Int16 gedrueckt,
                  Int16 losgelassen);
 
+// What a key's move by `schritt` days (±1 a day, ±7 a week) on page `seite` taps. With the selection
+// on one of the page's own days the day moves; beyond the month it lies on the neighbouring page,
+// whose paging key of `seite` then acts (`blaettern`), and past the oldest or newest page nothing
+// happens (`Seite` 0). Otherwise the cursor appears on the page, unmoved: on the selected day's
+// number cut to the month's length, else today (`HeuteTag`) on the current month, else the first.
+struct Tagesschritt {
+  Int16 Seite, Taste;  // the key to tap; Seite 0: none
+  Blaettern blaettern = Blaettern::Nicht;
+  friend bool operator==(const Tagesschritt&, const Tagesschritt&) = default;
+};
+Tagesschritt TagSchritt(const MonatTabelle& m, const Auswahl& a, Int16 HeuteTag, Int16 seite,
+                        int schritt);
+
 // Whether a listed shift is the chosen one: DatumStr names it by Datum and Nummer, or by its
 // numbered folder. The day list marks every entry it holds for; OK is enabled when one is listed.
 bool IstGewaehlt(const SchichtInfo& E, const std::string& DatumStr);

@@ -34,7 +34,7 @@ void Seitentaste(Prozedur& p, Steuerelementfeld<Taste>& feld, Int16 Index, Int16
 void ErstelleMonat(Kalender& k, Int16 Index) {
   Prozedur p("ErstelleMonat");
   const Int16 nr = p.wert(Int16(0), [&] { return Int16::gerundet(Index.wert() / 100.0); });
-  auto E = [&]() -> const MonatInfo& { return k.monate.Monate[nr - 1]; };
+  auto E = [&]() -> const MonatInfo& { return k.monate().Monate[nr - 1]; };
   // Fetched afresh for every step, so a page that could not be created fails each step alone.
   const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Index); };
 
@@ -89,12 +89,10 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
     p([&] { zelle.Status = E().Status[n - 1]; });
     p([&] { zelle.Tag = E().Tag[n - 1]; });
     p([&] { zelle.Monat = E().Monat; });
-    SchreibeTageszahl(p, k.raster, seite, r, zelle, 0, 0);
-    if (nr == k.raster.GewaehlteSeite && n == k.raster.GewaehlteTaste) {
-      p([&] {
-        ZeichneTaste(k, 100 * k.raster.GewaehlteSeite, k.raster.GewaehlteTaste, true, kHellblau, true);
-      });
-      p([&] { KalenderTasteGedrueckt(k); });
+    SchreibeTageszahl(p, k.raster, k.heute(), seite, r, zelle, 0, 0);
+    if (nr == k.auswahl().Seite && n == k.auswahl().Taste) {
+      p([&] { k.ansicht().TasteZeichnen({nr, n, Tastenbild::Markiert}); });
+      p([&] { k.KalenderTasteGedrueckt(); });
     }
   }
 

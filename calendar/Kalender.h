@@ -1,16 +1,18 @@
 #pragma once
 // The calendar's state and procedures: the property values the host set, the shift and month tables,
-// the grid and selection, the day list, and the child objects they are shown on.
+// the grid, the selection and the day list, and the child objects they are shown on.
 #include <string>
 
 #include "archive/MonatTabelle.h"
 #include "archive/SchichtTabelle.h"
 #include "calendar/Auswahl.h"
+#include "calendar/OberflaechenAnsicht.h"
 #include "calendar/Oberflaeche.h"
 #include "calendar/TastenRaster.h"
 #include "core/Feld.h"
 #include "core/Int16.h"
 #include "platform/Farbe.h"
+#include "platform/Zeit.h"
 
 namespace pym {
 
@@ -30,36 +32,71 @@ struct Eigenschaften {
   bool Beendet = false;
 };
 
-struct Kalender {
-  explicit Kalender(Oberflaeche& oberflaeche, Eigenschaften& eigenschaften)
-      : o(oberflaeche), e(eigenschaften) {}
+// The calendar's state: the shift table, the month table, today, the selection and the day list.
+// Each changes only through the functions here, and what they show goes through the page view.
+class Kalender {
+ public:
+  // Shown on the child objects.
+  Kalender(Oberflaeche& oberflaeche, Eigenschaften& eigenschaften)
+      : o(oberflaeche), e(eigenschaften), ansicht_(eigeneAnsicht_) {}
+  // Shown on another page view.
+  Kalender(Oberflaeche& oberflaeche, Eigenschaften& eigenschaften, Seitenansicht& ansicht)
+      : o(oberflaeche), e(eigenschaften), ansicht_(ansicht) {}
+  Kalender(const Kalender&) = delete;
+  Kalender& operator=(const Kalender&) = delete;
 
+  // The child objects, for building and unloading the pages and for the strip's motion.
   Oberflaeche& o;
   Eigenschaften& e;
-  SchichtTabelle schichten;
-  MonatTabelle monate;
-  TastenRaster raster;
-  Feld<SchichtInfo, 10> TagesSchichten;
-  Int16 TagesAnzahl;
+  TastenRaster raster;  // set by Init
+
+  const SchichtTabelle& schichten() const { return schichten_; }
+  const MonatTabelle& monate() const { return monate_; }
+  const Datum& heute() const { return heute_; }
+  const Auswahl& auswahl() const { return auswahl_; }
+  Int16 TagesAnzahl() const { return tagesAnzahl_; }
+  const Feld<SchichtInfo, 10>& TagesSchichten() const { return tagesSchichten_; }
+  Seitenansicht& ansicht() { return ansicht_; }
+
+  // Init: today, the archive scan (unless `archivLesen` is false: the table stays) and the month
+  // table, as steps of the caller's procedure.
+  void Erfassen(Prozedur& p, const Datum& heute, bool archivLesen);
+  // Whether page `seite` (1..6) is built; Start and the unloading of the pages set it.
+  void SeiteErstellt(Int16 seite, bool erstellt) { monate_.Monate[seite - 1].Erstellt = erstellt; }
+
+  // The preselection of a Start, as a step of the caller's procedure; the selection afterwards.
+  Vorwahl Vorwaehlen(Prozedur& p);
+  // Carries out what a tap decided, as steps of the caller's procedure: the key drawings, the new
+  // selection, the day list. The paging it asks for is the caller's.
+  void TippfolgeZeigen(Prozedur& p, const Tippfolge& f);
+  // Date caption, day list and OK state for the selected day. Reports "KalenderTasteGedrückt". A
+  // listing of the day says how many shifts were left out; the day's list shown again after a tap
+  // on one of its entries (`neuGelistet` false) does not say it again.
+  void KalenderTasteGedrueckt(bool neuGelistet = true);
+  // A tap on shift entry Index (1..9) chooses that shift. Reports "ZeitInd_MouseUp".
+  void ZeitInd_MouseUp(Int16 Index);
+  // What an opening left goes: the folder of an earlier choice, the selection, the day list, OK
+  // disabled. A Start runs it, and an Init before it unloads the pages.
+  void Zuruecknehmen(Prozedur& p);
+
+ private:
+  friend struct KalenderInnen;  // the tests' way to a month table no date gives
+
+  // Entries `erster`..9 of the day list hidden and unmarked.
+  void EintraegeVerbergen(Prozedur& p, Int16 erster);
+
+  SchichtTabelle schichten_;
+  MonatTabelle monate_;
+  Datum heute_;
+  Auswahl auswahl_;
+  Feld<SchichtInfo, 10> tagesSchichten_;
+  Int16 tagesAnzahl_;
+  OberflaechenAnsicht eigeneAnsicht_{o, *this};
+  Seitenansicht& ansicht_;
 };
 
 // Press, release, mark or unmark one day key. Reports "ZeichneTaste".
-void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen);
-
-// One key as the selection draws it (ZeichneTaste with that use's arguments).
-void TasteZeichnen(Kalender& k, const Tastenzeichnung& z);
-
-// Carries out what a tap decided, as steps of the caller's procedure: the key drawings, the new
-// selection, the day list. The paging it asks for is the caller's.
-void TippfolgeZeigen(Prozedur& p, Kalender& k, const Tippfolge& f);
-
-// Date caption, day list and OK state for the selected day. Reports "KalenderTasteGedrückt". A
-// listing of the day says how many shifts were left out; the day's list shown again after a tap on
-// one of its entries (`neuGelistet` false) does not say it again.
-void KalenderTasteGedrueckt(Kalender& k, bool neuGelistet = true);
-
-// A tap on shift entry Index (1..9) chooses that shift. Reports "ZeitInd_MouseUp".
-void ZeitInd_MouseUp(Kalender& k, Int16 Index);
+void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen);
 
 // Builds page Index (100..600) from the templates and paints its keys. Reports "ErstelleMonat".
 void ErstelleMonat(Kalender& k, Int16 Index);
@@ -76,9 +113,6 @@ struct StartErgebnis {
   bool beschriften = false;
 };
 
-// What an opening left goes: the folder of an earlier choice, the selection, the day list, OK
-// disabled. A Start runs it, and an Init before it unloads the pages.
-void Zuruecknehmen(Prozedur& p, Kalender& k);
 // Unloads the six pages with their keys and captions and clears the strip's separator lines, so that
 // the next Start builds everything from the templates as they are placed then.
 void SeitenEntladen(Prozedur& p, Kalender& k);

@@ -16,18 +16,12 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
   if (!v) return ergebnis;
 
   // Every page is built again, so each key is drawn as a fresh control draws it.
-  Zuruecknehmen(p, k);
+  k.Zuruecknehmen(p);
   p([&] {
-    for (MonatInfo& m : k.monate.Monate) m.Erstellt = false;
+    for (Int16 s = 1; s <= kSeiten; ++s) k.SeiteErstellt(s, false);
   });
 
-  const Vorwahl vorwahl = p.wert(Vorwahl{false, {}, k.raster.HeuteMonat}, [&] {
-    return Vorwaehlen(k.schichten, k.monate, k.e.DatumStr, k.raster.HeuteMonat);
-  });
-  p([&] {
-    k.raster.GewaehlteSeite = vorwahl.auswahl.Seite;
-    k.raster.GewaehlteTaste = vorwahl.auswahl.Taste;
-  });
+  const Vorwahl vorwahl = k.Vorwaehlen(p);
   // The start month: the preset's when its page exists, otherwise the current one, so the strip
   // never stays on its blank lead-in.
   const Int16 S = vorwahl.startMonat;
@@ -41,9 +35,9 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
   };
   auto bauen = [&](Int16 s) {
     p([&] {
-      if (!k.monate.Monate[s - 1].Erstellt) {
+      if (!k.monate().Monate[s - 1].Erstellt) {
         ErstelleMonat(k, s * 100);
-        k.monate.Monate[s - 1].Erstellt = true;
+        k.SeiteErstellt(s, true);
       }
     });
     p([&] { k.o.KalenderPic(s * 100).setLeft(links(s)); });
@@ -52,7 +46,7 @@ StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
   // The start page first, so it is built before the others; the caller centres it. The centring
   // reads only that page's place, which the later pages do not change.
   for (Int16 s = 1; s <= kSeiten; ++s) {
-    const bool start = p.wert(false, [&] { return k.monate.Monate[s - 1].Monat == S; });
+    const bool start = p.wert(false, [&] { return k.monate().Monate[s - 1].Monat == S; });
     if (!start) continue;
     bauen(s);
     ergebnis.zentrieren = s;

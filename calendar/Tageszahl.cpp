@@ -14,7 +14,7 @@ constexpr int kDesignAufloesung = 1280, kDesignTwips = 15;
 
 }  // namespace
 
-void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster,
+void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster, const Datum& heute,
                        const std::function<Bildfeld&()>& seite, const TastenRechteck& r,
                        const Tageszelle& zelle, Int16 zahlVersatz, Int16 markeVersatz) {
   const float px = MGlobal().TwipsProPixelX, py = MGlobal().TwipsProPixelY;
@@ -35,9 +35,7 @@ void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster,
   p([&] {
     const bool eigenerMonat =
         zelle.Status == TagesStatus::OhneSchicht || zelle.Status == TagesStatus::MitSchicht;
-    const bool heute = eigenerMonat && zelle.Tag == raster.HeuteTag &&
-                       zelle.Monat == raster.HeuteMonat;
-    if (!heute) return;
+    if (!eigenerMonat || zelle.Tag != heute.tag || zelle.Monat != heute.monat) return;
     const float mx = CSng(r.x1) + CSng(raster.TastenBreite) / 2 + CSng(markeVersatz) * px;
     const float my = CSng(r.y1) + CSng(raster.TastenHoehe) / 2 + CSng(markeVersatz) * py;
     seite().circle(mx, my, CSng(raster.TastenHoehe) / 10 * 4, kGrau);

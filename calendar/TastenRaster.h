@@ -1,6 +1,6 @@
 #pragma once
-// The day-key grid of a month page (6 rows × 7 columns, Sunday first), the look of a day number by
-// its state, and the selected day. Lengths are twips in the page's own coordinates.
+// The day-key grid of a month page (6 rows × 7 columns, Sunday first) and the look of a day number
+// by its state. Lengths are twips in the page's own coordinates.
 #include "core/Int16.h"
 #include "platform/Farbe.h"
 
@@ -19,8 +19,6 @@ struct TastenRaster {
   Int16 TastenOben, TastenAbstand, TastenBreite, TastenHoehe;
   Int16 RahmenBreite;
   Int16 SchriftNormal, SchriftSchicht;
-  Int16 HeuteTag, HeuteMonat;
-  Int16 GewaehlteSeite, GewaehlteTaste;
 
   // Rectangle of key n (1..42); raises 9 outside.
   TastenRechteck rechteck(Int16 n) const;

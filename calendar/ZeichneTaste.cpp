@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "calendar/Kalender.h"
 #include "calendar/Tageszahl.h"
 #include "global/MGlobal.h"
@@ -12,17 +14,20 @@ int Pixel(float a, float p, float v) { return Int16::gerundet((a * p + v) / p).w
 
 }  // namespace
 
-void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen) {
+void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen) {
   Prozedur p("ZeichneTaste");
   if (Taste == 0) return;
 
   const Int16 nr = p.wert(Int16(0), [&] { return Int16::gerundet(Seite.wert() / 100.0); });
-  auto E = [&]() -> const MonatInfo& { return k.monate.Monate[nr - 1]; };
+  auto E = [&]() -> const MonatInfo& { return k.monate().Monate[nr - 1]; };
   const std::function<Bildfeld&()> seite = [&]() -> Bildfeld& { return k.o.KalenderPic(Seite); };
 
-  TastenRechteck r{};
   // Without its rectangle the key has no place on the page; drawing anyway would paint the corner.
-  if (!p([&] { r = k.raster.rechteck(Taste); })) return;
+  const std::optional<TastenRechteck> rechteck = p.wert(std::optional<TastenRechteck>(), [&] {
+    return std::optional(k.raster.rechteck(Taste));
+  });
+  if (!rechteck) return;
+  const TastenRechteck& r = *rechteck;
   const float x1 = CSng(r.x1), x2 = CSng(r.x2), y1 = CSng(r.y1), y2 = CSng(r.y2);
   const float px = MGlobal().TwipsProPixelX, py = MGlobal().TwipsProPixelY;
 
@@ -46,17 +51,15 @@ void ZeichneTaste(Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe F
     const float rb = CSng(k.raster.RahmenBreite);
     p([&] { seite().fillRect(x1 + rb * px, y1 + rb * py, x2 - rb * px, y2 - rb * py, Farbe); });
     Tageszelle zelle;
-    p([&] { zelle.Status = E().Status[Taste - 1]; });
-    p([&] { zelle.Tag = E().Tag[Taste - 1]; });
-    p([&] { zelle.Monat = E().Monat; });
+    zelle.Status = p.wert(Int16(0), [&] { return E().Status[Taste - 1]; });
+    zelle.Tag = p.wert(Int16(0), [&] { return E().Tag[Taste - 1]; });
+    zelle.Monat = p.wert(Int16(0), [&] { return E().Monat; });
     // The pressed number sits one pixel lower and further right than the released one; the circle
     // is centred when pressed and a pixel up and left when released.
-    Int16 zahlVersatz, markeVersatz;
-    p([&] {
-      zahlVersatz = k.raster.RahmenBreite - (Gedrueckt ? 1 : 2);
-      markeVersatz = Gedrueckt ? 0 : -1;
-    });
-    SchreibeTageszahl(p, k.raster, seite, r, zelle, zahlVersatz, markeVersatz);
+    const Int16 zahlVersatz =
+        p.wert(Int16(0), [&] { return k.raster.RahmenBreite - (Gedrueckt ? 1 : 2); });
+    const Int16 markeVersatz = Gedrueckt ? 0 : -1;
+    SchreibeTageszahl(p, k.raster, k.heute(), seite, r, zelle, zahlVersatz, markeVersatz);
   }
 
   // The bevel comes last so that it lies over whatever the copy or the fill left at the rim.

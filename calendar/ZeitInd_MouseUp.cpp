@@ -3,16 +3,16 @@
 
 namespace pym {
 
-void ZeitInd_MouseUp(Kalender& k, Int16 Index) {
+void Kalender::ZeitInd_MouseUp(Int16 Index) {
   Prozedur p("ZeitInd_MouseUp");
   // Only a listed entry can be chosen: a slot past TagesAnzahl still holds a shift of an earlier day.
   auto E = [&]() -> const SchichtInfo& {
-    if (Index < 1 || Index > k.TagesAnzahl) throw Laufzeitfehler::IndexAusserhalb();
-    return k.TagesSchichten[Index - 1];
+    if (Index < 1 || Index > tagesAnzahl_) throw Laufzeitfehler::IndexAusserhalb();
+    return tagesSchichten_[Index - 1];
   };
-  p([&] { k.e.DatumStr = E().Datum + E().Nummer; });
-  p([&] { k.e.ErgebnisOrdner = E().OrdnerNr; });
-  p([&] { KalenderTasteGedrueckt(k, false); });
+  p([&] { e.DatumStr = E().Datum + E().Nummer; });
+  p([&] { e.ErgebnisOrdner = E().OrdnerNr; });
+  p([&] { KalenderTasteGedrueckt(false); });
 }
 
 }  // namespace pym

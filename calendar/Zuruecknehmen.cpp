@@ -10,28 +10,13 @@ constexpr int kSeiten = 6;
 
 }  // namespace
 
-void Zuruecknehmen(Prozedur& p, Kalender& k) {
-  TastenRaster& r = k.raster;
-  p([&] { k.e.ErgebnisOrdner.clear(); });
-  p([&] {
-    r.GewaehlteSeite = 0;
-    r.GewaehlteTaste = 0;
-  });
-  p([&] { k.TagesAnzahl = 0; });
-  p([&] { vorhanden(k.o.DatumInd).setText(""); });
-  for (Int16 t = 1; t <= 9; ++t) {
-    p([&] {
-      if (k.o.ZeitInd(t).backColor() != kHellgrau) k.o.ZeitInd(t).setBackColor(kHellgrau);
-    });
-    p([&] { k.o.ZeitInd(t).setVisible(false); });
-  }
-  p([&] {
-    Taste& ok = vorhanden(k.o.TasteOK);
-    if (ok.enabled()) {
-      ok.setEnabled(false);
-      ok.setBildAktiv(false);
-    }
-  });
+void Kalender::Zuruecknehmen(Prozedur& p) {
+  p([&] { e.ErgebnisOrdner.clear(); });
+  p([&] { auswahl_ = {}; });
+  p([&] { tagesAnzahl_ = 0; });
+  p([&] { ansicht_.Datum(""); });
+  EintraegeVerbergen(p, 1);
+  p([&] { ansicht_.OK(false); });
 }
 
 void SeitenEntladen(Prozedur& p, Kalender& k) {
@@ -49,7 +34,7 @@ void SeitenEntladen(Prozedur& p, Kalender& k) {
     weg(o.TextMonat, seite);
     for (int w = 0; w <= 6; ++w) weg(o.WoTage, seite + Int16(w));
     weg(o.KalenderPic, seite);
-    p([&] { k.monate.Monate[s - 1].Erstellt = false; });
+    p([&] { k.SeiteErstellt(s, false); });
   }
   // The separator lines go with the pages: a new back colour clears the strip's drawing.
   p([&] {

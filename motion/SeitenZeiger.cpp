@@ -7,20 +7,14 @@
 
 namespace pym {
 
-namespace {
-
-Auswahl Gewaehlt(const Kalender& k) { return {k.raster.GewaehlteSeite, k.raster.GewaehlteTaste}; }
-
-}  // namespace
-
 void Bewegung::KalenderPic_MouseDown(Int16 Index, float X, float Y) {
   Prozedur p("KalenderPic_MouseDown");
   p([&] { MausRunter(Index, streifen.seitenLeft(Index) + X); });
   p([&] { GedrueckteTaste = WelcheTaste(k.raster, Index, X, Y); });
   p([&] {
     const Int16 seite = Index / 100;
-    if (ZeigtDruck(k.monate, Gewaehlt(k), seite, GedrueckteTaste))
-      TasteZeichnen(k, {seite, GedrueckteTaste, Tastenbild::Gedrueckt});
+    if (ZeigtDruck(k.monate(), k.auswahl(), seite, GedrueckteTaste))
+      k.ansicht().TasteZeichnen({seite, GedrueckteTaste, Tastenbild::Gedrueckt});
   });
 }
 
@@ -39,11 +33,11 @@ void Bewegung::KalenderPic_MouseUp(Int16 Index, float X, float Y) {
 // Tells a tap from the end of a drag; what a tap selects is the selection's to decide.
 void Bewegung::KalenderPic_MausHoch(Int16 Index, Int16& Taste) {
   Prozedur p("KalenderPic_MausHoch");
-  const Tippfolge ohneTippen{false, Gewaehlt(k), {}, false, Blaettern::Nicht};
+  const Tippfolge ohneTippen{false, k.auswahl(), {}, false, Blaettern::Nicht};
   const Tippfolge f = p.wert(ohneTippen, [&] {
-    return Tippen(k.monate, Gewaehlt(k), Index / 100, GedrueckteTaste, Taste);
+    return Tippen(k.monate(), k.auswahl(), Index / 100, GedrueckteTaste, Taste);
   });
-  TippfolgeZeigen(p, k, f);
+  k.TippfolgeZeigen(p, f);
   if (f.blaettern == Blaettern::Zurueck) p([&] { TasteZurueck_Click(Index); });
   if (f.blaettern == Blaettern::Vor) p([&] { TasteVor_Click(Index); });
   if (f.getippt) return;

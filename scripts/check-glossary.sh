@@ -20,7 +20,7 @@ ordner='core global platform archive calendar motion shell app tools designer in
 kein='
 Accessible Action Add Append Appendix Application Argument Argv Auto Back Basis Begin Bits Bool Break Button Case Cast
 Change Char Chrono Child Class Click Code Color Const Constexpr Container Continue Count Current Data Device
-Default Design Designer Dir Double Element Else Empty Enabled End Err Error Esc Event Explicit False Fd Filesystem Fill Focus Form
+Default Delete Design Designer Dir Double Element Else Empty Enabled End Err Error Esc Event Explicit False Fd Filesystem Fill Focus Form
 Find Float Font For Format From Fs Function Get Global Height Id If Image Index Info Ini Inline Int
 Interface Is It Item Key Label Lang Left Let Line List Literal Make Max Min Mouse Move Ms Name Namespace
 New Nullopt Nullptr Object OK Ok Once Operator Optional Override Paint Painter Panel Parent Parser Path Pic

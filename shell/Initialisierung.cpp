@@ -52,7 +52,7 @@ void Steuerelement::InitSequenz(bool archivLesen) {
   p([&] { o.TimerBewegung->setEnabled(false); });
   p([&] { b.Zuruecksetzen(); });
   // Nothing of an earlier opening survives: no page of another month or size, no selection.
-  Zuruecknehmen(p, k);
+  k.Zuruecknehmen(p);
   SeitenEntladen(p, k);
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
@@ -143,17 +143,8 @@ void Steuerelement::InitSequenz(bool archivLesen) {
   const float listenBreite = ist800() ? 2625.0F : 0.0F;
   p([&] { skalieren(*o.DatumInd, true, listenBreite); });
   for (int i = 1; i <= 9; ++i) p([&] { skalieren(o.ZeitInd(i), true, listenBreite); });
-  Datum heute;
-  p([&] {
-    heute = dienste().zeit->heute();
-    r.HeuteMonat = heute.monat;
-    r.HeuteTag = heute.tag;
-  });
-  p([&] {
-    if (archivLesen)
-      k.schichten.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
-  });
-  p([&] { k.monate.MonatErfassen(heute, k.schichten); });
+  const Datum heute = p.wert(Datum{}, [&] { return dienste().zeit->heute(); });
+  k.Erfassen(p, heute, archivLesen);
 }
 
 }  // namespace pym

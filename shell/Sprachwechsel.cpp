@@ -19,7 +19,7 @@ void Steuerelement::VWSLangSelect_LanguageChange(int /*argument*/) {
   Oberflaeche& o = f.o;
   for (Int16 k = 1; k <= 6; ++k) {
     p([&] {
-      const Int16 M = this->k.monate.Monate[k - 1].Monat;
+      const Int16 M = this->k.monate().Monate[k - 1].Monat;
       const std::string T = o.LangSelect->Text("@Standard." + std::to_string((M + 200).wert()));
       if (!T.empty()) {
         o.TextMonat(k * 100).setText(T);

@@ -30,7 +30,7 @@ void Steuerelement::verdrahten() {
     t.Click = [this, i] { b.TasteZurueck_Click(i); };
   };
   o.ZeitInd.beimLaden = [this](Int16 i, VWSIndex& z) {
-    z.MouseUp = [this, i](Int16, Int16, float, float) { ZeitInd_MouseUp(k, i); };
+    z.MouseUp = [this, i](Int16, Int16, float, float) { k.ZeitInd_MouseUp(i); };
   };
   o.TasteOK->Click = [this] { TasteOK_Click(); };
   o.TasteEsc->Click = [this] { TasteEsc_Click(); };

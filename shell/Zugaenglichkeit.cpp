@@ -61,7 +61,7 @@ bool seitenGebaut(const Steuerelement& s) {
   const Kalender& k = s.k;
   if (!k.e.Init || !k.e.Start || k.e.Beendet) return false;
   for (int i = 0; i < kSeiten; ++i)
-    if (!k.monate.Monate[i].Erstellt) return false;
+    if (!k.monate().Monate[i].Erstellt) return false;
   return true;
 }
 
@@ -226,8 +226,8 @@ class Zelle : public Ohneobjekt,
   int rowIndex() const override { return (taste_ - 1) / kSpalten; }
   bool isSelected() const override {
     if (!isValid()) return false;
-    const TastenRaster& r = kern().k.raster;
-    return r.GewaehlteSeite == seite_ && r.GewaehlteTaste == taste_;
+    const Auswahl& a = kern().k.auswahl();
+    return a.Seite == seite_ && a.Taste == taste_;
   }
   QAccessibleInterface* table() const override { return parent(); }
 
@@ -246,7 +246,7 @@ class Zelle : public Ohneobjekt,
  private:
   // The day the key shows: its own month's, or the neighbouring month's in the first and last rows.
   Tagesdatum datum() const {
-    const MonatInfo& m = kern().k.monate.Monate[seite_ - 1];
+    const MonatInfo& m = kern().k.monate().Monate[seite_ - 1];
     if (taste_ > m.Anzahl) return {};
     Tagesdatum d{m.Tag[taste_ - 1].wert(), m.Monat.wert(), m.Jahr.wert()};
     if (m.Status[taste_ - 1] == TagesStatus::Nachbarmonat) {
@@ -258,7 +258,7 @@ class Zelle : public Ohneobjekt,
     return d;
   }
   int schichten(const Tagesdatum& d) const {
-    const SchichtTabelle& t = kern().k.schichten;
+    const SchichtTabelle& t = kern().k.schichten();
     const std::string schluessel = TagesSchluessel(d.jahr - 2000, d.monat, d.tag);
     int n = 0;
     for (int i = 0; i < t.SchichtAnzahl; ++i)
@@ -268,7 +268,7 @@ class Zelle : public Ohneobjekt,
   // A key does something when tapped: its own month's days, and the neighbouring month's days
   // except beyond the oldest and newest page, where the paging keys are greyed too.
   bool verfuegbar() const {
-    const MonatInfo& m = kern().k.monate.Monate[seite_ - 1];
+    const MonatInfo& m = kern().k.monate().Monate[seite_ - 1];
     if (taste_ > m.Anzahl) return false;
     if (m.Status[taste_ - 1] != TagesStatus::Nachbarmonat) return true;
     return taste_ <= kSpalten ? seite_ < kSeiten : seite_ > 1;
@@ -311,7 +311,7 @@ class Seite : public Teil, public QAccessibleTableInterface {
   }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !g() || !seitenGebaut(kern())) return {};
-    const MonatInfo& m = kern().k.monate.Monate[seite_ - 1];
+    const MonatInfo& m = kern().k.monate().Monate[seite_ - 1];
     return Zugangstext(Zugangswort::Seite).arg(Monatsname(m.Monat.wert()), QString::number(m.Jahr.wert()));
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -329,9 +329,9 @@ class Seite : public Teil, public QAccessibleTableInterface {
   int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
     if (!g()) return {};
-    const TastenRaster& r = kern().k.raster;
-    if (r.GewaehlteSeite != seite_ || r.GewaehlteTaste < 1 || r.GewaehlteTaste > kTasten) return {};
-    return {child(r.GewaehlteTaste.wert() - 1)};
+    const Auswahl& a = kern().k.auswahl();
+    if (a.Seite != seite_ || a.Taste < 1 || a.Taste > kTasten) return {};
+    return {child(a.Taste.wert() - 1)};
   }
   QString columnDescription(int spalte) const override { return Wochentagsname(spalte + 1); }
   QString rowDescription(int) const override { return {}; }
@@ -523,9 +523,9 @@ class SteuerelementKnoten : public Teil {
   }
   QAccessibleInterface* focusChild() const override {
     if (!g() || !g()->fokus()) return nullptr;
-    const TastenRaster& r = kern().k.raster;
-    if (r.GewaehlteSeite < 1 || r.GewaehlteTaste < 1) return nullptr;
-    return ZelleZugang(*g(), r.GewaehlteSeite.wert(), r.GewaehlteTaste.wert());
+    const Auswahl& a = kern().k.auswahl();
+    if (a.Seite < 1 || a.Taste < 1) return nullptr;
+    return ZelleZugang(*g(), a.Seite.wert(), a.Taste.wert());
   }
 
  private:

@@ -36,8 +36,8 @@ Anblick ansehen(const Zugangsgesicht& g) {
   const Oberflaeche& o = g.kern().f.o;
   const Kalender& k = g.kern().k;
   if (o.DatumInd != nullptr) a.datum = QString::fromStdString(o.DatumInd->angezeigt());
-  a.seite = k.raster.GewaehlteSeite.wert();
-  a.taste = k.raster.GewaehlteTaste.wert();
+  a.seite = k.auswahl().Seite.wert();
+  a.taste = k.auswahl().Taste.wert();
   a.ok = o.TasteOK != nullptr && o.TasteOK->enabled();
   for (int i = 1; i <= 9; ++i) {
     if (!o.ZeitInd.existiert(i) || !o.ZeitInd(i).visible()) continue;
@@ -46,7 +46,7 @@ Anblick ansehen(const Zugangsgesicht& g) {
   }
   a.fokus = g.fokus();
   bool gebaut = k.e.Init && k.e.Start && !k.e.Beendet;
-  for (int i = 0; i < 6; ++i) gebaut = gebaut && k.monate.Monate[i].Erstellt;
+  for (int i = 0; i < 6; ++i) gebaut = gebaut && k.monate().Monate[i].Erstellt;
   if (gebaut) {
     a.tastenseite = Tastenseite(g.kern().b).wert();
     const Int16 index = Int16(a.tastenseite) * Int16(100);

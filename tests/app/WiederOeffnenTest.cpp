@@ -95,7 +95,7 @@ TEST_P(OpeningAgain, EqualsAFreshlyOpenedControl) {
   seitherGleich();
   const int seite = panel::zustandVon(frisch).mittigeSeite;
   ASSERT_GT(seite, 0);
-  const MonatInfo& m = Innen::kalender(frisch).monate.Monate[seite - 1];
+  const MonatInfo& m = Innen::kalender(frisch).monate().Monate[seite - 1];
   int taste = 0;
   for (int c = 1; c <= m.Anzahl.wert() && taste == 0; ++c)
     if (m.Status[c - 1] == 2) taste = c;

@@ -4,8 +4,10 @@
 // table the model reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,99 @@ TEST_F(Vorwaehlen, PresetByShiftOrFolder) {
     EXPECT_EQ(v.gefunden, f.gefunden);
     EXPECT_EQ(v.auswahl, f.auswahl);
     EXPECT_EQ(v.startMonat, f.startMonat);
+  }
+}
+
+// The keyboard's rules as a model of dates: a selected day of the page's own month moves by the step;
+// the month of the day reached gives its page, which lies beyond the six pages or is paged to from
+// the page the key acted on; without such a selection the cursor appears on the page unmoved.
+constexpr year_month_day kHeute = 2024y / May / 20d;
+
+int SeiteDes(year_month ym) {
+  return (kSeite1.year() - ym.year()).count() * 12 + static_cast<int>(unsigned(kSeite1.month())) -
+         static_cast<int>(unsigned(ym.month())) + 1;
+}
+
+Tagesschritt Modell(std::optional<year_month_day> gewaehlt, int seite, int schritt) {
+  const year_month ym = MonatDerSeite(seite);
+  const unsigned tage = unsigned((ym / last).day());
+  if (!gewaehlt || SeiteDes(gewaehlt->year() / gewaehlt->month()) != seite) {
+    // The selected day's number cut to the page's month, today on the current month, else the first.
+    unsigned tag = gewaehlt ? unsigned(gewaehlt->day()) : seite == 1 ? unsigned(kHeute.day()) : 1;
+    tag = std::min(tag, tage);
+    return {seite, taste(seite, static_cast<int>(tag))};
+  }
+  const year_month_day ziel{sys_days{*gewaehlt} + days{schritt}};
+  const int zielSeite = SeiteDes(ziel.year() / ziel.month());
+  if (zielSeite < 1 || zielSeite > 6) return {};
+  const Blaettern b = zielSeite == seite ? Blaettern::Nicht
+                      : zielSeite > seite ? Blaettern::Zurueck : Blaettern::Vor;
+  return {zielSeite, taste(zielSeite, static_cast<int>(unsigned(ziel.day()))), b};
+}
+
+class TagSchritt : public Tippen {
+ protected:
+  Tagesschritt schritt(const Auswahl& a, int seite, int s) { return pym::TagSchritt(m, a, 20, seite, s); }
+};
+
+TEST_F(TagSchritt, EveryOwnDayOfEveryPageMovesAsTheDatesDo) {
+  for (int seite = 1; seite <= 6; ++seite) {
+    const year_month ym = MonatDerSeite(seite);
+    for (unsigned tag = 1; tag <= unsigned((ym / last).day()); ++tag) {
+      const year_month_day d = ym / day(tag);
+      for (int s : {-7, -1, 1, 7}) {
+        SCOPED_TRACE(std::to_string(seite) + "/" + std::to_string(tag) + " by " + std::to_string(s));
+        EXPECT_EQ(schritt({seite, taste(seite, tag)}, seite, s), Modell(d, seite, s));
+      }
+    }
+  }
+  EXPECT_TRUE(fixture.berichte.empty());
+}
+
+TEST_F(TagSchritt, APageWithoutTheSelectionPlacesTheCursorWithoutMovingIt) {
+  // The neighbouring month's key of a day: key 1 of May's page is 28 April, key 1 of April's 31 March.
+  const struct {
+    const char* name;
+    Auswahl a;
+    std::optional<year_month_day> gewaehlt;  // the model's view of it
+    int seite;
+  } faelle[] = {
+      {"NothingSelectedOnTheCurrentMonthIsToday", kNichts, std::nullopt, 1},
+      {"NothingSelectedOnAnOlderMonthIsTheFirst", kNichts, std::nullopt, 4},
+      {"TheSelectedDaysNumberOnAnotherPage", {3, taste(3, 15)}, 2024y / March / 15d, 5},
+      {"CutToTheMonthsLength", {3, taste(3, 31)}, 2024y / March / 31d, 4},
+      {"ASelectedNeighbourDayOnThePageItselfGivesItsNumber", {1, 1}, 2024y / April / 28d, 1},
+      {"ASelectedNeighbourDayCutToTheMonth", {2, 1}, 2024y / March / 31d, 2},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (int s : {-7, -1, 1, 7}) EXPECT_EQ(schritt(f.a, f.seite, s), Modell(f.gewaehlt, f.seite, s));
+  }
+}
+
+TEST_F(TagSchritt, TheEdgesOfTheMonthAndOfTheStrip) {
+  // Written out, so the model is checked too: May 2024 starts on a Wednesday (key 4), ends on a
+  // Friday (key 34); April on a Monday (key 2), ends on a Tuesday (key 31).
+  const struct {
+    const char* name;
+    Auswahl a;
+    int seite, s;
+    Tagesschritt erwartet;
+  } faelle[] = {
+      {"FirstOfMayBackADayIsThe30thOfApril", {1, 4}, 1, -1, {2, 31, Blaettern::Zurueck}},
+      {"SecondOfMayBackAWeekIsThe25thOfApril", {1, 5}, 1, -7, {2, 26, Blaettern::Zurueck}},
+      {"ThirtiethOfAprilOnADayIsTheFirstOfMay", {2, 31}, 2, 1, {1, 4, Blaettern::Vor}},
+      {"TheLastOfMayOnADayIsNothing", {1, 34}, 1, 1, {}},
+      {"TheLastWeekOfMayOnAWeekIsNothing", {1, 31}, 1, 7, {}},
+      {"TheFirstOfDecemberBackADayIsNothing", {6, taste(6, 1)}, 6, -1, {}},
+      {"WithinTheMonth", {1, 20}, 1, 7, {1, 27}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(schritt(f.a, f.seite, f.s), f.erwartet);
+    const MonatInfo& monat = m.Monate[f.seite - 1];
+    const year_month_day d = MonatDerSeite(f.seite) / day(unsigned(monat.Tag[f.a.Taste - 1].wert()));
+    EXPECT_EQ(Modell(d, f.seite, f.s), f.erwartet);
   }
 }
 

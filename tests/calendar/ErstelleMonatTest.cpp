@@ -10,6 +10,7 @@
 #include "Seitenpixel.h"
 #include "calendar/Kalender.h"
 #include "platform/qt/QtBildfeld.h"
+#include "support/KalenderInnen.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -102,7 +103,7 @@ TEST_F(ErstelleMonatTest, TheTodayCircleOnlyInItsOwnMonth) {
 
 TEST_F(ErstelleMonatTest, UnusedRowsAreGrey) {
   // A table entry of 28 cells is blanked from the lower edge of row 4.
-  k().monate.Monate[5].Anzahl = 28;
+  KalenderInnen::monate(k()).Monate[5].Anzahl = 28;
   panel->start();
   const float py = dienste().twipsProPixelY, px = dienste().twipsProPixelX;
   auto nurGrauAb = [&](int p, int y) {

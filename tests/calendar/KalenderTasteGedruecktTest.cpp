@@ -7,6 +7,7 @@
 
 #include "Seitenpixel.h"
 #include "calendar/Kalender.h"
+#include "support/KalenderInnen.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -22,9 +23,8 @@ class KalenderTasteGedruecktTest : public ::testing::Test {
   const Oberflaeche& o() { return k().o; }
 
   void waehleTag(int seite, int taste) {
-    k().raster.GewaehlteSeite = seite;
-    k().raster.GewaehlteTaste = taste;
-    KalenderTasteGedrueckt(k());
+    KalenderInnen::waehlen(k(), {seite, taste});
+    k().KalenderTasteGedrueckt();
   }
   int sichtbar() {
     int n = 0;
@@ -46,7 +46,7 @@ TEST_F(KalenderTasteGedruecktTest, ADayWithoutShifts) {
   panel->initUndStart();
   waehleTag(1, maiTaste(5));
   EXPECT_EQ(o().DatumInd->text(), "05.05.2024");
-  EXPECT_EQ(k().TagesAnzahl, 0);
+  EXPECT_EQ(k().TagesAnzahl(), 0);
   EXPECT_EQ(sichtbar(), 0);
   EXPECT_FALSE(okAn());
 }
@@ -70,9 +70,9 @@ TEST_F(KalenderTasteGedruecktTest, AFolderPresetMarksEveryEntryOfTheFolder) {
   panel->schicht(3, "150524", "02", "S;14:00:00;22:00:00;");
   panel->schicht(0, "150524", "03", "S;22:00:00;06:00:00;");
   panel->initUndStart("3");
-  EXPECT_EQ(k().raster.GewaehlteSeite, 1);
-  EXPECT_EQ(k().raster.GewaehlteTaste, maiTaste(15));
-  ASSERT_EQ(k().TagesAnzahl, 3);
+  EXPECT_EQ(k().auswahl().Seite, 1);
+  EXPECT_EQ(k().auswahl().Taste, maiTaste(15));
+  ASSERT_EQ(k().TagesAnzahl(), 3);
   EXPECT_EQ(o().ZeitInd(1).text(), "06:00:00-14:00:00");
   EXPECT_EQ(o().ZeitInd(2).text(), "14:00:00-22:00:00");
   EXPECT_EQ(o().ZeitInd(3).text(), "22:00:00-06:00:00");
@@ -91,17 +91,17 @@ TEST_F(KalenderTasteGedruecktTest, TheSameShiftInTwoFolders) {
   panel->schicht(0, "100524", "01", "S;06:00:00;14:00:00;");
   panel->initUndStart();
   waehleTag(1, maiTaste(10));
-  ASSERT_EQ(k().TagesAnzahl, 2);
+  ASSERT_EQ(k().TagesAnzahl(), 2);
   EXPECT_EQ(o().ZeitInd(1).text(), o().ZeitInd(2).text());
   EXPECT_FALSE(okAn());
 
   // Table order keeps the scan order: the numbered folder comes first.
-  ZeitInd_MouseUp(k(), 1);
+  k().ZeitInd_MouseUp(1);
   EXPECT_TRUE(markiert(1) && markiert(2));
   EXPECT_TRUE(okAn());
   EXPECT_EQ(ok(), "2");
 
-  ZeitInd_MouseUp(k(), 2);
+  k().ZeitInd_MouseUp(2);
   EXPECT_TRUE(markiert(1) && markiert(2));
   EXPECT_EQ(panel->s().DatumStr(), "24051001");
   EXPECT_EQ(ok(), "24051001");
@@ -114,14 +114,14 @@ TEST_F(KalenderTasteGedruecktTest, AtMostNineShiftsOfADay) {
   }
   panel->initUndStart();
   waehleTag(1, maiTaste(7));
-  ASSERT_EQ(k().TagesAnzahl, 9);
+  ASSERT_EQ(k().TagesAnzahl(), 9);
   EXPECT_EQ(sichtbar(), 9);
   for (int t = 1; t <= 9; ++t) {
     const std::string nn = "0" + std::to_string(t);
     EXPECT_EQ(o().ZeitInd(t).text(), nn + ":00:00-" + nn + ":30:00") << "entry " << t;
-    EXPECT_EQ(k().TagesSchichten[t - 1].Nummer, nn);
+    EXPECT_EQ(k().TagesSchichten()[t - 1].Nummer, nn);
   }
-  ZeitInd_MouseUp(k(), 9);
+  k().ZeitInd_MouseUp(9);
   EXPECT_EQ(panel->s().DatumStr(), "24050709");
 }
 
@@ -145,16 +145,16 @@ TEST_F(KalenderTasteGedruecktTest, LeftOutShiftsAreReportedOnceEachTimeTheDayIsL
     EXPECT_EQ(b.prozedur, erwartet.prozedur);
   };
   waehleTag(1, maiTaste(7));
-  EXPECT_EQ(k().TagesAnzahl, 9);
+  EXPECT_EQ(k().TagesAnzahl(), 9);
   pruefe(1);
   // A tap on an entry shows the same list again: not a new listing.
-  ZeitInd_MouseUp(k(), 2);
+  k().ZeitInd_MouseUp(2);
   EXPECT_TRUE(markiert(2));
-  ZeitInd_MouseUp(k(), 5);
+  k().ZeitInd_MouseUp(5);
   EXPECT_TRUE(markiert(5));
   pruefe(1);
   waehleTag(1, maiTaste(8));  // exactly nine: nothing left out
-  EXPECT_EQ(k().TagesAnzahl, 9);
+  EXPECT_EQ(k().TagesAnzahl(), 9);
   pruefe(1);
   waehleTag(1, maiTaste(7));
   pruefe(2);
@@ -166,15 +166,15 @@ TEST_F(KalenderTasteGedruecktTest, LettersInTheShiftNumber) {
   panel->schicht(0, "130524", "0B", "S;10:00:00;18:00:00;");
   panel->schicht(0, "130524", "a1", "S;22:00:00;06:00:00;");
   panel->initUndStart();
-  EXPECT_TRUE(k().monate.Monate[0].Status[maiTaste(13) - 1] > 0);  // a shift day
+  EXPECT_TRUE(k().monate().Monate[0].Status[maiTaste(13) - 1] > 0);  // a shift day
   waehleTag(1, maiTaste(13));
-  ASSERT_EQ(k().TagesAnzahl, 4);
+  ASSERT_EQ(k().TagesAnzahl(), 4);
   // By character code: digits before capitals before small letters.
   EXPECT_EQ(o().ZeitInd(1).text(), "06:00:00-14:00:00");
   EXPECT_EQ(o().ZeitInd(2).text(), "10:00:00-18:00:00");
   EXPECT_EQ(o().ZeitInd(3).text(), "14:00:00-22:00:00");
   EXPECT_EQ(o().ZeitInd(4).text(), "22:00:00-06:00:00");
-  ZeitInd_MouseUp(k(), 3);
+  k().ZeitInd_MouseUp(3);
   EXPECT_EQ(panel->s().DatumStr(), "240513A1");
   EXPECT_TRUE(markiert(3));
   EXPECT_FALSE(markiert(4));
@@ -188,7 +188,7 @@ TEST_F(KalenderTasteGedruecktTest, AnotherDayAfterAChoice) {
   panel->schicht(0, "110524", "02");
   panel->initUndStart();
   waehleTag(1, maiTaste(10));
-  ZeitInd_MouseUp(k(), 1);
+  k().ZeitInd_MouseUp(1);
   ASSERT_TRUE(okAn());
 
   waehleTag(1, maiTaste(11));
@@ -213,7 +213,7 @@ TEST_F(KalenderTasteGedruecktTest, AnUnreadableFileIsReportedAndListedAllTheSame
   std::filesystem::remove(pfad);
   panel->berichte.clear();
   waehleTag(1, maiTaste(10));
-  ASSERT_EQ(k().TagesAnzahl, 2);
+  ASSERT_EQ(k().TagesAnzahl(), 2);
   EXPECT_TRUE(o().ZeitInd(1).visible());
   EXPECT_EQ(o().ZeitInd(1).text(), "");
   EXPECT_EQ(o().ZeitInd(2).text(), "07:00:00-15:00:00");
@@ -230,7 +230,7 @@ TEST_F(KalenderTasteGedruecktTest, OnlyListedEntriesCanBeChosen) {
   waehleTag(1, maiTaste(11));
   panel->berichte.clear();
   // Slot 2 still holds the second shift of the 10th; it is not on the list of the 11th.
-  ZeitInd_MouseUp(k(), 2);
+  k().ZeitInd_MouseUp(2);
   EXPECT_EQ(panel->s().DatumStr(), "");
   EXPECT_FALSE(okAn());
   ASSERT_FALSE(panel->berichte.empty());

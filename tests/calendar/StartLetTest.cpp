@@ -25,8 +25,8 @@ class StartLetTest : public ::testing::Test {
   void SetUp() override { panel = std::make_unique<Panel>(); }
   Kalender& k() { return Innen::kalender(panel->s()); }
   const Oberflaeche& o() { return k().o; }
-  int seite() { return k().raster.GewaehlteSeite.wert(); }
-  int taste() { return k().raster.GewaehlteTaste.wert(); }
+  int seite() { return k().auswahl().Seite.wert(); }
+  int taste() { return k().auswahl().Taste.wert(); }
   bool markiert(int p, int t) {
     const PixelRechteck r = tastePixel(k(), t);
     return o().KalenderPic(100 * p).punkt(r.x1 + 3, r.y1 + 3) == kHellblau;
@@ -65,7 +65,7 @@ TEST_F(StartLetTest, AShiftFromThreeMonthsAgo) {
   EXPECT_EQ(zentrierteSeite(), 4);
   EXPECT_TRUE(markiert(4, 18));
   EXPECT_FALSE(markiert(1, 18));
-  ASSERT_EQ(k().TagesAnzahl, 1);
+  ASSERT_EQ(k().TagesAnzahl(), 1);
   EXPECT_EQ(o().ZeitInd(1).backColor(), kHellblau);
   EXPECT_EQ(o().DatumInd->text(), "14.02.2024");
   EXPECT_TRUE(okAn());
@@ -84,7 +84,7 @@ TEST_F(StartLetTest, AFolderPresetTakesTheOldestShiftOfTheFolder) {
   EXPECT_EQ(seite(), 2);
   EXPECT_EQ(taste(), 11);
   EXPECT_EQ(zentrierteSeite(), 2);
-  ASSERT_EQ(k().TagesAnzahl, 3);
+  ASSERT_EQ(k().TagesAnzahl(), 3);
   EXPECT_EQ(o().ZeitInd(1).backColor(), kHellblau);
   EXPECT_EQ(o().ZeitInd(2).backColor(), kHellgrau) << "the archive folder's shift of that day";
   EXPECT_EQ(o().ZeitInd(3).backColor(), kHellblau);
@@ -98,12 +98,12 @@ TEST_F(StartLetTest, TheSameMonthOfAnEarlierYear) {
     p.schicht(0, preset.substr(4, 2) + preset.substr(2, 2) + preset.substr(0, 2), "01");
     p.initUndStart(preset);
     const Kalender& kal = Innen::kalender(p.s());
-    EXPECT_EQ(kal.raster.GewaehlteSeite, 0) << preset;
-    EXPECT_EQ(kal.raster.GewaehlteTaste, 0) << preset;
+    EXPECT_EQ(kal.auswahl().Seite, 0) << preset;
+    EXPECT_EQ(kal.auswahl().Taste, 0) << preset;
     EXPECT_EQ(p.s().DatumStr(), QString::fromStdString(preset));
     EXPECT_TRUE(p.zentriert(1)) << preset;
     EXPECT_FALSE(kal.o.TasteOK->enabled()) << preset;
-    EXPECT_EQ(kal.TagesAnzahl, 0) << preset;
+    EXPECT_EQ(kal.TagesAnzahl(), 0) << preset;
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(StartLetTest, AMonthNotOnThePages) {
   EXPECT_EQ(zentrierteSeite(), 1) << "the current month, not the strip's lead-in";
   const Bewegung& b = Innen::bewegung(panel->s());
   for (int p = 1; p <= 6; ++p) {
-    EXPECT_TRUE(k().monate.Monate[p - 1].Erstellt) << "page " << p;
+    EXPECT_TRUE(k().monate().Monate[p - 1].Erstellt) << "page " << p;
     EXPECT_FLOAT_EQ(o().KalenderPic(100 * p).left(),
                     (b.SeitenBreite + b.SeitenAbstand) * static_cast<float>(6 - p) + b.Vorlauf)
         << "page " << p;
@@ -135,7 +135,7 @@ TEST_F(StartLetTest, ASecondStartSelectsTheNewPreset) {
   EXPECT_TRUE(markiert(4, 18));
   // 10 May 2024 is key 13 of page 1; it is no longer the selected day.
   EXPECT_FALSE(markiert(1, 13));
-  ASSERT_EQ(k().TagesAnzahl, 1);
+  ASSERT_EQ(k().TagesAnzahl(), 1);
   EXPECT_EQ(o().ZeitInd(1).backColor(), kHellblau);
   EXPECT_EQ(o().DatumInd->text(), "14.02.2024");
   EXPECT_TRUE(okAn());
@@ -152,7 +152,7 @@ TEST_F(StartLetTest, APresetOfAnImpossibleDateIsNotFoundAndSelectsNoKey) {
   EXPECT_EQ(taste(), 0);
   EXPECT_EQ(zentrierteSeite(), 1);
   EXPECT_FALSE(markiert(1, 13));
-  EXPECT_EQ(k().TagesAnzahl, 0);
+  EXPECT_EQ(k().TagesAnzahl(), 0);
   EXPECT_FALSE(okAn());
 }
 

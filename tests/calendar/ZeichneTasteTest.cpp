@@ -217,11 +217,11 @@ TEST_P(ZeichneTasteTest, TheFirstKeyOfAPageShowsItsPressAndItsMarking) {
   panel->initUndStart();
   const PixelRechteck r = tastePixel(k(), 1);
   const int rb = rahmen();
-  ASSERT_EQ(k().monate.Monate[0].Tag[0], 1);
+  ASSERT_EQ(k().monate().Monate[0].Tag[0], 1);
   panel->druecken(panel->tastenMitte(1, 1));
   pruefeRahmen(r, rb, kGrau, kWeiss);
   panel->loslassen(panel->tastenMitte(1, 1));
-  ASSERT_EQ(k().raster.GewaehlteTaste, 1);
+  ASSERT_EQ(k().auswahl().Taste, 1);
   EXPECT_EQ(seite().punkt(r.x1 + rb, r.y1 + rb + 2), kHellblau);
   EXPECT_EQ(seite().punkt(r.x2 - rb - 3, r.y2 - rb - 1), kHellblau);
   pruefeRahmen(r, rb, kGrau, kWeiss);

@@ -24,7 +24,8 @@ class Gesten : public ::testing::Test {
   const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
   const Bewegung& b() const { return Innen::bewegung(panel.s()); }
   const TastenRaster& raster() const { return Innen::kalender(panel.s()).raster; }
-  const MonatInfo& monat(int seite) const { return Innen::kalender(panel.s()).monate.Monate[seite - 1]; }
+  const Auswahl& auswahl() const { return Innen::kalender(panel.s()).auswahl(); }
+  const MonatInfo& monat(int seite) const { return Innen::kalender(panel.s()).monate().Monate[seite - 1]; }
 
   // The page whose left edge lies exactly one margin inside the window, 0 when none does.
   // Exactly centred: after a motion the strip stands on whole pixels.
@@ -33,7 +34,7 @@ class Gesten : public ::testing::Test {
       if (Mittenabstand(o(), s) == 0.0F) return s;
     return 0;
   }
-  int gewaehlt() const { return 100 * raster().GewaehlteSeite.wert() + raster().GewaehlteTaste.wert(); }
+  int gewaehlt() const { return 100 * auswahl().Seite.wert() + auswahl().Taste.wert(); }
 
   // A control pixel on the window's key area at window pixel x.
   QPoint imFenster(int x) const {

@@ -58,7 +58,7 @@ TEST_F(Gesten, AfterAFlickATapHitsTheRightDay) {
   panel.tippen(panel.tastenMitte(2, 21));  // 20 April 2024 (the month starts on a Monday)
   EXPECT_EQ(gewaehlt(), 221);
   EXPECT_EQ(o().DatumInd->text(), "20.04.2024");
-  EXPECT_EQ(Innen::kalender(panel.s()).TagesAnzahl.wert(), 1);
+  EXPECT_EQ(Innen::kalender(panel.s()).TagesAnzahl().wert(), 1);
   EXPECT_FALSE(o().TimerBewegung->enabled());
   EXPECT_EQ(zentrierteSeite(), 2);
 }

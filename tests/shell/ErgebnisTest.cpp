@@ -256,9 +256,9 @@ TEST_F(ErgebnisWiedereintritt, TheSlotOpensTheCalendarAgainOnTheNewPreset) {
   QTest::mouseClick(panel.s().windowHandle(), Qt::LeftButton, Qt::NoModifier,
                     mitteVon(*Innen::oberflaeche(panel.s()).TasteOK));
   const Kalender& k = Innen::kalender(panel.s());
-  EXPECT_EQ(k.raster.GewaehlteSeite, 1);
-  EXPECT_EQ(k.raster.GewaehlteTaste, kTag13);
-  ASSERT_EQ(k.TagesAnzahl, 3);
+  EXPECT_EQ(k.auswahl().Seite, 1);
+  EXPECT_EQ(k.auswahl().Taste, kTag13);
+  ASSERT_EQ(k.TagesAnzahl(), 3);
   EXPECT_EQ(k.o.ZeitInd(1).backColor(), kHellgrau);
   EXPECT_EQ(k.o.ZeitInd(3).backColor(), kHellblau);
   EXPECT_TRUE(k.o.TasteOK->enabled());

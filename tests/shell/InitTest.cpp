@@ -190,7 +190,7 @@ TEST(Init, AfterTheMonthTurnsNothingOfTheEarlierOpeningRemains) {
     EXPECT_EQ(o.DatumInd->text(), "");
     EXPECT_FALSE(o.ZeitInd(1).visible());
     EXPECT_FALSE(o.TasteOK->enabled());
-    EXPECT_EQ(Innen::kalender(panel.s()).raster.GewaehlteSeite, 0);
+    EXPECT_EQ(Innen::kalender(panel.s()).auswahl().Seite, 0);
     // A tap where the 4th of May was selects nothing.
     panel.tippen(vierter);
     EXPECT_EQ(o.DatumInd->text(), "");
@@ -198,7 +198,7 @@ TEST(Init, AfterTheMonthTurnsNothingOfTheEarlierOpeningRemains) {
     EXPECT_TRUE(panel.ergebnisse.empty());
     // Opened again, June is page 1; Init false leaves its captions empty, as a fresh control's.
     panel.s().setStart(true);
-    EXPECT_EQ(Innen::kalender(panel.s()).monate.Monate[0].Monat, 6);
+    EXPECT_EQ(Innen::kalender(panel.s()).monate().Monate[0].Monat, 6);
     for (int s = 1; s <= 6; ++s)
       EXPECT_EQ(o.TextMonat(100 * s).text().empty(), !wert) << "page " << s;
   }
@@ -260,7 +260,7 @@ TEST(Init, FalseRunsTheSameSequenceAndReadsBackFalse) {
   panel.s().setInit(false);
   EXPECT_FALSE(panel.s().Init());
   EXPECT_FALSE(panel.s().Start());
-  EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 1);
+  EXPECT_EQ(Innen::kalender(panel.s()).schichten().SchichtAnzahl, 1);
   EXPECT_FLOAT_EQ(Innen::flaeche(panel.s()).width(), 11565);
 }
 
@@ -289,7 +289,7 @@ TEST(Init, MissingBitmapsAreReportedUnderInitLetAndTheSequenceGoesOn) {
   EXPECT_EQ(panel.berichte[0].nummer, 53);
   EXPECT_TRUE(panel.berichte[0].erster);
   EXPECT_FALSE(panel.berichte[1].erster);
-  EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 1);
+  EXPECT_EQ(Innen::kalender(panel.s()).schichten().SchichtAnzahl, 1);
 }
 
 }  // namespace

@@ -128,8 +128,8 @@ TEST_F(Tastatur, ArrowsMoveTheDayAndPageAtTheMonthEdges) {
     EXPECT_FALSE(b().Verschoben);
     EXPECT_FALSE(o().TimerBewegung->enabled());
     EXPECT_EQ(zentrierteSeite(), seiteDes(erwartet));
-    EXPECT_EQ(raster().GewaehlteSeite, seiteDes(erwartet));
-    EXPECT_EQ(raster().GewaehlteTaste, tasteDes(erwartet));
+    EXPECT_EQ(auswahl().Seite, seiteDes(erwartet));
+    EXPECT_EQ(auswahl().Taste, tasteDes(erwartet));
     EXPECT_EQ(o().DatumInd->text(), caption(erwartet));
     EXPECT_EQ(sichtbareEintraege(), schichtenAm(erwartet));
     EXPECT_FALSE(o().TasteOK->enabled());
@@ -284,7 +284,7 @@ TEST_P(KeysDuringAGlide, ActOnThePageTheGlideIsHeadingFor) {
   EXPECT_FALSE(o().TimerBewegung->enabled());
   EXPECT_EQ(zentrierteSeite(), ziel + GetParam().seite);
   if (GetParam().key == Qt::Key_Right) {  // no selection on that page yet: the cursor appears there
-    EXPECT_EQ(raster().GewaehlteSeite, ziel);
+    EXPECT_EQ(auswahl().Seite, ziel);
   }
   panel.warten(200);
   EXPECT_EQ(zentrierteSeite(), ziel + GetParam().seite) << "the glide does not resume";
@@ -365,7 +365,7 @@ TEST_F(Tastatur, EveryArrowOnAPageWithoutTheSelectionPlacesTheCursorWithoutMovin
       zeige(f.seite);
       taste(key);
       EXPECT_EQ(o().DatumInd->text(), f.erwartet);
-      EXPECT_EQ(raster().GewaehlteSeite, f.seite);
+      EXPECT_EQ(auswahl().Seite, f.seite);
       EXPECT_EQ(zentrierteSeite(), f.seite);
     }
   }
@@ -474,7 +474,7 @@ TEST_F(Tastatur, DuringAGlideAKeyActsOnThePageTheGlideComesToRestOn) {
   EXPECT_FALSE(o().TimerBewegung->enabled());
   EXPECT_EQ(b().Zustand, Geste::Ruhe);
   EXPECT_EQ(o().HauptPic->left(), ruhe);
-  EXPECT_EQ(raster().GewaehlteSeite, seite);
+  EXPECT_EQ(auswahl().Seite, seite);
 }
 
 }  // namespace

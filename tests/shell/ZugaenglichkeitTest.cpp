@@ -135,7 +135,7 @@ TEST_F(Zugaenglichkeit, ThePageIsATableOfTheDaysWithTheFullDateInTheDisplayLangu
 TEST_F(Zugaenglichkeit, PressingSelectsLikeATapAndOkFollows) {
   QAccessibleInterface* t = tabelle();
   druecken(t->tableInterface()->cellAt(1, 2));  // 4 March
-  EXPECT_EQ(Innen::kalender(panel.s()).raster.GewaehlteTaste, 10);
+  EXPECT_EQ(Innen::kalender(panel.s()).auswahl().Taste, 10);
   EXPECT_EQ(Innen::oberflaeche(panel.s()).DatumInd->text(), "04.03.2025");
   EXPECT_TRUE(t->tableInterface()->cellAt(1, 2)->state().selected);
   EXPECT_EQ(t->tableInterface()->selectedCellCount(), 1);

@@ -134,7 +134,7 @@ TEST_F(FaultsWhileRunning, FolderReplacedByAFileLoopsAndNamesThatAreNotUtf8AddNo
   const auto vorher = abbild(panel.wurzel);
   panel.initUndStart();
   EXPECT_TRUE(panel.berichte.empty()) << panel.berichte[0].beschreibung;
-  EXPECT_EQ(Innen::kalender(panel.s()).schichten.SchichtAnzahl, 3);
+  EXPECT_EQ(Innen::kalender(panel.s()).schichten().SchichtAnzahl, 3);
   tippeTag(14);
   EXPECT_TRUE(liste().empty());
   tippeTag(15);  // its only shift lay in the folder that is now a file
@@ -186,7 +186,7 @@ TEST(FaultsOnAFullArchive, HundredThousandMatchingFilesKeepTheThousandNewestAndR
   ASSERT_EQ(panel.berichte.size(), 1U);
   EXPECT_EQ(panel.berichte[0].nummer, 9);
   EXPECT_EQ(panel.berichte[0].prozedur, "SchichtenErfassen");
-  const SchichtTabelle& t = Innen::kalender(panel.s()).schichten;
+  const SchichtTabelle& t = Innen::kalender(panel.s()).schichten();
   ASSERT_EQ(t.SchichtAnzahl, 1000);
   EXPECT_EQ(t.Schichten[0].Datum, "240511");
   EXPECT_EQ(t.Schichten[999].Datum, "240520");

@@ -133,7 +133,7 @@ class Lauf {
   float links() const { return o().HauptPic->left(); }
   std::pair<int, int> auswahl() const {
     const Kalender& k = Innen::kalender(panel_.s());
-    const int s = k.raster.GewaehlteSeite.wert(), t = k.raster.GewaehlteTaste.wert();
+    const int s = k.auswahl().Seite.wert(), t = k.auswahl().Taste.wert();
     return s > 0 && t > 0 ? std::pair{s, t} : std::pair{0, 0};
   }
 
@@ -665,7 +665,7 @@ class Lauf {
 
   // The shift table is the one the file-name rule gives for the files on disk at the last Init.
   void tabellePruefen() {
-    const SchichtTabelle& t = Innen::kalender(panel_.s()).schichten;
+    const SchichtTabelle& t = Innen::kalender(panel_.s()).schichten();
     std::vector<std::string> ist;
     for (int i = 0; i < t.SchichtAnzahl.wert(); ++i) {
       const SchichtInfo& e = t.Schichten[i];
