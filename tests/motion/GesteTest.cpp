@@ -49,10 +49,10 @@ TEST(Gestenregel, OneRuleForEveryStateAndInput) {
 
 // Each input as the control delivers it: a press and a release in the strip's frame, a move 8
 // pixels left of the press, a tick, centring page 3.
-void Ausloesen(Bewegung& b, Zeigereingabe e) {
+void Ausloesen(Bewegungseinblick& b, const Streifenlage& streifen, Zeigereingabe e) {
   switch (e) {
     case Zeigereingabe::Druecken: b.MausRunter(0, 20000); break;
-    case Zeigereingabe::Bewegen: b.MausBewegen(0, b.MausRGX - b.streifen.left() - 8 * kTpp); break;
+    case Zeigereingabe::Bewegen: b.MausBewegen(0, b.MausRGX - streifen.left() - 8 * kTpp); break;
     case Zeigereingabe::Loslassen: b.MausRauf(0, 20000); break;
     case Zeigereingabe::Takt: b.TimerBewegung_Timer(); break;
     case Zeigereingabe::Zentrieren: {
@@ -72,7 +72,7 @@ TEST_F(Gestenlauf, EveryRuleEndsInAStateItNamesWithThatStatesFlags) {
     b.Richtung = -1;
     b.Geschwindigkeit = -400;
     b.Uebergehen(r.von);
-    Ausloesen(b, r.ein);
+    Ausloesen(b, streifen, r.ein);
     EXPECT_TRUE(b.Zustand == r.nach || b.Zustand == r.oder) << "ended " << Name(b.Zustand);
     EXPECT_EQ(b.MausUnten, FlagsDer(b.Zustand).MausUnten);
     EXPECT_EQ(b.Verschoben, FlagsDer(b.Zustand).Verschoben);
