@@ -57,7 +57,8 @@ struct Bewegungswerte {
 
 class Bewegung : private Bewegungswerte {
  public:
-  Bewegung(Bewegungsumgebung& umgebung, Tippziel& tippziel) : umgebung_(umgebung), tippziel_(tippziel) {}
+  Bewegung(Bewegungsumgebung& umgebung, Tippziel& tippziel)
+      : umgebung_(umgebung), tippziel_(tippziel) {}
 
   // Stops the motion as steps of `p`: the timer off, then the pointer, motion, paging and tick
   // values back to a created control's (a pointer still held keeps its press); the geometry and

@@ -19,8 +19,9 @@ void KalenderTippziel::DruckZeigen(Int16 seite, Int16 taste) {
 
 Tippfolge KalenderTippziel::Tippen(Prozedur& p, Int16 seite, Int16 gedrueckt, Int16 taste) {
   const Tippfolge ohneTippen{false, Gewaehlt(k_), {}, false, Blaettern::Nicht};
-  const Tippfolge f =
-      p.wert(ohneTippen, [&] { return pym::Tippen(k_.monate, Gewaehlt(k_), seite, gedrueckt, taste); });
+  const Tippfolge f = p.wert(ohneTippen, [&] {
+    return pym::Tippen(k_.monate, Gewaehlt(k_), seite, gedrueckt, taste);
+  });
   TippfolgeZeigen(p, k_, f);
   return f;
 }

@@ -130,8 +130,8 @@ void Steuerelement::InitSequenz(bool archivLesen) {
     if (breiteGleich) o.HauptPic->setLeft(streifenLinks);
   });
   p([&] {
-    const StreifenGeometrie g = b.Geometrie();
-    o.HauptPic->setWidth(6 * g.SeitenBreite + 5 * g.SeitenAbstand + 2 * g.Vorlauf);
+    const StreifenGeometrie lage = b.Geometrie();
+    o.HauptPic->setWidth(6 * lage.SeitenBreite + 5 * lage.SeitenAbstand + 2 * lage.Vorlauf);
   });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });

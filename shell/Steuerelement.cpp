@@ -5,7 +5,8 @@
 namespace pym {
 
 Steuerelement::Steuerelement(Fabrik& fabrik, Bildfeld& flaeche_)
-    : flaeche(flaeche_), f(fabrik, flaeche_), k(f.o, e), umgebung(f.o), tippziel(k), b(umgebung, tippziel) {
+    : flaeche(flaeche_), f(fabrik, flaeche_), k(f.o, e), umgebung(f.o), tippziel(k),
+      b(umgebung, tippziel) {
   flaeche.setBackColor(kHellgrau);
   verdrahten();
 }

@@ -23,7 +23,9 @@ class Gesten : public ::testing::Test {
   }
 
   const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
-  const Bewegungswerte& b() const { return Bewegungseinblick::werte(Innen::bewegung(panel.s())); }
+  const Bewegungswerte& b() const {
+    return Bewegungseinblick::werte(Innen::bewegung(panel.s()));
+  }
   const TastenRaster& raster() const { return Innen::kalender(panel.s()).raster; }
   const MonatInfo& monat(int seite) const { return Innen::kalender(panel.s()).monate.Monate[seite - 1]; }
 

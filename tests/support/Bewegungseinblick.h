@@ -34,7 +34,9 @@ class Bewegungseinblick {
   void TimerBewegung_Timer() { b_.TimerBewegung_Timer(); }
   void PositionierenKalender(Int16& SeitenNr) { b_.PositionierenKalender(SeitenNr); }
   void Uebergehen(Geste neu) { b_.Uebergehen(neu); }
-  float BeschleunigungUndPosition(float X, bool Bewegen) { return b_.BeschleunigungUndPosition(X, Bewegen); }
+  float BeschleunigungUndPosition(float X, bool Bewegen) {
+    return b_.BeschleunigungUndPosition(X, Bewegen);
+  }
   Gleitstand Stand() const { return b_.Stand(); }
   Gleitfenster Fenster() const { return b_.Fenster(); }
   Int16 Einrastziel() const { return b_.Einrastziel(); }
