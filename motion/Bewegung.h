@@ -69,7 +69,8 @@ class Bewegung : private Bewegungswerte {
   void Abstimmen(const Abstimmung& a);
   StreifenGeometrie Geometrie() const { return {SeitenBreite, SeitenAbstand, Vorlauf, 0.0F}; }
 
-  // The pointer on a page (X, Y in the page's frame) and on the strip (X in its frame).
+  // The pointer on a page (X, Y in the page's frame) and on the strip (X in its frame), and a tick
+  // of the motion timer.
   void KalenderPic_MouseDown(Int16 Index, float X, float Y);
   void KalenderPic_MouseMove(Int16 Index, float X);
   void KalenderPic_MouseUp(Int16 Index, float X, float Y);
@@ -84,7 +85,8 @@ class Bewegung : private Bewegungswerte {
   void TasteZurueck_Click(Int16 Index);
   // Ends the glide under way at once where its ticks would have ended it.
   void GleitenVollenden();
-  // A tuning field's text changed.
+  // A tuning field's text changed: its leading number becomes the value (a missing field fails
+  // the step, 91).
   void Text1_Change(const Textfeld* feld);
   void Text2_Change(const Textfeld* feld);
   void Text3_Change(const Textfeld* feld);
