@@ -12,12 +12,7 @@ using Anhalten = Streifenstand;
 using MittigeSeiteAmStreifen = Streifenstand;
 
 TEST_F(Anhalten, AGlideStopsWhereItIsAndItsValuesAreACreatedControls) {
-  stelle(2.3);
-  b.Uebergehen(Geste::Gleiten);
-  b.Geschwindigkeit = -400;
-  b.Richtung = -1;
-  b.TimerBewegung_Timer();
-  ASSERT_TRUE(timer->enabled());
+  ASSERT_NO_FATAL_FAILURE(gleitetZwischenSeiten());
   const float links = streifen.links;
 
   Prozedur p("StartLet");
@@ -40,10 +35,7 @@ TEST_F(Anhalten, AGlideStopsWhereItIsAndItsValuesAreACreatedControls) {
 }
 
 TEST_F(Anhalten, APointerStillHeldKeepsItsPressAndItsNextMoveIsMeasuredFromThere) {
-  stelle(2.0);
-  b.MausRunter(0, 20000);
-  b.MausBewegen(0, 20000 - 10 * kTpp);
-  ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  ASSERT_NO_FATAL_FAILURE(ziehtAufSeiteVier());
   const float druck = b.MausRGX;
 
   Prozedur p("InitLet");

@@ -14,18 +14,7 @@
 namespace pym::test {
 namespace {
 
-class Gestenlauf : public Streifenstand {
- protected:
-  // A glide between pages, its timer running after the first tick.
-  void gleitetZwischenSeiten() {
-    stelle(2.3);
-    b.Uebergehen(Geste::Gleiten);
-    b.Geschwindigkeit = -400;
-    b.Richtung = -1;
-    b.TimerBewegung_Timer();
-    ASSERT_TRUE(timer->enabled());
-  }
-};
+using Gestenlauf = Streifenstand;
 
 std::string Text(Zeigereingabe e) {
   switch (e) {
@@ -132,10 +121,7 @@ TEST_F(Gestenlauf, APressDuringAGlideDragsAtOnceAndMovesIgnoreTheStateAfterTheRe
 }
 
 TEST_F(Gestenlauf, ACentringDuringADragLeavesThePointerPressed) {
-  stelle(2.0);
-  b.MausRunter(0, 20000);
-  b.MausBewegen(0, 20000 - 10 * kTpp);
-  ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  ASSERT_NO_FATAL_FAILURE(ziehtAufSeiteVier());
   Int16 seite = 2;
   b.PositionierenKalender(seite);
   EXPECT_EQ(b.Zustand, Geste::Gedrueckt);
@@ -148,10 +134,7 @@ TEST_F(Gestenlauf, ACentringDuringADragLeavesThePointerPressed) {
 TEST_F(Gestenlauf, APressDuringADragAnchorsTheDragAtTheNewPress) {
   // A press handled while a drag is under way (inside the drag's own event processing) starts
   // the measurement from where it was made, as every press does.
-  stelle(2.0);
-  b.MausRunter(0, 20000);
-  b.MausBewegen(0, 20000 - 10 * kTpp);
-  ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  ASSERT_NO_FATAL_FAILURE(ziehtAufSeiteVier());
   const float links = streifen.links;
   b.MausRunter(0, 18000);
   EXPECT_EQ(b.Zustand, Geste::Ziehen);

@@ -150,6 +150,24 @@ class Streifenstand : public ::testing::Test {
     return zentrierteSeite();
   }
 
+  // A glide between pages, its timer running after the first tick.
+  void gleitetZwischenSeiten() {
+    stelle(2.3);
+    b.Uebergehen(Geste::Gleiten);
+    b.Geschwindigkeit = -400;
+    b.Richtung = -1;
+    b.TimerBewegung_Timer();
+    ASSERT_TRUE(timer->enabled());
+  }
+
+  // A drag from page 4 centred, 10 pixels to the left of the press at 20000.
+  void ziehtAufSeiteVier() {
+    stelle(2.0);
+    b.MausRunter(0, 20000);
+    b.MausBewegen(0, 20000 - 10 * kTpp);
+    ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  }
+
   int zentrierteSeite() const {
     for (int n = 0; n <= 5; ++n)
       if (streifen.links == linksBei(n)) return 6 - n;
