@@ -34,7 +34,7 @@ Zustand zustandVon(const Steuerelement& s) {
   const Kalender& k = s.k;
   Zustand z;
   z.streifenLinks = o.HauptPic->left();
-  z.mittigeSeite = MittigeSeite(o);
+  z.mittigeSeite = MittigeSeite(s.b.lage());
   z.gewaehlteSeite = k.auswahl().Seite.wert();
   z.gewaehlteTaste = k.auswahl().Taste.wert();
   z.DatumStr = s.e.DatumStr;

@@ -34,6 +34,7 @@
 #include "motion/Mittig.h"
 #include "shell/Steuerelement.h"
 #include "shell/quick/QuickShiftSelect.h"
+#include "support/Bewegungseinblick.h"
 #include "support/Panel.h"
 #include "support/Spitze.h"
 
@@ -99,8 +100,8 @@ struct Umgebung {
   }
   bool bereit(benchmark::State& state) { return bereit(state, widgets()); }
   void zeige(const Gesicht& g, int seite) {
-    while (!Mittig(g.o(), seite)) {
-      const int jetzt = MittigeSeite(g.o());
+    while (!Mittig(g.kern.b.lage(), seite)) {
+      const int jetzt = MittigeSeite(g.kern.b.lage());
       if (jetzt == 0 || jetzt == seite) break;
       if (jetzt < seite)
         g.o().TasteZurueck(100 * jetzt).Click();
@@ -280,14 +281,14 @@ void ziehen(benchmark::State& state, const Gesicht& g) {
     }
     p.warten(16);
     hier += QPoint(3 * richtung, 0);
-    const float letztesX = g.kern.b.LetztesX;
+    const float letztesX = Bewegungseinblick::werte(g.kern.b).LetztesX;
     const float streifen = g.o().HauptPic->left();
     const int bilder = g.bilder ? *g.bilder : 0;
     gemessen(state, [&] {
       g.bewegen(hier);
       Umgebung::malen();
     });
-    if (g.kern.b.LetztesX == letztesX) {
+    if (Bewegungseinblick::werte(g.kern.b).LetztesX == letztesX) {
       state.SkipWithError("a pointer move was not a drag step");
       break;
     }

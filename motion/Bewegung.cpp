@@ -1,49 +1,52 @@
-// The drag step through the zone model, and reading back the tuning fields.
+// The drag step through the zone model, the one reset, and the geometry and tuning values.
 #include "motion/Bewegung.h"
 
-#include "core/Prozedur.h"
-#include "motion/Streifen.h"
+#include "global/MGlobal.h"
+#include "motion/Mittig.h"
 
 namespace pym {
 
 float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
   Prozedur p("BeschleunigungUndPosition");
+  const bool stehtStill = Bewegen && LetztesX == X;
   // A step that fails leaves the strip where it is rather than jumping to 0.
-  float ergebnis = 0.0F;
-  bool stehtStill = false;
-  p([&] {
-    stehtStill = Bewegen && LetztesX == X;
-    if (Bewegen) ergebnis = streifen.left();
-  });
+  float ergebnis = p.wert(0.0F, [&] { return Bewegen ? umgebung_.left() : 0.0F; });
   if (!stehtStill) {
-    StreifenGeometrie g = Geometrie(*this);
-    float strecke = 0.0F, schritt = 0.0F;
-    Zonenfaktor f;
-    p([&] { g.Rand = Rand(*this); });
-    p([&] {
-      strecke = g.Strecke(HauptPicLinks);
-      f = FaktorDerZone(Bereich(strecke, g), Richtung);
-      schritt = DragSchritt(LetztesX, X, VerhaeltnisPixelMaus, f, Richtung);
+    StreifenGeometrie g = Geometrie();
+    g.Rand = p.wert(0.0F, [&] { return Rand(); });
+    const float strecke = g.Strecke(HauptPicLinks);
+    struct Zug {
+      Zonenfaktor f;
+      float schritt = 0.0F;
+    };
+    const Zug zug = p.wert(Zug{}, [&] {
+      const Zonenfaktor f = FaktorDerZone(Bereich(strecke, g), Richtung);
+      return Zug{f, DragSchritt(LetztesX, X, VerhaeltnisPixelMaus, f, Richtung)};
     });
-    p([&] {
-      if (Bewegen) {
-        LetztesX = X;
-        // One coalesced pointer step is taken at the factor of the zone it starts in; it must not
-        // fling the strip beyond the band, where the strip no longer follows the pointer.
-        strecke = AmGummiband(strecke, strecke + schritt, g);
-        HauptPicLinks = g.HauptPicLinks(strecke);
-        ergebnis = AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX);
-      } else {
-        ergebnis = f.Faktor;
-      }
+    ergebnis = p.wert(ergebnis, [&] {
+      if (!Bewegen) return zug.f.Faktor;
+      LetztesX = X;
+      // One coalesced pointer step is taken at the factor of the zone it starts in; it must not
+      // fling the strip beyond the band, where the strip no longer follows the pointer.
+      HauptPicLinks = g.HauptPicLinks(AmGummiband(strecke, strecke + zug.schritt, g));
+      return AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX);
     });
   }
-  p([&] { AusstehendeEreignisse(); });
+  p([&] { umgebung_.ausstehendeEreignisse(); });
   return ergebnis;
 }
 
+float Bewegung::Rand() const {
+  return MittigerRand(umgebung_.fensterBreite(), umgebung_.seitenBreite(100));
+}
+
+void Bewegung::Anhalten(Prozedur& p) {
+  p([&] { umgebung_.timer().setEnabled(false); });
+  p([&] { Zuruecksetzen(); });
+}
+
 void Bewegung::Zuruecksetzen() {
-  const Bewegung frisch(k, streifen);
+  const Bewegungswerte frisch;
   ZugBeenden();
   // A pointer still held keeps its press: its next move is measured from there.
   if (!MausUnten) {
@@ -64,19 +67,31 @@ void Bewegung::Zuruecksetzen() {
   ++Eingriffe;
 }
 
-void Bewegung::Text1_Change() {
+void Bewegung::Einrichten(const StreifenGeometrie& g) {
+  SeitenBreite = g.SeitenBreite;
+  SeitenAbstand = g.SeitenAbstand;
+  Vorlauf = g.Vorlauf;
+}
+
+void Bewegung::Abstimmen(const Abstimmung& a) {
+  GrenzwertFliessen = a.GrenzwertFliessen;
+  BeschleunigungLoslassen = a.BeschleunigungLoslassen;
+  VerhaeltnisPixelMaus = a.VerhaeltnisPixelMaus;
+}
+
+void Bewegung::Text1_Change(const Textfeld* feld) {
   Prozedur p("Text1_Change");
-  p([&] { GrenzwertFliessen = FuehrendeZahl(vorhanden(k.o.Text1).text()); });
+  p([&] { GrenzwertFliessen = FuehrendeZahl(vorhanden(feld).text()); });
 }
 
-void Bewegung::Text2_Change() {
+void Bewegung::Text2_Change(const Textfeld* feld) {
   Prozedur p("Text2_Change");
-  p([&] { BeschleunigungLoslassen = FuehrendeZahl(vorhanden(k.o.Text2).text()); });
+  p([&] { BeschleunigungLoslassen = FuehrendeZahl(vorhanden(feld).text()); });
 }
 
-void Bewegung::Text3_Change() {
+void Bewegung::Text3_Change(const Textfeld* feld) {
   Prozedur p("Text3_Change");
-  p([&] { VerhaeltnisPixelMaus = FuehrendeZahl(vorhanden(k.o.Text3).text()); });
+  p([&] { VerhaeltnisPixelMaus = FuehrendeZahl(vorhanden(feld).text()); });
 }
 
 }  // namespace pym

@@ -1,21 +1,31 @@
 #pragma once
 // The page strip in its window and everything that moves it: geometry and tuning values, the pointer
 // and motion state, the drag through the zone model, the glide timer, paging, and pointer tracking.
+// Motion sees its environment (strip, window, pages, timer, ticks, pending events) and tells the
+// calendar of presses and taps; its values are its own, changed only through the calls below.
+#include <cstdint>
 #include <string>
 
-#include "calendar/Kalender.h"
 #include "core/Int16.h"
+#include "core/Prozedur.h"
+#include "motion/Bewegungsumgebung.h"
 #include "motion/Geste.h"
 #include "motion/Gleiten.h"
-#include "motion/Streifenlage.h"
+#include "motion/Tippziel.h"
+#include "motion/Zonen.h"
+#include "platform/Textfeld.h"
 
 namespace pym {
 
-struct Bewegung {
-  Bewegung(Kalender& kalender, Streifenlage& lage) : k(kalender), streifen(lage) {}
-  Kalender& k;
-  Streifenlage& streifen;
+// The three tuning fields' values: the release speed beyond which the strip glides freely, the
+// acceleration of that glide, and strip twips per pointer twip.
+struct Abstimmung {
+  float GrenzwertFliessen = 0, BeschleunigungLoslassen = 0, VerhaeltnisPixelMaus = 0;
+};
 
+// Motion's values under the names the panel's other software gives them; a created control's are
+// these defaults.
+struct Bewegungswerte {
   // Strip geometry (twips) and tuning values.
   float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
   float GrenzwertFliessen = 0, BeschleunigungLoslassen = 0, VerhaeltnisPixelMaus = 0;
@@ -43,25 +53,64 @@ struct Bewegung {
   // Counts the inputs that take the strip over (press, release, centring). A step that lets events
   // through and sees it change has been overtaken by input handled there and ends at once.
   std::uint32_t Eingriffe = 0;
+};
 
-  // The pointer, motion, paging and tick values back to a created control's (a pointer still held
-  // keeps its press): the geometry and tuning values stay, the gesture ends as ZugBeenden ends it.
+class Bewegung : private Bewegungswerte {
+ public:
+  Bewegung(Bewegungsumgebung& umgebung, Tippziel& tippziel)
+      : umgebung_(umgebung), tippziel_(tippziel) {}
+
+  // Stops the motion as steps of `p`: the timer off, then the pointer, motion, paging and tick
+  // values back to a created control's (a pointer still held keeps its press); the geometry and
+  // tuning values stay. The one reset, at every Init and Start.
+  void Anhalten(Prozedur& p);
+  // The strip geometry (its margin is measured from the window when needed) and the tuning values.
+  void Einrichten(const StreifenGeometrie& g);
+  void Abstimmen(const Abstimmung& a);
+  StreifenGeometrie Geometrie() const { return {SeitenBreite, SeitenAbstand, Vorlauf, 0.0F}; }
+
+  // The pointer on a page (X, Y in the page's frame) and on the strip (X in its frame), and a tick
+  // of the motion timer.
+  void KalenderPic_MouseDown(Int16 Index, float X, float Y);
+  void KalenderPic_MouseMove(Int16 Index, float X);
+  void KalenderPic_MouseUp(Int16 Index, float X, float Y);
+  void HauptPic_MouseDown(float X);
+  void HauptPic_MouseMove(float X);
+  void HauptPic_MouseUp(float X);
+  void TimerBewegung_Timer();
+
+  // Centres page SeitenNr (1..6) at once, and the paging keys of page Index (100..600).
+  void PositionierenKalender(Int16& SeitenNr);
+  void TasteVor_Click(Int16 Index);
+  void TasteZurueck_Click(Int16 Index);
+  // Ends the glide under way at once where its ticks would have ended it.
+  void GleitenVollenden();
+  // A tuning field's text changed: its leading number becomes the value (a missing field fails
+  // the step, 91).
+  void Text1_Change(const Textfeld* feld);
+  void Text2_Change(const Textfeld* feld);
+  void Text3_Change(const Textfeld* feld);
+
+  bool gleitet() const { return Zustand == Geste::Gleiten; }
+  bool mausUnten() const { return MausUnten; }
+  const Streifenlage& lage() const { return umgebung_; }
+  // The page the keys act on: the page the strip stands on, or the one its glide comes to rest on.
+  // Reports "Tastenseite"; 0 when the strip cannot be read.
+  Int16 Tastenseite() const;
+
+ private:
+  friend class Bewegungseinblick;  // the tests' view of the values and steps
+
   void Zuruecksetzen();
+  float Rand() const;
   // The tick's values, and the page the glide under way comes to rest on.
   Gleitstand Stand() const;
   void Uebernehmen(const Gleitstand& s);
   Int16 Einrastziel() const;
-  // Ends the glide under way at once where its ticks would have ended it.
-  void GleitenVollenden();
   Gleitfenster Fenster() const;
 
   // Drag step (Bewegen true: new strip Left) or zone factor (Bewegen false).
   float BeschleunigungUndPosition(float X, bool Bewegen);
-  void TimerBewegung_Timer();
-
-  void PositionierenKalender(Int16& SeitenNr);
-  void TasteVor_Click(Int16 Index);
-  void TasteZurueck_Click(Int16 Index);
 
   void MausRunter(Int16 Index, float X);
   void MausBewegen(Int16 Index, float X);
@@ -83,16 +132,8 @@ struct Bewegung {
   void Zentrieren(Int16 SeitenNr);
   void KalenderPic_MausHoch(Int16 Index, Int16& Taste);
 
-  void KalenderPic_MouseDown(Int16 Index, float X, float Y);
-  void KalenderPic_MouseMove(Int16 Index, float X);
-  void KalenderPic_MouseUp(Int16 Index, float X, float Y);
-  void HauptPic_MouseDown(float X);
-  void HauptPic_MouseMove(float X);
-  void HauptPic_MouseUp(float X);
-
-  void Text1_Change();
-  void Text2_Change();
-  void Text3_Change();
+  Bewegungsumgebung& umgebung_;
+  Tippziel& tippziel_;
 };
 
 // The number at the start of a tuning field's text: blanks ignored, full stop as decimal point,

@@ -1,8 +1,8 @@
-// Paging: centre one page at once, and the forward and back keys of every page.
-#include "core/Prozedur.h"
+// Paging: centre one page at once, the forward and back keys of every page, and the page the
+// keyboard pages from.
 #include "motion/Bewegung.h"
 #include "motion/Mittig.h"
-#include "motion/Streifen.h"
+#include "motion/Zielseite.h"
 
 namespace pym {
 
@@ -14,14 +14,14 @@ void Bewegung::Zentrieren(Int16 SeitenNr) {
   Prozedur p("PositionierenKalender");
   ++Eingriffe;
   p([&] { ZugBeenden(); });
-  p([&] { Bewegungstimer(*this).setEnabled(false); });
+  p([&] { umgebung_.timer().setEnabled(false); });
   p([&] { AktSeite = SeitenNr; });
   p([&] {
     const Int16 seite = Int16(100) * SeitenNr;
-    ZielLinks = MittigerRand(streifen.fensterBreite(), streifen.seitenBreite(seite)) -
-                streifen.seitenLeft(seite);
+    ZielLinks = MittigerRand(umgebung_.fensterBreite(), umgebung_.seitenBreite(seite)) -
+                umgebung_.seitenLeft(seite);
   });
-  p([&] { streifen.setLeft(ZielLinks); });
+  p([&] { umgebung_.setLeft(ZielLinks); });
 }
 
 void Bewegung::TasteVor_Click(Int16 Index) {
@@ -43,6 +43,16 @@ void Bewegung::TasteZurueck_Click(Int16 Index) {
       AktSeite = Int16::gerundet(seite + 1.0F);
       PositionierenKalender(AktSeite);
     }
+  });
+}
+
+Int16 Bewegung::Tastenseite() const {
+  Prozedur p("Tastenseite");
+  return p.wert(Int16(0), [&] {
+    if (Zustand == Geste::Gleiten) return Einrastziel();
+    StreifenGeometrie g = Geometrie();
+    g.Rand = Rand();
+    return Zielseite(umgebung_.left(), g);
   });
 }
 

@@ -1,9 +1,9 @@
 // One tick of the glide on the control: the tick's arithmetic (motion/Gleiten.h) between the motion
 // timer, the strip and the events the zone factor lets through.
-#include "core/Prozedur.h"
+#include <optional>
+
+#include "global/MGlobal.h"
 #include "motion/Bewegung.h"
-#include "motion/Gleiten.h"
-#include "motion/Streifen.h"
 
 namespace pym {
 
@@ -11,12 +11,14 @@ void Bewegung::TimerBewegung_Timer() { Eingabe(Zeigereingabe::Takt, 0, 0.0F); }
 
 void Bewegung::Takt() {
   Prozedur p("TimerBewegung_Timer");
-  p([&] { Bewegungstimer(*this).setEnabled(false); });
+  p([&] { umgebung_.timer().setEnabled(false); });
   // A tick queued before a press stopped the timer still arrives: the strip is the pointer's.
   if (Zustand == Geste::Gedrueckt || Zustand == Geste::Ziehen) return;
-  Gleitstand s;
-  if (!p([&] { s = Stand(); })) return;
-  p([&] { FreiesGleitenPruefen(s, Geometrie(*this)); });
+  const std::optional<Gleitstand> gelesen =
+      p.wert(std::optional<Gleitstand>{}, [&] { return std::optional<Gleitstand>(Stand()); });
+  if (!gelesen) return;
+  Gleitstand s = *gelesen;
+  p([&] { FreiesGleitenPruefen(s, Geometrie()); });
   p([&] { Fliessen = s.Fliessen; });
   // The zone factor lets events through. Input handled there owns the strip now: the tick must not
   // move it again, set the glide going under the operator's finger or snap it away from a page.
@@ -25,24 +27,24 @@ void Bewegung::Takt() {
   if (Eingriffe != eingriffe) return;
 
   const Gleitfenster w = p.wert(
-      Gleitfenster{Geometrie(*this), 0.0F, MGlobal().KorrX, MGlobal().TwipsProPixelX},
+      Gleitfenster{Geometrie(), 0.0F, MGlobal().KorrX, MGlobal().TwipsProPixelX},
       [&] { return Fenster(); });
   const GleitSchritt schritt = p.wert(GleitSchritt::Weiter, [&] { return GleitTakt(s, F, w); });
   p([&] { Uebernehmen(s); });
-  p([&] { streifen.setLeft(s.Links); });
+  p([&] { umgebung_.setLeft(s.Links); });
   p([&] {
     if (schritt == GleitSchritt::Einrasten) {
       Uebergehen(Geste::Ruhe);
     } else {
-      Bewegungstimer(*this).setEnabled(true);
+      umgebung_.timer().setEnabled(true);
     }
   });
-  p([&] { AusstehendeEreignisse(); });
+  p([&] { umgebung_.ausstehendeEreignisse(); });
 }
 
 Gleitstand Bewegung::Stand() const {
-  return {streifen.left(), HauptPicLinks, Geschwindigkeit, Fliessen, PlatzGewechselt,
-          Richtung,        LetzterPlatz,  Wendungen};
+  return {umgebung_.left(), HauptPicLinks, Geschwindigkeit, Fliessen, PlatzGewechselt,
+          Richtung,         LetzterPlatz,  Wendungen};
 }
 
 void Bewegung::Uebernehmen(const Gleitstand& s) {
@@ -56,9 +58,9 @@ void Bewegung::Uebernehmen(const Gleitstand& s) {
 }
 
 Gleitfenster Bewegung::Fenster() const {
-  StreifenGeometrie g = Geometrie(*this);
-  g.Rand = Rand(*this);
-  return {g, streifen.fensterBreite(), MGlobal().KorrX, MGlobal().TwipsProPixelX};
+  StreifenGeometrie g = Geometrie();
+  g.Rand = Rand();
+  return {g, umgebung_.fensterBreite(), MGlobal().KorrX, MGlobal().TwipsProPixelX};
 }
 
 Int16 Bewegung::Einrastziel() const {
@@ -69,11 +71,11 @@ Int16 Bewegung::Einrastziel() const {
 void Bewegung::GleitenVollenden() {
   Prozedur p("GleitenVollenden");
   ++Eingriffe;
-  p([&] { Bewegungstimer(*this).setEnabled(false); });
+  p([&] { umgebung_.timer().setEnabled(false); });
   p([&] {
     const Gleitstand s = Endstand(Stand(), Fenster());
     Uebernehmen(s);
-    streifen.setLeft(s.Links);
+    umgebung_.setLeft(s.Links);
   });
   p([&] { Uebergehen(Geste::Ruhe); });
 }

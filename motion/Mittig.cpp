@@ -6,19 +6,20 @@
 
 namespace pym {
 
-float Mittenabstand(const Oberflaeche& o, Int16 seite) {
-  const Bildfeld& page = o.KalenderPic(Int16(100) * seite);
-  return vorhanden(o.HauptPic).left() + page.left() -
-         MittigerRand(vorhanden(o.FensterPic).width(), page.width());
+float Mittenabstand(const Streifenlage& lage, Int16 seite) {
+  const Int16 index = Int16(100) * seite;
+  const float seitenLinks = lage.seitenLeft(index);
+  const float seitenBreite = lage.seitenBreite(index);
+  return lage.left() + seitenLinks - MittigerRand(lage.fensterBreite(), seitenBreite);
 }
 
-bool Mittig(const Oberflaeche& o, Int16 seite) {
-  return std::fabs(Mittenabstand(o, seite)) < dienste().twipsProPixelX;
+bool Mittig(const Streifenlage& lage, Int16 seite) {
+  return std::fabs(Mittenabstand(lage, seite)) < dienste().twipsProPixelX;
 }
 
-int MittigeSeite(const Oberflaeche& o) {
+int MittigeSeite(const Streifenlage& lage) {
   for (int s = 1; s <= 6; ++s)
-    if (o.KalenderPic.existiert(Int16(100 * s)) && Mittig(o, s)) return s;
+    if (lage.seiteVorhanden(Int16(100 * s)) && Mittig(lage, s)) return s;
   return 0;
 }
 

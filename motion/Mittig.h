@@ -1,8 +1,8 @@
 #pragma once
 // Which page the window shows centred: the one answer the paging, the panel's state line and the
-// tests share.
-#include "calendar/Oberflaeche.h"
+// tests share, read through what motion sees of the strip.
 #include "core/Int16.h"
+#include "motion/Streifenlage.h"
 
 namespace pym {
 
@@ -12,13 +12,13 @@ inline float MittigerRand(float fensterBreite, float seitenBreite) {
 }
 
 // How far page `seite` (1..6) lies right of its centred position in the window, in twips.
-float Mittenabstand(const Oberflaeche& o, Int16 seite);
+float Mittenabstand(const Streifenlage& lage, Int16 seite);
 
 // Whether page `seite` lies centred in the window to within a pixel, the precision to which the
 // strip is placed.
-bool Mittig(const Oberflaeche& o, Int16 seite);
+bool Mittig(const Streifenlage& lage, Int16 seite);
 
 // The page (1..6) centred in the window, 0 when none is (mid-motion, or before the pages exist).
-int MittigeSeite(const Oberflaeche& o);
+int MittigeSeite(const Streifenlage& lage);
 
 }  // namespace pym

@@ -2,8 +2,7 @@
 
 #include "calendar/Antippen.h"
 #include "core/Prozedur.h"
-#include "motion/Streifen.h"
-#include "motion/Zielseite.h"
+#include "motion/Mittig.h"
 
 namespace pym {
 
@@ -11,14 +10,13 @@ namespace {
 
 constexpr int kSeiten = 6;
 
-void TagBewegen(Bewegung& b, Prozedur& p, Int16 seite, int schritt) {
-  Kalender& k = b.k;
+void TagBewegen(Bewegung& b, Kalender& k, Prozedur& p, Int16 seite, int schritt) {
   // A glide ends where it would have come to rest; a page at rest in the window stays where the
   // snap or the opening placed it.
   p([&] {
-    if (b.Zustand == Geste::Gleiten)
+    if (b.gleitet())
       b.GleitenVollenden();
-    else if (!Mittig(k.o, seite))
+    else if (!Mittig(b.lage(), seite))
       b.PositionierenKalender(seite);
   });
   const Tagesschritt ziel = p.wert(Tagesschritt{}, [&] {
@@ -32,33 +30,23 @@ void TagBewegen(Bewegung& b, Prozedur& p, Int16 seite, int schritt) {
 
 }  // namespace
 
-Int16 Tastenseite(const Bewegung& b) {
-  Prozedur p("Tastenseite");
-  return p.wert(Int16(0), [&] {
-    if (b.Zustand == Geste::Gleiten) return b.Einrastziel();
-    StreifenGeometrie g = Geometrie(b);
-    g.Rand = Rand(b);
-    return Zielseite(b.streifen.left(), g);
-  });
-}
-
-bool TastenBereit(const Bewegung& b) {
-  if (b.k.e.Beendet || b.MausUnten) return false;
+bool TastenBereit(const Bewegung& b, const Kalender& k) {
+  if (k.e.Beendet || b.mausUnten()) return false;
   for (int s = 0; s < kSeiten; ++s)
-    if (!b.k.monate().Monate[s].Erstellt) return false;
+    if (!k.monate().Monate[s].Erstellt) return false;
   return true;
 }
 
-void TastenbefehlAusfuehren(Bewegung& b, Tastenbefehl befehl) {
+void TastenbefehlAusfuehren(Bewegung& b, Kalender& k, Tastenbefehl befehl) {
   Prozedur p("Tastenbefehl");
-  if (!TastenBereit(b)) return;
-  const Int16 seite = Tastenseite(b);
+  if (!TastenBereit(b, k)) return;
+  const Int16 seite = b.Tastenseite();
   if (seite == 0) return;
   switch (befehl) {
-    case Tastenbefehl::TagZurueck: TagBewegen(b, p, seite, -1); break;
-    case Tastenbefehl::TagVor: TagBewegen(b, p, seite, 1); break;
-    case Tastenbefehl::WocheZurueck: TagBewegen(b, p, seite, -7); break;
-    case Tastenbefehl::WocheVor: TagBewegen(b, p, seite, 7); break;
+    case Tastenbefehl::TagZurueck: TagBewegen(b, k, p, seite, -1); break;
+    case Tastenbefehl::TagVor: TagBewegen(b, k, p, seite, 1); break;
+    case Tastenbefehl::WocheZurueck: TagBewegen(b, k, p, seite, -7); break;
+    case Tastenbefehl::WocheVor: TagBewegen(b, k, p, seite, 7); break;
     case Tastenbefehl::SeiteZurueck: p([&] { b.TasteZurueck_Click(seite * Int16(100)); }); break;
     case Tastenbefehl::SeiteVor: p([&] { b.TasteVor_Click(seite * Int16(100)); }); break;
   }

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Prozedur.h"
+#include "global/MGlobal.h"
 #include "motion/Bewegung.h"
-#include "motion/Streifen.h"
 
 namespace pym {
 
@@ -28,10 +27,10 @@ void Bewegung::MausRauf(Int16 Index, float X) { Eingabe(Zeigereingabe::Loslassen
 void Bewegung::Druecken(Int16 /*Index*/, float X) {
   Prozedur p("MausRunter");
   ++Eingriffe;
-  p([&] { Bewegungstimer(*this).setEnabled(false); });
-  p([&] { HauptPicLinks = streifen.left(); });
+  p([&] { umgebung_.timer().setEnabled(false); });
+  p([&] { HauptPicLinks = umgebung_.left(); });
   p([&] {
-    MausRGX = streifen.left() + X;
+    MausRGX = umgebung_.left() + X;
     LetztesX = MausRGX;
   });
   // A press during a glide drags at once and keeps the direction and start of the drag it continues.
@@ -49,7 +48,7 @@ void Bewegung::Ziehen(Int16 Index, float X) {
     float XAkt, Diff;
   };
   const Stand stand = p.wert(Stand{0.0F, 0.0F}, [&] {
-    const float x = streifen.left() + X;
+    const float x = umgebung_.left() + X;
     return Stand{x, MausRGX - x};
   });
   const float XAkt = stand.XAkt, Diff = stand.Diff;
@@ -68,10 +67,10 @@ void Bewegung::Ziehen(Int16 Index, float X) {
     // A change of direction starts the measurement of the release speed afresh.
     auto wende = [&](Int16 r) {
       Richtung = r;
-      HauptPicLinks = streifen.left();
+      HauptPicLinks = umgebung_.left();
       MausRGX = XAkt;
       LetztesX = XAkt;
-      BTime = Tickzahl();
+      BTime = umgebung_.tickzahl();
     };
     if (XAkt < LetztesX && Richtung != -1)
       wende(-1);
@@ -80,7 +79,7 @@ void Bewegung::Ziehen(Int16 Index, float X) {
   });
   p([&] {
     const float links = BeschleunigungUndPosition(XAkt, true);
-    streifen.setLeft(links);
+    umgebung_.setLeft(links);
   });
 }
 
@@ -97,9 +96,9 @@ void Bewegung::Ausgleiten(float X) {
   const std::uint32_t eingriffe = ++Eingriffe;
   p.setFortschritt("");
   p([&] { Uebergehen(Geste::Gleiten); });
-  const std::int32_t iTime = p.wert(std::int32_t{0}, [&] { return Tickzahl(); });
+  const std::int32_t iTime = p.wert(std::int32_t{0}, [&] { return umgebung_.tickzahl(); });
   p([&] {
-    p.setFortschritt("a " + Zahl(streifen.left()) + " X=" + Zahl(X) +
+    p.setFortschritt("a " + Zahl(umgebung_.left()) + " X=" + Zahl(X) +
                      " MausRGX=" + Zahl(MausRGX) + " iTime=" + std::to_string(iTime) +
                      " BTime=" + std::to_string(BTime));
   });
@@ -110,11 +109,11 @@ void Bewegung::Ausgleiten(float X) {
     return d != 0 ? static_cast<float>(d) : 1.0F;
   });
   p([&] {
-    p.setFortschritt("b " + Zahl(streifen.left()) + " X=" + Zahl(X) +
+    p.setFortschritt("b " + Zahl(umgebung_.left()) + " X=" + Zahl(X) +
                      " MausRGX=" + Zahl(MausRGX) + " ZeitDiff=" + Zahl(ZeitDiff));
   });
   const float V = p.wert(0.0F, [&] {
-    return -(streifen.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff;
+    return -(umgebung_.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff;
   });
   p.setFortschritt("c");
   p([&] { Richtung = 0; });

@@ -49,8 +49,7 @@ void Steuerelement::InitSequenz(bool archivLesen) {
   const auto ist800 = [&g] { return g.Aufloesung == 800; };
 
   // A glide under way stops where it is; the motion starts as a created control's.
-  p([&] { o.TimerBewegung->setEnabled(false); });
-  p([&] { b.Zuruecksetzen(); });
+  b.Anhalten(p);
   // Nothing of an earlier opening survives: no page of another month or size, no selection.
   k.Zuruecknehmen(p);
   SeitenEntladen(p, k);
@@ -92,16 +91,12 @@ void Steuerelement::InitSequenz(bool archivLesen) {
     // The page period never falls short of the scaled page, so that on a wider panel the pages
     // do not overlap.
     const float faktor = ist800() ? g.KorrX : std::max(1.0F, g.KorrX);
-    b.SeitenBreite = 6990 * faktor;
-    b.SeitenAbstand = 300 * faktor;
-    b.Vorlauf = 3000 * faktor;
+    b.Einrichten({6990 * faktor, 300 * faktor, 3000 * faktor});
   });
   p([&] {
-    b.GrenzwertFliessen = 30;
+    b.Abstimmen({30, 10, 2});
     o.Text1->setText("30");
-    b.BeschleunigungLoslassen = 10;
     o.Text2->setText("10");
-    b.VerhaeltnisPixelMaus = 2;
     o.Text3->setText("2");
   });
   p([&] {
@@ -134,7 +129,10 @@ void Steuerelement::InitSequenz(bool archivLesen) {
   p([&] {
     if (breiteGleich) o.HauptPic->setLeft(streifenLinks);
   });
-  p([&] { o.HauptPic->setWidth(6 * b.SeitenBreite + 5 * b.SeitenAbstand + 2 * b.Vorlauf); });
+  p([&] {
+    const StreifenGeometrie lage = b.Geometrie();
+    o.HauptPic->setWidth(6 * lage.SeitenBreite + 5 * lage.SeitenAbstand + 2 * lage.Vorlauf);
+  });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
   p([&] { tastenbild(*o.TasteEsc, "ESC_Small_", R, dateien ? nullptr : &satz()->esc); });

@@ -5,7 +5,8 @@
 namespace pym {
 
 Steuerelement::Steuerelement(Fabrik& fabrik, Bildfeld& flaeche_)
-    : flaeche(flaeche_), f(fabrik, flaeche_), k(f.o, e), lage(f.o), b(k, lage) {
+    : flaeche(flaeche_), f(fabrik, flaeche_), k(f.o, e), umgebung(f.o), tippziel(k),
+      b(umgebung, tippziel) {
   flaeche.setBackColor(kHellgrau);
   verdrahten();
 }
@@ -35,9 +36,9 @@ void Steuerelement::verdrahten() {
   o.TasteOK->Click = [this] { TasteOK_Click(); };
   o.TasteEsc->Click = [this] { TasteEsc_Click(); };
   o.TimerBewegung->Timer = [this] { b.TimerBewegung_Timer(); };
-  o.Text1->Change = [this] { b.Text1_Change(); };
-  o.Text2->Change = [this] { b.Text2_Change(); };
-  o.Text3->Change = [this] { b.Text3_Change(); };
+  o.Text1->Change = [this] { b.Text1_Change(f.o.Text1); };
+  o.Text2->Change = [this] { b.Text2_Change(f.o.Text2); };
+  o.Text3->Change = [this] { b.Text3_Change(f.o.Text3); };
   o.LangSelect->LanguageChange = [this](int a) { VWSLangSelect_LanguageChange(a); };
 }
 
@@ -73,10 +74,10 @@ void Steuerelement::StartLet(bool v) {
   if (v) {
     // An opening starts the motion as a created control's, as Init does.
     Prozedur p("StartLet");
-    p([&] { vorhanden(f.o.TimerBewegung).setEnabled(false); });
-    p([&] { b.Zuruecksetzen(); });
+    b.Anhalten(p);
   }
-  StartErgebnis ergebnis = pym::StartLet(k, v, {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf});
+  const StreifenGeometrie g = b.Geometrie();
+  StartErgebnis ergebnis = pym::StartLet(k, v, {g.SeitenBreite, g.SeitenAbstand, g.Vorlauf});
   if (ergebnis.zentrieren != 0) b.PositionierenKalender(ergebnis.zentrieren);
   if (ergebnis.beschriften) VWSLangSelect_LanguageChange(0);
 }
@@ -95,7 +96,7 @@ void Steuerelement::TasteOK_Click() {
   Prozedur p("TasteOK_Click");
   if (!p.wert(false, [&] { return vorhanden(f.o.TasteOK).enabled(); })) return;
   p([&] {
-    if (b.Zustand == Geste::Gleiten) b.GleitenVollenden();
+    if (b.gleitet()) b.GleitenVollenden();
   });
   p([&] {
     if (Ergebnis) Ergebnis(e.ErgebnisOrdner.empty() ? &e.DatumStr : &e.ErgebnisOrdner);
@@ -106,7 +107,7 @@ void Steuerelement::TasteEsc_Click() {
   Prozedur p("TasteEsc_Click");
   if (!p.wert(false, [&] { return vorhanden(f.o.TasteEsc).enabled(); })) return;
   p([&] {
-    if (b.Zustand == Geste::Gleiten) b.GleitenVollenden();
+    if (b.gleitet()) b.GleitenVollenden();
   });
   p([&] {
     if (Ergebnis) Ergebnis(nullptr);

@@ -8,7 +8,8 @@
 
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
-#include "motion/Streifenlage.h"
+#include "motion/Bewegungsumgebung.h"
+#include "motion/KalenderTippziel.h"
 #include "platform/Fabrik.h"
 #include "shell/Formular.h"
 
@@ -61,7 +62,8 @@ class Steuerelement {
   Eigenschaften e;
   Formular f;
   Kalender k;
-  OberflaechenStreifen lage;
+  Oberflaechenumgebung umgebung;
+  KalenderTippziel tippziel;
   Bewegung b;
 
  private:

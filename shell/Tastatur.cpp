@@ -36,9 +36,9 @@ std::function<void()> Steuerelement::Tastenaktion(int taste, Qt::KeyboardModifie
   if (!befehl && !eintrag && !ok && !esc) return nullptr;
   return [this, taste, befehl, eintrag, ok] {
     // The pointer owns the strip while it is held; a key then would pull the page from under it.
-    if (e.Beendet || b.MausUnten) return;
+    if (e.Beendet || b.mausUnten()) return;
     if (befehl) {
-      TastenbefehlAusfuehren(b, *befehl);
+      TastenbefehlAusfuehren(b, k, *befehl);
     } else if (eintrag) {
       EintragAntippen(k, taste - Qt::Key_0);
     } else {

@@ -533,7 +533,7 @@ class SteuerelementKnoten : public Teil {
     QList<QAccessibleInterface*> k;
     if (!g() || kern().e.Beendet) return k;
     const Oberflaeche& o = kern().f.o;
-    const Int16 seite = seitenGebaut(kern()) ? Tastenseite(kern().b) : Int16(0);
+    const Int16 seite = seitenGebaut(kern()) ? kern().b.Tastenseite() : Int16(0);
     if (seite >= 1) {
       const Int16 index = seite * Int16(100);
       for (QObject* teil : {alsObjekt(&o.TasteZurueck(index)), alsObjekt(&o.KalenderPic(index)),

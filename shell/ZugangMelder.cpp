@@ -48,7 +48,7 @@ Anblick ansehen(const Zugangsgesicht& g) {
   bool gebaut = k.e.Init && k.e.Start && !k.e.Beendet;
   for (int i = 0; i < 6; ++i) gebaut = gebaut && k.monate().Monate[i].Erstellt;
   if (gebaut) {
-    a.tastenseite = Tastenseite(g.kern().b).wert();
+    a.tastenseite = g.kern().b.Tastenseite().wert();
     const Int16 index = Int16(a.tastenseite) * Int16(100);
     if (a.tastenseite >= 1) {
       a.vorAktiv = o.TasteVor(index).enabled();

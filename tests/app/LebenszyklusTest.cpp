@@ -29,6 +29,7 @@
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
+#include "support/Bewegungseinblick.h"
 #include "support/Panel.h"
 #include "support/Saaten.h"
 
@@ -365,9 +366,9 @@ class Lauf {
   }
 
   void wahrheitPruefen(const PYMShiftSelect& c, const char* wann) {
-    const bool gleitet = Innen::bewegung(c).Zustand == Geste::Gleiten;
+    const bool gleitet = Innen::bewegung(c).gleitet();
     if (Innen::oberflaeche(c).TimerBewegung->enabled() != gleitet && !verletzt_)
-      verletzt_ = std::string("the gesture state says ") + Name(Innen::bewegung(c).Zustand) +
+      verletzt_ = std::string("the gesture state says ") + Name(Bewegungseinblick::werte(Innen::bewegung(c)).Zustand) +
                   " while the motion timer is " + (gleitet ? "off" : "on") + " " + wann;
   }
 

@@ -13,6 +13,7 @@
 #include "Seitenpixel.h"
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
+#include "support/Bewegungseinblick.h"
 #include "support/Panel.h"
 #include "support/Spitze.h"
 
@@ -114,7 +115,7 @@ TEST_F(StartLetTest, AMonthNotOnThePages) {
   EXPECT_EQ(taste(), 0);
   EXPECT_EQ(panel->s().DatumStr(), "23091501");
   EXPECT_EQ(zentrierteSeite(), 1) << "the current month, not the strip's lead-in";
-  const Bewegung& b = Innen::bewegung(panel->s());
+  const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel->s()));
   for (int p = 1; p <= 6; ++p) {
     EXPECT_TRUE(k().monate().Monate[p - 1].Erstellt) << "page " << p;
     EXPECT_FLOAT_EQ(o().KalenderPic(100 * p).left(),

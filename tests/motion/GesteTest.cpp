@@ -14,18 +14,7 @@
 namespace pym::test {
 namespace {
 
-class Gestenlauf : public Streifenstand {
- protected:
-  // A glide between pages, its timer running after the first tick.
-  void gleitetZwischenSeiten() {
-    stelle(2.3);
-    b.Uebergehen(Geste::Gleiten);
-    b.Geschwindigkeit = -400;
-    b.Richtung = -1;
-    b.TimerBewegung_Timer();
-    ASSERT_TRUE(timer->enabled());
-  }
-};
+using Gestenlauf = Streifenstand;
 
 std::string Text(Zeigereingabe e) {
   switch (e) {
@@ -49,10 +38,10 @@ TEST(Gestenregel, OneRuleForEveryStateAndInput) {
 
 // Each input as the control delivers it: a press and a release in the strip's frame, a move 8
 // pixels left of the press, a tick, centring page 3.
-void Ausloesen(Bewegung& b, Zeigereingabe e) {
+void Ausloesen(Bewegungseinblick& b, const Streifenlage& streifen, Zeigereingabe e) {
   switch (e) {
     case Zeigereingabe::Druecken: b.MausRunter(0, 20000); break;
-    case Zeigereingabe::Bewegen: b.MausBewegen(0, b.MausRGX - b.streifen.left() - 8 * kTpp); break;
+    case Zeigereingabe::Bewegen: b.MausBewegen(0, b.MausRGX - streifen.left() - 8 * kTpp); break;
     case Zeigereingabe::Loslassen: b.MausRauf(0, 20000); break;
     case Zeigereingabe::Takt: b.TimerBewegung_Timer(); break;
     case Zeigereingabe::Zentrieren: {
@@ -72,7 +61,7 @@ TEST_F(Gestenlauf, EveryRuleEndsInAStateItNamesWithThatStatesFlags) {
     b.Richtung = -1;
     b.Geschwindigkeit = -400;
     b.Uebergehen(r.von);
-    Ausloesen(b, r.ein);
+    Ausloesen(b, streifen, r.ein);
     EXPECT_TRUE(b.Zustand == r.nach || b.Zustand == r.oder) << "ended " << Name(b.Zustand);
     EXPECT_EQ(b.MausUnten, FlagsDer(b.Zustand).MausUnten);
     EXPECT_EQ(b.Verschoben, FlagsDer(b.Zustand).Verschoben);
@@ -132,10 +121,7 @@ TEST_F(Gestenlauf, APressDuringAGlideDragsAtOnceAndMovesIgnoreTheStateAfterTheRe
 }
 
 TEST_F(Gestenlauf, ACentringDuringADragLeavesThePointerPressed) {
-  stelle(2.0);
-  b.MausRunter(0, 20000);
-  b.MausBewegen(0, 20000 - 10 * kTpp);
-  ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  ASSERT_NO_FATAL_FAILURE(ziehtAufSeiteVier());
   Int16 seite = 2;
   b.PositionierenKalender(seite);
   EXPECT_EQ(b.Zustand, Geste::Gedrueckt);
@@ -148,10 +134,7 @@ TEST_F(Gestenlauf, ACentringDuringADragLeavesThePointerPressed) {
 TEST_F(Gestenlauf, APressDuringADragAnchorsTheDragAtTheNewPress) {
   // A press handled while a drag is under way (inside the drag's own event processing) starts
   // the measurement from where it was made, as every press does.
-  stelle(2.0);
-  b.MausRunter(0, 20000);
-  b.MausBewegen(0, 20000 - 10 * kTpp);
-  ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  ASSERT_NO_FATAL_FAILURE(ziehtAufSeiteVier());
   const float links = streifen.links;
   b.MausRunter(0, 18000);
   EXPECT_EQ(b.Zustand, Geste::Ziehen);

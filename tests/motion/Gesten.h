@@ -9,6 +9,7 @@
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "motion/Mittig.h"
+#include "support/Bewegungseinblick.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -22,7 +23,9 @@ class Gesten : public ::testing::Test {
   }
 
   const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
-  const Bewegung& b() const { return Innen::bewegung(panel.s()); }
+  const Bewegungswerte& b() const {
+    return Bewegungseinblick::werte(Innen::bewegung(panel.s()));
+  }
   const TastenRaster& raster() const { return Innen::kalender(panel.s()).raster; }
   const Auswahl& auswahl() const { return Innen::kalender(panel.s()).auswahl(); }
   const MonatInfo& monat(int seite) const { return Innen::kalender(panel.s()).monate().Monate[seite - 1]; }
@@ -31,7 +34,7 @@ class Gesten : public ::testing::Test {
   // Exactly centred: after a motion the strip stands on whole pixels.
   int zentrierteSeite() const {
     for (int s = 1; s <= 6; ++s)
-      if (Mittenabstand(o(), s) == 0.0F) return s;
+      if (Mittenabstand(Innen::kern(panel.s()).b.lage(), s) == 0.0F) return s;
     return 0;
   }
   int gewaehlt() const { return 100 * auswahl().Seite.wert() + auswahl().Taste.wert(); }

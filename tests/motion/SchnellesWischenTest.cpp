@@ -22,6 +22,7 @@ class FastFlick : public ::testing::TestWithParam<int> {
   }
 
   const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
+  const Streifenlage& lage() const { return Innen::kern(panel.s()).b.lage(); }
   float tpp() const { return MGlobal().TwipsProPixelX; }
   // Left edge of page s in the window, and where it lies when the page is centred.
   float seitenLinks(int s) const { return o().HauptPic->left() + o().KalenderPic(100 * s).left(); }
@@ -46,7 +47,7 @@ class FastFlick : public ::testing::TestWithParam<int> {
 
   // How far (twips) the strip stands beyond an end page's centred position; 0 while between them.
   float jenseits() const {
-    return std::max({0.0F, -Mittenabstand(o(), 1), Mittenabstand(o(), 6)});
+    return std::max({0.0F, -Mittenabstand(lage(), 1), Mittenabstand(lage(), 6)});
   }
   // Whether some page covers part of the window.
   bool fensterBedeckt() const {

@@ -14,9 +14,11 @@
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
-#include "motion/Streifenlage.h"
+#include "motion/Bewegungsumgebung.h"
+#include "motion/KalenderTippziel.h"
 #include "platform/Dienste.h"
 #include "platform/virtuell/VirtuelleZeit.h"
+#include "support/Bewegungseinblick.h"
 #include "support/Fakes.h"
 
 namespace pym::test {
@@ -25,12 +27,14 @@ inline constexpr float kPeriode = 7290.0F;
 inline constexpr float kTpp = 15.0F;
 
 // The strip, its window and the six pages as motion sees them: the strip's Left, a window 7080
-// wide, pages 6990 wide side by side. `fehlt` stands for a strip or pages that were never created.
-class Streifenmodell : public Streifenlage {
+// wide, pages 6990 wide side by side; the motion timer, and the host's clock for the ticks and the
+// pending events. `fehlt` stands for a strip or pages that were never created.
+class Streifenmodell : public Bewegungsumgebung {
  public:
   enum class Fehlt { Nichts, Streifen, Seiten };
   float links = 0;
   Fehlt fehlt = Fehlt::Nichts;
+  Zeitgeber* zeitgeber = nullptr;
   float left() const override {
     if (fehlt == Fehlt::Streifen) throw Laufzeitfehler::ObjektFehlt();
     return links;
@@ -40,6 +44,9 @@ class Streifenmodell : public Streifenlage {
     links = t;
   }
   float fensterBreite() const override { return 7080; }
+  bool seiteVorhanden(Int16 Index) const override {
+    return fehlt != Fehlt::Seiten && Index.wert() % 100 == 0 && Index >= 100 && Index <= 600;
+  }
   float seitenLeft(Int16 Index) const override {
     return static_cast<float>(6 - seite(Index)) * kPeriode + 3000.0F;
   }
@@ -47,6 +54,11 @@ class Streifenmodell : public Streifenlage {
     seite(Index);
     return 6990;
   }
+  Zeitgeber& timer() const override { return vorhanden(zeitgeber); }
+  std::int32_t tickzahl() const override {
+    return static_cast<std::int32_t>(vorhanden(dienste().zeit).GetTickCount());
+  }
+  void ausstehendeEreignisse() override { vorhanden(dienste().zeit).DoEvents(); }
 
  private:
   int seite(Int16 Index) const {
@@ -96,18 +108,17 @@ class Streifenstand : public ::testing::Test {
 
     timer = zeit.neuerZeitgeber();
     timer->setInterval(20);
-    timer->Timer = [this] { b.TimerBewegung_Timer(); };
+    timer->Timer = [this] { bewegung.TimerBewegung_Timer(); };
     o.TimerBewegung = timer.get();
+    streifen.zeitgeber = timer.get();
     o.Text1 = &text1;
     o.Text2 = &text2;
     o.Text3 = &text3;
-    text1.Change = [this] { b.Text1_Change(); };
-    text2.Change = [this] { b.Text2_Change(); };
-    text3.Change = [this] { b.Text3_Change(); };
+    text1.Change = [this] { bewegung.Text1_Change(&text1); };
+    text2.Change = [this] { bewegung.Text2_Change(&text2); };
+    text3.Change = [this] { bewegung.Text3_Change(&text3); };
 
-    b.SeitenBreite = 6990;
-    b.SeitenAbstand = 300;
-    b.Vorlauf = 3000;
+    bewegung.Einrichten({6990, 300, 3000});
     text1.setText("30");
     text2.setText("10");
     text3.setText("2");
@@ -139,6 +150,24 @@ class Streifenstand : public ::testing::Test {
     return zentrierteSeite();
   }
 
+  // A glide between pages, its timer running after the first tick.
+  void gleitetZwischenSeiten() {
+    stelle(2.3);
+    b.Uebergehen(Geste::Gleiten);
+    b.Geschwindigkeit = -400;
+    b.Richtung = -1;
+    b.TimerBewegung_Timer();
+    ASSERT_TRUE(timer->enabled());
+  }
+
+  // A drag from page 4 centred, 10 pixels to the left of the press at 20000.
+  void ziehtAufSeiteVier() {
+    stelle(2.0);
+    b.MausRunter(0, 20000);
+    b.MausBewegen(0, 20000 - 10 * kTpp);
+    ASSERT_EQ(b.Zustand, Geste::Ziehen);
+  }
+
   int zentrierteSeite() const {
     for (int n = 0; n <= 5; ++n)
       if (streifen.links == linksBei(n)) return 6 - n;
@@ -158,7 +187,9 @@ class Streifenstand : public ::testing::Test {
   Oberflaeche o;
   Eigenschaften e;
   Kalender k{o, e};
-  Bewegung b{k, streifen};
+  KalenderTippziel tippziel{k};
+  Bewegung bewegung{streifen, tippziel};
+  Bewegungseinblick b{bewegung};
   std::vector<float> spur;  // the strip's Left each time the motion let events through
   std::function<void()> waehrendEreignissen;  // stands for a pointer event handled at that moment
 

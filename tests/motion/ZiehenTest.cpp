@@ -216,10 +216,9 @@ TEST_F(Ziehen, AFaultBeforeTheFirstProgressReportsMausRaufWithAnEmptyTrail) {
 TEST_F(Ziehen, WithoutPageOneTheEdgeIsReported) {
   Streifenmodell ohneSeiten;
   ohneSeiten.fehlt = Streifenmodell::Fehlt::Seiten;
-  Bewegung b2{k, ohneSeiten};
-  b2.SeitenBreite = 6990;
-  b2.SeitenAbstand = 300;
-  b2.Vorlauf = 3000;
+  Bewegung bewegung2{ohneSeiten, tippziel};
+  bewegung2.Einrichten({6990, 300, 3000});
+  Bewegungseinblick b2{bewegung2};
   b2.Richtung = -1;
   b2.LetztesX = 1000;
   b2.BeschleunigungUndPosition(985, true);

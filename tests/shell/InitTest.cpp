@@ -6,6 +6,7 @@
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
+#include "support/Bewegungseinblick.h"
 #include "support/Panel.h"
 
 namespace pym::test {
@@ -232,7 +233,7 @@ TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
   ASSERT_TRUE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
   const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
   panel.s().setInit(true);
-  const Bewegung& b = Innen::bewegung(panel.s());
+  const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel.s()));
   EXPECT_FALSE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
   EXPECT_FALSE(b.Fliessen);
   EXPECT_FALSE(b.Verschoben);

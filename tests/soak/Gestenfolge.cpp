@@ -14,6 +14,7 @@
 #include "calendar/Kalender.h"
 #include "motion/Bewegung.h"
 #include "platform/qt/QtBildfeld.h"
+#include "support/Bewegungseinblick.h"
 #include "support/Panel.h"
 
 namespace pym::test::soak {
@@ -103,7 +104,7 @@ class Lauf {
     startModell();
     panel_.start();
     const Oberflaeche& ob = o();
-    const Bewegung& b = Innen::bewegung(panel_.s());
+    const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel_.s()));
     const float rand = (ob.FensterPic->width() - ob.KalenderPic(100).width()) / 2;
     gleit_.emplace(StreifenGeometrie{b.SeitenBreite, b.SeitenAbstand, b.Vorlauf, rand}, ob.FensterPic->width());
     pruefen();
@@ -287,7 +288,7 @@ class Lauf {
     }
   }
   void vonSteuerelementUebernehmen() {
-    const Bewegung& b = Innen::bewegung(panel_.s());
+    const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel_.s()));
     Gleitzustand& z = gleit_->z;
     z.Verschoben = b.Verschoben;
     z.Richtung = b.Richtung;
@@ -319,7 +320,7 @@ class Lauf {
     panel_.druecken(p);
     // A press on the strip or a page presses the gesture (dragging at once during or after a
     // glide); a press anywhere else leaves it alone.
-    const Geste g = Innen::bewegung(panel_.s()).Zustand;
+    const Geste g = Bewegungseinblick::werte(Innen::bewegung(panel_.s())).Zustand;
     if (gedrueckt_.art == ZielArt::Streifen) {
       const Geste soll = gleit_->z.Verschoben ? Geste::Ziehen : Geste::Gedrueckt;
       if (g != soll)
@@ -338,7 +339,7 @@ class Lauf {
     gleit_->bewegen(static_cast<float>(zeiger_.x()) * kTwips, jetzt());
     if (pruefbar_ && links() != gleit_->z.Links)
       verletzt("the drag put the strip at Left " + std::to_string(links()) + " instead of " + std::to_string(gleit_->z.Links));
-    const Geste g = Innen::bewegung(panel_.s()).Zustand;
+    const Geste g = Bewegungseinblick::werte(Innen::bewegung(panel_.s())).Zustand;
     const Geste soll = gleit_->z.Verschoben ? Geste::Ziehen : Geste::Gedrueckt;
     if (pruefbar_ && g != soll)
       verletzt(std::string("a move left the gesture ") + Name(g) + " instead of " + Name(soll));
@@ -544,7 +545,7 @@ class Lauf {
   // once an end page's edge has passed the window's, after at most one tick at the fastest release
   // the pointer can give, and the zone factors beyond brake it to a seventeenth per tick.
   void streifenPruefen() {
-    const Bewegung& b = Innen::bewegung(panel_.s());
+    const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel_.s()));
     const float periode = b.SeitenBreite + b.SeitenAbstand;
     const float rand = (o().FensterPic->width() - o().KalenderPic(100).width()) / 2;
     const float strecke = -(links() + b.Vorlauf - rand);
@@ -682,7 +683,7 @@ class Lauf {
   // The finger up, the gesture is not pressed; a running motion timer is a glide; the pointer flags
   // are those of the gesture.
   void gestePruefen() {
-    const Bewegung& b = Innen::bewegung(panel_.s());
+    const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel_.s()));
     const std::string g = Name(b.Zustand);
     if (!unten_ && (b.Zustand == Geste::Gedrueckt || b.Zustand == Geste::Ziehen))
       verletzt("the finger is up and the gesture is " + g);

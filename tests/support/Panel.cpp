@@ -124,9 +124,9 @@ QPoint Panel::schichtMitte(int n) const {
           static_cast<int>(std::lround((z.top() + z.height() / 2) / dienste().twipsProPixelY))};
 }
 
-bool Panel::zentriert(int seite) const { return Mittig(Innen::oberflaeche(*steuerelement_), seite); }
+bool Panel::zentriert(int seite) const { return Mittig(Innen::kern(*steuerelement_).b.lage(), seite); }
 
-int Panel::mittigeSeite() const { return MittigeSeite(Innen::oberflaeche(*steuerelement_)); }
+int Panel::mittigeSeite() const { return MittigeSeite(Innen::kern(*steuerelement_).b.lage()); }
 
 void Panel::druecken(QPoint p) {
   panel::Zeigerereignis(s().windowHandle(), QEvent::MouseButtonPress, s().mapTo(s().window(), p));
