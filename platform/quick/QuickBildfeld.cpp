@@ -28,11 +28,8 @@ void QuickBildfeld::einrichten() {
 
 void QuickBildfeld::geometrieGesetzt() { flaeche_.wachsen(pixel().size()); }
 
-void QuickBildfeld::paint(QPainter* p) {
-  const QRect r = pixel();
-  p->setClipRect(r);
-  flaeche_.malen(*p, r);
-}
+// Under the clip of the item's rectangle or of a part of it, the painting's.
+void QuickBildfeld::paint(QPainter* p) { flaeche_.malen(*p, pixel()); }
 
 void QuickBildfeld::setFontBold(bool fett) {
   QFont f = schrift();
