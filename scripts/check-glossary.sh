@@ -24,7 +24,7 @@ Default Delete Design Designer Dir Double Dynamic Element Else Empty Enabled End
 Find Float Font For Format From Fs Function Get Global Height Id If Image Index Info Ini Inline Int
 Interface Is It Item Key Label Lang Left Let Line List Literal Make Map Max Min Mouse Move Ms Name Namespace
 New Nullopt Nullptr Object OK Ok Once Operator Optional Override Paint Painter Panel Parent Parser Path Pic
-Picture Pixel Point Pragma Press Private PROPERTY Ptr Public Push Px Py PYM Pym Qt Quick Ratio READ Rect Rest Return Rgb
+Picture Pixel Point Pragma Press Private PROPERTY Protected Ptr Public Push Px Py PYM Pym Qt Quick Ratio READ Rect Rest Return Rgb
 Select Set Shift Size Sng St State Static Status Std Str String Struct Substr This Throw Timer To
 Top True Twips Uint Unique Unsigned Up Update Using Utf Vector View Virtual Visible Void While Widget Width Window
 '
