@@ -71,10 +71,7 @@ void QuickElement::update(const QRect& r) {
 
 void QuickElement::flaecheNeu() {
   QuickElement* bild = einBild();
-  if (!bild || bild == this) return;
-  const QQuickItem* eltern = parentItem();
-  if (eltern && eltern->isVisible() && isVisible())
-    bild->neuMalen(mapRectToItem(bild, sichtbarerBereich()));
+  if (bild && bild != this && isVisible()) bild->neuMalen(mapRectToItem(bild, sichtbarerBereich()));
 }
 
 void QuickElement::knotenNeu() { alleNeu(*this); }
