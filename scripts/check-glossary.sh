@@ -20,13 +20,14 @@ ordner='core global platform archive calendar motion shell app tools designer in
 kein='
 Accessible Action Add Append Appendix Application Argument Argv Auto Back Basis Begin Bits Bool Break Button Case Cast
 Change Char Chrono Child Class Click Code Color Const Constexpr Container Continue Count Current Data Device
-Default Delete Design Designer Dir Double Element Else Empty Enabled End Err Error Esc Event Explicit False Fd Filesystem Fill Focus Form
-Find Float Font For Format From Fs Function Get Global Height Id If Image Index Info Ini Inline Int
-Interface Is It Item Json Key Label Lang Left Let Line List Literal Make Max Min Mouse Move Ms Name Namespace
-New Nullopt Nullptr Object OK Ok Once Operator Optional Override Paint Painter Panel Parent Parser Path Pic
-Picture Pixel Point Pragma Press Private PROPERTY Protected Ptr Public Push Px Py PYM Pym Qt Quick READ Rect Rest Return Rgb
-Select Set Shift Size Sng St State Static Status Std Str String Struct Substr Template This Throw Timer To
-Top True Twips Uint Unique Unsigned Up Using Utf Vector View Virtual Visible Void While Widget Width Window
+Default Delete Design Designer Dir Double Dynamic Element Else Empty Enabled End Err Error Esc Event Explicit
+False Fd Filesystem Fill Find Float Focus Font For Form Format From Fs Function Get Global Height Id If Image
+Index Info Ini Inline Int Interface Is It Item Json Key Label Lang Left Let Line List Literal Make Map Max Min
+Mouse Move Ms Name Namespace New Nullopt Nullptr Object OK Ok Once Operator Optional Override Paint Painter
+Panel Parent Parser Path Pic Picture Pixel Point Pragma Press Private PROPERTY Protected Ptr Public Push Px Py
+PYM Pym Qt Quick Ratio READ Rect Rest Return Rgb Select Set Shift Size Sng St State Static Status Std Str
+String Struct Substr Template This Throw Timer To Top True Twips Uint Unique Unsigned Up Update Using Utf
+Vector View Virtual Visible Void While Widget Width Window
 '
 
 dateien() {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/qtgui/Geraetepixel.h"
 #include "platform/qtgui/Pixel.h"
@@ -18,14 +19,11 @@ constexpr std::size_t kFlaechenOhneBild = 64;
 
 }  // namespace
 
-Bildflaeche::Bildflaeche(const Bildflaeche& vorlage, Neuzeichnen neuzeichnen)
-    : neuzeichnen_(std::move(neuzeichnen)),
-      groesse_(vorlage.groesse_),
-      bild_(vorlage.bild_),
-      flaechen_(vorlage.flaechen_),
-      picture_(vorlage.picture_),
-      hinten_(vorlage.hinten_),
-      vorne_(vorlage.vorne_) {}
+void Bildflaeche::uebernehmen(const Bildflaeche& vorlage) {
+  std::tie(groesse_, bild_, flaechen_, picture_, hinten_, vorne_) = std::tie(
+      vorlage.groesse_, vorlage.bild_, vorlage.flaechen_, vorlage.picture_, vorlage.hinten_, vorlage.vorne_);
+  neuzeichnen_(QRect(QPoint(0, 0), groesse_));
+}
 
 void Bildflaeche::aufloesungSetzen(QImage& bild) {
   // Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.

@@ -26,10 +26,10 @@ class Bildflaeche {
  public:
   using Neuzeichnen = std::function<void(const QRect& pixel)>;
   explicit Bildflaeche(Neuzeichnen neuzeichnen) : neuzeichnen_(std::move(neuzeichnen)) {}
-  // A copy for a new element of a control array: the same image, its own repaints.
-  Bildflaeche(const Bildflaeche& vorlage, Neuzeichnen neuzeichnen);
   Bildflaeche(const Bildflaeche&) = delete;
   Bildflaeche& operator=(const Bildflaeche&) = delete;
+  // For a new element of a control array: the same image, colours and picture, its own repaints.
+  void uebernehmen(const Bildflaeche& vorlage);
 
   Farbe backColor() const { return hinten_; }
   // As on the panel's other software, a new back colour clears the drawing down to the background.

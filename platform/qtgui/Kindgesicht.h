@@ -34,7 +34,8 @@ class Kindgesicht : public Objektbasis<Kern> {
   void setSchriftart(const QFont& f) override { this->setSchrift(f); }
   bool freigegeben() const override { return Werkzeug::isEnabled(); }
   void setFreigegeben(bool an) override { Werkzeug::setEnabled(an); }
-  void neuZeichnen() override { Werkzeug::update(); }
+  // Unqualified: the Qt Quick base sends a repaint on the strip into the strip's one picture.
+  void neuZeichnen() override { this->update(); }
   // The object's QObject parent is its container in both toolkits.
   Gesicht* geschwister() const override {
     auto* neu = new Ganz(qobject_cast<Werkzeug*>(Werkzeug::parent()));

@@ -1,53 +1,14 @@
 #include "platform/quick/QuickBildfeld.h"
 
-#include <QPainter>
-
-#include "platform/qtgui/QtMaus.h"
-#include "platform/qtgui/QtSchrift.h"
-
 namespace pym {
 
-QuickBildfeld::QuickBildfeld(QQuickItem* parent)
-    : QuickObjekt<Bildfeld>(parent), flaeche_([this](const QRect& r) { update(r); }) {
-  QFont f = schrift();
-  f.setFamily(vorhandeneSchrift(kPanelSchrift));
-  setSchrift(f);
-  einrichten();
-}
-
-QuickBildfeld::QuickBildfeld(QQuickItem* parent, const Bildflaeche& vorlage)
-    : QuickObjekt<Bildfeld>(parent), flaeche_(vorlage, [this](const QRect& r) { update(r); }) {
-  einrichten();
-}
-
-void QuickBildfeld::einrichten() {
+QuickBildfeld::QuickBildfeld(QQuickItem* parent) : Bildfeldgesicht(parent) {
+  setSchrift(bildfeldschrift(schrift()));
   setOpaquePainting(true);
   setClip(true);
   setAcceptedMouseButtons(Qt::AllButtons);
 }
 
-void QuickBildfeld::geometrieGesetzt() { flaeche_.wachsen(pixel().size()); }
-
-void QuickBildfeld::paint(QPainter* p) {
-  const QRect r = pixel();
-  p->setClipRect(r);
-  flaeche_.malen(*p, r);
-}
-
-void QuickBildfeld::setFontBold(bool fett) {
-  QFont f = schrift();
-  f.setBold(fett);
-  setSchrift(f);
-}
-
-void QuickBildfeld::mousePressEvent(QMouseEvent* e) { mausMelden(MouseDown, *e, MausArt::Taste); }
-void QuickBildfeld::mouseMoveEvent(QMouseEvent* e) { mausMelden(MouseMove, *e, MausArt::Bewegung); }
-void QuickBildfeld::mouseReleaseEvent(QMouseEvent* e) { mausMelden(MouseUp, *e, MausArt::Taste); }
-
-QuickBildfeld* QuickBildfeld::klonen() {
-  auto* neu = new QuickBildfeld(parentItem(), flaeche_);
-  alsKopie(*neu);
-  return neu;
-}
+QuickBildfeld* QuickBildfeld::klonen() { return kopiert(new QuickBildfeld(parentItem())); }
 
 }  // namespace pym

@@ -2,19 +2,20 @@
 // What every child object's Qt Quick item shares, as QtObjekt does for the widgets: Left, Top,
 // Width and Height kept in twips exactly as set, the item placed on the nearest pixel, its own
 // visibility switch, moving into another container, and the font. Each item paints itself with
-// the painting it shares with its widget, so both faces show the same pixels.
+// the painting it shares with its widget, so both faces show the same pixels; each change shows
+// anew where it was and is on a picture the item is part of (QuickElement).
 #include <QFont>
-#include <QQuickPaintedItem>
 
 #include "platform/Bildfeld.h"
 #include "platform/qtgui/Twiplage.h"
+#include "platform/quick/QuickElement.h"
 
 namespace pym {
 
 template <class Schnittstelle>
-class QuickObjekt : public QQuickPaintedItem, public Twiplage<Schnittstelle> {
+class QuickObjekt : public QuickElement, public Twiplage<Schnittstelle> {
  public:
-  explicit QuickObjekt(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  explicit QuickObjekt(QQuickItem* parent) : QuickElement(parent) {
     setAntialiasing(false);
   }
 
@@ -27,16 +28,21 @@ class QuickObjekt : public QQuickPaintedItem, public Twiplage<Schnittstelle> {
   // The object's own switch, not whether its containers are shown.
   bool visible() const override { return sichtbar_; }
   void setVisible(bool an) override {
+    flaecheNeu();
     sichtbar_ = an;
     QQuickItem::setVisible(an);
+    flaecheNeu();
   }
 
   void setContainer(Bildfeld& container) override {
     auto* ziel = dynamic_cast<QQuickItem*>(&container);
     if (!ziel) throw Laufzeitfehler::UngueltigerAufruf();
+    flaecheNeu();
     setParent(ziel);
     setParentItem(ziel);  // on top of the container's other children, as a widget moved there
+    knotenNeu();
     platzieren();
+    flaecheNeu();
   }
 
   void entladen() override {
@@ -76,13 +82,17 @@ class QuickObjekt : public QQuickPaintedItem, public Twiplage<Schnittstelle> {
   // paints it anew.
   void platzieren() override {
     const QRect lage = this->pixelLage();
+    const QSizeF groesse(lage.width(), lage.height());
+    if (lage.topLeft() == position().toPoint() && groesse == size()) return;
+    flaecheNeu();
     setX(lage.x());
     setY(lage.y());
-    const QSizeF groesse(lage.width(), lage.height());
-    if (groesse == size()) return;
-    setSize(groesse);
-    geometrieGesetzt();
-    update();
+    if (groesse != size()) {
+      setSize(groesse);
+      geometrieGesetzt();
+      update();
+    }
+    flaecheNeu();
   }
 
   bool sichtbar_ = true;

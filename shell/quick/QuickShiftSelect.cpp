@@ -32,6 +32,8 @@ QuickShiftSelect::QuickShiftSelect(QQuickItem* parent)
   zugang_ = std::make_unique<QuickZugang>(*this, *s_);
   ZugangEinrichten(*zugang_);
   s_->f.eintragen();
+  // The strip moves as a whole: as one picture, a move of it paints nothing.
+  dynamic_cast<QuickBildfeld&>(vorhanden(s_->f.o.HauptPic)).alsEinBildZeigen();
   // A click gives the focus; the selected key is the cursor, so nothing else shows it.
   setActiveFocusOnTab(true);
   setFiltersChildMouseEvents(true);

@@ -104,6 +104,14 @@ TEST_F(MausTest, CaptionTakesItsOwnPressAndItsContainerHearsNothing) {
   EXPECT_TRUE(linksLog.empty());
 }
 
+TEST_F(MausTest, EachPressOfADoubleClickIsAMouseDown) {
+  QTest::mouseDClick(fenster(), Qt::LeftButton, {}, QPoint(15, 25));
+  EXPECT_EQ(mitTaste(linksLog), (std::vector<Ereignis>{{'D', 1, 0, 75, 75},
+                                                       {'U', 1, 0, 75, 75},
+                                                       {'D', 1, 0, 75, 75},
+                                                       {'U', 1, 0, 75, 75}}));
+}
+
 TEST_F(MausTest, TouchArrivesAsMouseDownMoveAndUp) {
   const std::unique_ptr<QPointingDevice> geraet(QTest::createTouchDevice());
   QTest::touchEvent(fenster(), geraet.get()).press(0, QPoint(20, 30), fenster());

@@ -119,7 +119,6 @@ class SteuerelementfeldTest : public ::testing::Test {
     vorlage.setHeight(450);
     vorlage.setBackColor(kHellgrau);
     vorlage.setForeColor(kGrau);
-    vorlage.setFontName("Lucida Sans Unicode");
     vorlage.setFontBold(true);
     vorlage.setFontSize(18);
     QImage bild(5, 5, QImage::Format_RGB32);
