@@ -1,6 +1,7 @@
 #pragma once
 // The calendar's state and procedures: the property values the host set, the shift and month tables,
 // the grid and selection, the day list, and the child objects they are shown on.
+#include <optional>
 #include <string>
 
 #include "archive/MonatTabelle.h"
@@ -30,6 +31,11 @@ struct Eigenschaften {
   bool Beendet = false;
 };
 
+// The strip geometry (twips) that places the pages side by side.
+struct Seitenlage {
+  float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
+};
+
 struct Kalender {
   explicit Kalender(Oberflaeche& oberflaeche, Eigenschaften& eigenschaften)
       : o(oberflaeche), e(eigenschaften) {}
@@ -41,6 +47,8 @@ struct Kalender {
   TastenRaster raster;
   Feld<SchichtInfo, 10> TagesSchichten;
   Int16 TagesAnzahl;
+  // While the last Start has left pages to be built later: the geometry that places them.
+  std::optional<Seitenlage> ausstehend;
 };
 
 // Press, release, mark or unmark one day key. Reports "ZeichneTaste".
@@ -64,11 +72,6 @@ void ZeitInd_MouseUp(Kalender& k, Int16 Index);
 // Builds page Index (100..600) from the templates and paints its keys. Reports "ErstelleMonat".
 void ErstelleMonat(Kalender& k, Int16 Index);
 
-// The strip geometry (twips) that places the pages side by side.
-struct Seitenlage {
-  float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
-};
-
 // What opening decided and the layers above carry out, in this order: centre page `zentrieren`
 // (0: none), then label the month captions.
 struct StartErgebnis {
@@ -83,8 +86,14 @@ void Zuruecknehmen(Prozedur& p, Kalender& k);
 // the next Start builds everything from the templates as they are placed then.
 void SeitenEntladen(Prozedur& p, Kalender& k);
 
-// The Start property's setter: preselection, pages, separator lines; the centring and the captions
-// it leaves to its caller. Reports "StartLet".
+// The Start property's setter: preselection, the start page and its neighbours, separator lines;
+// the centring and the captions it leaves to its caller, the other pages to SeitenVollenden.
+// Reports "StartLet".
 StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage);
+
+// Builds and places the pages the last Start left for later, as it would have; whether there were
+// any (their captions are then the caller's). Call it before anything can show or read them.
+// Reports "StartLet".
+bool SeitenVollenden(Kalender& k);
 
 }  // namespace pym

@@ -51,6 +51,7 @@ void SeitenEntladen(Prozedur& p, Kalender& k) {
     weg(o.KalenderPic, seite);
     p([&] { k.monate.Monate[s - 1].Erstellt = false; });
   }
+  k.ausstehend.reset();
   // The separator lines go with the pages: a new back colour clears the strip's drawing.
   p([&] {
     Bildfeld& strip = vorhanden(o.HauptPic);
