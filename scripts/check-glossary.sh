@@ -18,7 +18,7 @@ ordner='core global platform archive calendar motion shell app tools designer in
 # Words of identifiers that need no entry, as the check spells them (first letter capital, the rest
 # small, unless all capitals).
 kein='
-Accessible Action Add Append Appendix Application Argument Argv Auto Back Basis Begin Bits Bool Break Button Case Cast
+Accessible Action Add Append Appendix Application Argument Argv Array Auto Back Basis Begin Bits Bool Break Button Case Cast
 Change Char Chrono Child Class Click Code Color Const Constexpr Container Continue Count Current Data Device
 Default Design Designer Dir Double Else Empty Enabled End Err Error Esc Event Explicit False Fd Filesystem Fill Focus Form
 Find Float Font For Format From Fs Function Get Global Height Id If Image Index Info Ini Inline Int
