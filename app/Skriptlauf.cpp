@@ -33,6 +33,8 @@ class Lauf {
 
   void ausfuehren(const Befehl& b) {
     using A = Befehlsart;
+    // A script reads and reaches every page: those a Start left for later are built first.
+    if (Steuerelement* s = s_.kern()) s->SeitenVollenden();
     switch (b.art) {
       case A::Set: return setzen(b);
       case A::Press: return zeiger(QEvent::MouseButtonPress, punkt(b.a, b.b));

@@ -1,6 +1,7 @@
 #pragma once
 // The calendar's state and procedures: the property values the host set, the shift and month tables,
 // the grid, the selection and the day list, and the child objects they are shown on.
+#include <optional>
 #include <string>
 
 #include "archive/MonatTabelle.h"
@@ -32,6 +33,11 @@ struct Eigenschaften {
   bool Beendet = false;
 };
 
+// The strip geometry (twips) that places the pages side by side.
+struct Seitenlage {
+  float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
+};
+
 // The calendar's state: the shift table, the month table, today, the selection and the day list.
 // Each changes only through the functions here, and what they show goes through the page view.
 class Kalender {
@@ -57,6 +63,10 @@ class Kalender {
   Int16 TagesAnzahl() const { return tagesAnzahl_; }
   const Feld<SchichtInfo, 10>& TagesSchichten() const { return tagesSchichten_; }
   Seitenansicht& ansicht() { return ansicht_; }
+  // While the last Start has left pages to be built later: the geometry that places them. Start
+  // sets it; building the pages left and unloading them clear it.
+  const std::optional<Seitenlage>& ausstehend() const { return ausstehend_; }
+  void Ausstehend(const std::optional<Seitenlage>& lage) { ausstehend_ = lage; }
 
   // Init: today, the archive scan (unless `archivLesen` is false: the table stays) and the month
   // table, as steps of the caller's procedure.
@@ -93,6 +103,7 @@ class Kalender {
   Int16 tagesAnzahl_;
   OberflaechenAnsicht eigeneAnsicht_{o, *this};
   Seitenansicht& ansicht_;
+  std::optional<Seitenlage> ausstehend_;
 };
 
 // Press, release, mark or unmark one day key. Reports "ZeichneTaste".
@@ -100,11 +111,6 @@ void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, F
 
 // Builds page Index (100..600) from the templates and paints its keys. Reports "ErstelleMonat".
 void ErstelleMonat(Kalender& k, Int16 Index);
-
-// The strip geometry (twips) that places the pages side by side.
-struct Seitenlage {
-  float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
-};
 
 // What opening decided and the layers above carry out, in this order: centre page `zentrieren`
 // (0: none), then label the month captions.
@@ -117,8 +123,14 @@ struct StartErgebnis {
 // the next Start builds everything from the templates as they are placed then.
 void SeitenEntladen(Prozedur& p, Kalender& k);
 
-// The Start property's setter: preselection, pages, separator lines; the centring and the captions
-// it leaves to its caller. Reports "StartLet".
+// The Start property's setter: preselection, the start page and its neighbours, separator lines;
+// the centring and the captions it leaves to its caller, the other pages to SeitenVollenden.
+// Reports "StartLet".
 StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage);
+
+// Builds and places the pages the last Start left for later, as it would have; whether there were
+// any (their captions are then the caller's). Call it before anything can show or read them.
+// Reports "StartLet".
+bool SeitenVollenden(Kalender& k);
 
 }  // namespace pym

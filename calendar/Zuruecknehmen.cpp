@@ -36,6 +36,7 @@ void SeitenEntladen(Prozedur& p, Kalender& k) {
     weg(o.KalenderPic, seite);
     p([&] { k.SeiteErstellt(s, false); });
   }
+  k.Ausstehend(std::nullopt);
   // The separator lines go with the pages: a new back colour clears the strip's drawing.
   p([&] {
     Bildfeld& strip = vorhanden(o.HauptPic);

@@ -18,7 +18,7 @@ ordner='core global platform archive calendar motion shell app tools designer in
 # Words of identifiers that need no entry, as the check spells them (first letter capital, the rest
 # small, unless all capitals).
 kein='
-Accessible Action Add Append Appendix Application Argument Argv Auto Back Basis Begin Bits Bool Break Button Case Cast
+Accessible Action Add Append Appendix Application Argument Argv Array Auto Back Basis Begin Bits Bool Break Button Case Cast
 Change Char Chrono Child Class Click Code Color Const Constexpr Container Continue Count Current Data Device
 Default Delete Design Designer Dir Double Dynamic Element Else Empty Enabled End Err Error Esc Event Explicit
 False Fd Filesystem Fill Find Float Focus Font For Form Format From Fs Function Get Global Height Id If Image

@@ -1,5 +1,7 @@
 #include "shell/Steuerelement.h"
 
+#include <QAbstractEventDispatcher>
+
 #include "core/Prozedur.h"
 
 namespace pym {
@@ -12,23 +14,45 @@ Steuerelement::Steuerelement(Fabrik& fabrik, Bildfeld& flaeche_)
 }
 
 Steuerelement::~Steuerelement() {
+  QObject::disconnect(leerlauf_);
   if (!e.Beendet) UserControl_Terminate();
 }
 
 void Steuerelement::verdrahten() {
   Oberflaeche& o = f.o;
 
+  // A press or move may bring the pages out of view into it, and so may paging.
   o.KalenderPic.beimLaden = [this](Int16 i, Bildfeld& seite) {
-    seite.MouseDown = [this, i](Int16, Int16, float x, float y) { b.KalenderPic_MouseDown(i, x, y); };
-    seite.MouseMove = [this, i](Int16, Int16, float x, float) { b.KalenderPic_MouseMove(i, x); };
+    seite.MouseDown = [this, i](Int16, Int16, float x, float y) {
+      SeitenVollenden();
+      b.KalenderPic_MouseDown(i, x, y);
+    };
+    seite.MouseMove = [this, i](Int16, Int16, float x, float) {
+      SeitenVollenden();
+      b.KalenderPic_MouseMove(i, x);
+    };
     seite.MouseUp = [this, i](Int16, Int16, float x, float y) { b.KalenderPic_MouseUp(i, x, y); };
   };
-  o.HauptPic->MouseDown = [this](Int16, Int16, float x, float) { b.HauptPic_MouseDown(x); };
-  o.HauptPic->MouseMove = [this](Int16, Int16, float x, float) { b.HauptPic_MouseMove(x); };
+  o.HauptPic->MouseDown = [this](Int16, Int16, float x, float) {
+    SeitenVollenden();
+    b.HauptPic_MouseDown(x);
+  };
+  o.HauptPic->MouseMove = [this](Int16, Int16, float x, float) {
+    SeitenVollenden();
+    b.HauptPic_MouseMove(x);
+  };
   o.HauptPic->MouseUp = [this](Int16, Int16, float x, float) { b.HauptPic_MouseUp(x); };
-  o.TasteVor.beimLaden = [this](Int16 i, Taste& t) { t.Click = [this, i] { b.TasteVor_Click(i); }; };
+  o.TasteVor.beimLaden = [this](Int16 i, Taste& t) {
+    t.Click = [this, i] {
+      SeitenVollenden();
+      b.TasteVor_Click(i);
+    };
+  };
   o.TasteZurueck.beimLaden = [this](Int16 i, Taste& t) {
-    t.Click = [this, i] { b.TasteZurueck_Click(i); };
+    t.Click = [this, i] {
+      SeitenVollenden();
+      b.TasteZurueck_Click(i);
+    };
   };
   o.ZeitInd.beimLaden = [this](Int16 i, VWSIndex& z) {
     z.MouseUp = [this, i](Int16, Int16, float, float) { k.ZeitInd_MouseUp(i); };
@@ -79,7 +103,13 @@ void Steuerelement::StartLet(bool v) {
   const StreifenGeometrie g = b.Geometrie();
   StartErgebnis ergebnis = pym::StartLet(k, v, {g.SeitenBreite, g.SeitenAbstand, g.Vorlauf});
   if (ergebnis.zentrieren != 0) b.PositionierenKalender(ergebnis.zentrieren);
-  if (ergebnis.beschriften) VWSLangSelect_LanguageChange(0);
+  if (ergebnis.beschriften) MonateBeschriften();
+  // Idle is when the event loop is about to wait: the events queued now, the first paint among
+  // them, go first. A zero timer would fire before the window's first paint.
+  QAbstractEventDispatcher* schleife = QAbstractEventDispatcher::instance();
+  if (k.ausstehend() && !leerlauf_ && schleife != nullptr)
+    leerlauf_ = QObject::connect(schleife, &QAbstractEventDispatcher::aboutToBlock,
+                                 [this] { SeitenVollenden(); });
 }
 
 bool Steuerelement::InitGet() const {

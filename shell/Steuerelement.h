@@ -2,7 +2,9 @@
 // The control without its face: the stored properties, the child objects (made by the face's
 // factory on the face's surface), the calendar and motion state, and what the entry points do. The
 // QWidget face and the Qt Quick face each hold one and only translate types and raise their event.
+#include <QObject>
 #include <Qt>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -54,6 +56,11 @@ class Steuerelement {
   void TasteEsc_Click();
   void UserControl_Terminate();
   void VWSLangSelect_LanguageChange(int argument);
+  // Builds the pages the last Start left for later (it builds those in view and their
+  // neighbours and page 1); run before anything can show or read them. The control runs it itself
+  // when its event loop is about to wait (after the first frame is painted), on the first pointer
+  // press or move, on a paging key, a key press, a language change and the accessibility tree.
+  void SeitenVollenden();
   // What a key press (a Qt key code and its modifiers) does, or nothing for a key the control does
   // not take. Run it right away; it may raise Ergebnis, whose handler may destroy the control.
   std::function<void()> Tastenaktion(int taste, Qt::KeyboardModifiers umschalt);
@@ -70,8 +77,12 @@ class Steuerelement {
   // Without `archivLesen` the shift table stays as it is.
   void InitSequenz(bool archivLesen);
   void verdrahten();
+  // The month captions in the display language; those of pages left for later are kept for them.
+  void MonateBeschriften();
 
   Int16 initBreite_;  // the panel width of the last Init (0 before the first)
+  QMetaObject::Connection leerlauf_;  // builds the pages left for later once the loop is idle
+  std::array<std::string, 6> titelAusstehend_;  // their captions, page by page (empty: none)
 };
 
 }  // namespace pym

@@ -37,6 +37,8 @@ std::function<void()> Steuerelement::Tastenaktion(int taste, Qt::KeyboardModifie
   return [this, taste, befehl, eintrag, ok] {
     // The pointer owns the strip while it is held; a key then would pull the page from under it.
     if (e.Beendet || b.mausUnten()) return;
+    // A key may page or move the selection onto a page out of view.
+    SeitenVollenden();
     if (befehl) {
       TastenbefehlAusfuehren(b, k, *befehl);
     } else if (eintrag) {

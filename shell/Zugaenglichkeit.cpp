@@ -57,7 +57,9 @@ QAccessibleInterface* zugang(QObject* o) {
   return o != nullptr ? QAccessible::queryAccessibleInterface(o) : nullptr;
 }
 
-bool seitenGebaut(const Steuerelement& s) {
+// The tree shows the pages, so those a Start left for later are built first.
+bool seitenGebaut(Steuerelement& s) {
+  s.SeitenVollenden();
   const Kalender& k = s.k;
   if (!k.e.Init || !k.e.Start || k.e.Beendet) return false;
   for (int i = 0; i < kSeiten; ++i)

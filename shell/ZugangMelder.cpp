@@ -45,11 +45,14 @@ Anblick ansehen(const Zugangsgesicht& g) {
     if (o.ZeitInd(i).backColor() == kHellblau) a.markiert |= 1 << i;
   }
   a.fokus = g.fokus();
+  // Pages a Start left for later count as built: they are built before they can come into view,
+  // so the page the keys act on is one built already.
   bool gebaut = k.e.Init && k.e.Start && !k.e.Beendet;
-  for (int i = 0; i < 6; ++i) gebaut = gebaut && k.monate().Monate[i].Erstellt;
+  for (int i = 0; i < 6; ++i) gebaut = gebaut && (k.monate().Monate[i].Erstellt || k.ausstehend());
   if (gebaut) {
     a.tastenseite = g.kern().b.Tastenseite().wert();
     const Int16 index = Int16(a.tastenseite) * Int16(100);
+    if (a.tastenseite >= 1 && !o.TasteVor.existiert(index)) g.kern().SeitenVollenden();
     if (a.tastenseite >= 1) {
       a.vorAktiv = o.TasteVor(index).enabled();
       a.zurueckAktiv = o.TasteZurueck(index).enabled();

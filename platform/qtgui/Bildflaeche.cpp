@@ -9,10 +9,16 @@
 #include "platform/qtgui/Pixel.h"
 #include "platform/qtgui/QtBild.h"
 #include "platform/qtgui/QtFarbe.h"
+#include "platform/qtgui/QtSchrift.h"
 
 namespace pym {
 
 namespace {
+
+// Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.
+int punkteProMeter() {
+  return static_cast<int>(std::lround(1440.0 / dienste().twipsProPixelY / 0.0254));
+}
 
 // Beyond this many rectangles a box without an image draws into one: the list is for a few lines.
 constexpr std::size_t kFlaechenOhneBild = 64;
@@ -26,8 +32,7 @@ void Bildflaeche::uebernehmen(const Bildflaeche& vorlage) {
 }
 
 void Bildflaeche::aufloesungSetzen(QImage& bild) {
-  // Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.
-  const int dpm = static_cast<int>(std::lround(1440.0 / dienste().twipsProPixelY / 0.0254));
+  const int dpm = punkteProMeter();
   if (bild.dotsPerMeterX() != dpm) bild.setDotsPerMeterX(dpm);
   if (bild.dotsPerMeterY() != dpm) bild.setDotsPerMeterY(dpm);
 }
@@ -182,35 +187,29 @@ void Bildflaeche::circle(float x, float y, float radius, Farbe f) {
   neuzeichnen_(QRect(mitte - QPoint(r + 1, r + 1), mitte + QPoint(r + 1, r + 1)));
 }
 
-QFontMetrics Bildflaeche::masse(const QFont& schrift) {
-  // A pixel at the resolution the image draws text at measures alike, image or not.
-  QImage pixel(1, 1, QImage::Format_RGB32);
-  aufloesungSetzen(pixel);
-  return QFontMetrics(schrift, &pixel);
-}
-
 float Bildflaeche::textWidth(const QFont& schrift, const std::string& text) const {
-  const QFontMetrics fm = masse(schrift);
-  return static_cast<float>(fm.horizontalAdvance(QString::fromStdString(text))) *
-         dienste().twipsProPixelX;
+  // Measured as at a pixel of the image's resolution, image or not.
+  const int b = Schriftmasse::von(schrift, punkteProMeter()).breite(QString::fromStdString(text));
+  return static_cast<float>(b) * dienste().twipsProPixelX;
 }
 
 float Bildflaeche::textHeight(const QFont& schrift) const {
   // The line height of the font, whatever the characters, as the panel software measures it.
-  const QFontMetrics fm = masse(schrift);
-  return static_cast<float>(fm.height()) * dienste().twipsProPixelY;
+  const int h = Schriftmasse::von(schrift, punkteProMeter()).hoehe();
+  return static_cast<float>(h) * dienste().twipsProPixelY;
 }
 
 void Bildflaeche::print(const QFont& schrift, const std::string& text) {
+  // The image draws text at the resolution the measures are taken at.
   QImage& bild = zeichenflaeche();
-  const QFontMetrics fm(schrift, &bild);
+  const Schriftmasse& m = Schriftmasse::von(schrift, punkteProMeter());
   const QString t = QString::fromStdString(text);
   const QPoint links(zuPixelX(currentX_), zuPixelY(currentY_));
   QPainter p(&bild);
   p.setFont(schrift);
   p.setPen(zuQColor(vorne_));
-  p.drawText(links + QPoint(0, fm.ascent()), t);
-  neuzeichnen_(QRect(links, QSize(fm.horizontalAdvance(t) + 1, fm.height())));
+  p.drawText(links + QPoint(0, m.oberlaenge()), t);
+  neuzeichnen_(QRect(links, QSize(m.breite(t) + 1, m.hoehe())));
 }
 
 void Bildflaeche::bitBlt(int zielX, int zielY, int breite, int hoehe, int quelleX, int quelleY) {

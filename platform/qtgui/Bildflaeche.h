@@ -9,7 +9,6 @@
 // image is the image, shared with the picture until something is drawn. Each change names the
 // pixel rectangle that must be shown anew.
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <functional>
 #include <string>
@@ -73,7 +72,6 @@ class Bildflaeche {
   // Without an image: keeps the rectangle (clipped to the image's size) to be painted and drawn
   // into the image once one is made. False when it has to go into the image now.
   bool ohneBild(const QRect& r, Farbe f);
-  static QFontMetrics masse(const QFont& schrift);
   void hintergrundNeu();
 
   Neuzeichnen neuzeichnen_;

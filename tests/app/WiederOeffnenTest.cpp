@@ -60,7 +60,7 @@ TEST_P(OpeningAgain, EqualsAFreshlyOpenedControl) {
   Panel p(optionen);
   fall.vorher(p);
   const QString vorgabe = p.s().DatumStr();
-  p.s().setStart(true);
+  p.start();
 
   PYMShiftSelect frisch;
   std::vector<QString> frischeErgebnisse;
@@ -74,6 +74,8 @@ TEST_P(OpeningAgain, EqualsAFreshlyOpenedControl) {
   frisch.show();
   frisch.setInit(true);
   frisch.setStart(true);
+  // The pages out of view, as the control builds them once the host's event loop is idle.
+  Innen::kern(frisch).SeitenVollenden();
   QCoreApplication::processEvents();
 
   const auto vergleichen = [&](const char* wann) {

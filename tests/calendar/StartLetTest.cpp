@@ -128,8 +128,7 @@ TEST_F(StartLetTest, ASecondStartSelectsTheNewPreset) {
   panel->schicht(0, "100524", "01");
   panel->schicht(0, "140224", "02");
   panel->initUndStart("24051001");
-  panel->s().setDatumStr("24021402");
-  panel->s().setStart(true);
+  panel->start("24021402");
   EXPECT_EQ(seite(), 4);
   EXPECT_EQ(taste(), 18);
   EXPECT_EQ(zentrierteSeite(), 4);

@@ -198,7 +198,7 @@ TEST(Init, AfterTheMonthTurnsNothingOfTheEarlierOpeningRemains) {
     panel.s().TasteOK_Click();
     EXPECT_TRUE(panel.ergebnisse.empty());
     // Opened again, June is page 1; Init false leaves its captions empty, as a fresh control's.
-    panel.s().setStart(true);
+    panel.start();
     EXPECT_EQ(Innen::kalender(panel.s()).monate().Monate[0].Monat, 6);
     for (int s = 1; s <= 6; ++s)
       EXPECT_EQ(o.TextMonat(100 * s).text().empty(), !wert) << "page " << s;

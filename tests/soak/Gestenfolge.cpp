@@ -502,7 +502,7 @@ class Lauf {
           ordner_.clear();
           panel_.s().setDatumStr(QString::fromUtf8(kVorgaben[e.a]));
           startModell();
-          panel_.s().setStart(true);
+          panel_.start();
         });
         break;
       case Art::Start:

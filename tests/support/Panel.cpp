@@ -104,6 +104,8 @@ void Panel::init() {
 void Panel::start(const std::string& preset) {
   if (!preset.empty()) s().setDatumStr(QString::fromStdString(preset));
   s().setStart(true);
+  // The pages out of view, as the control builds them once the host's event loop is idle.
+  Innen::kern(s()).SeitenVollenden();
 }
 
 QPoint Panel::tastenMitte(int seite, int taste) const {

@@ -45,7 +45,8 @@ class Panel {
   const PYMShiftSelect& s() const { return *steuerelement_; }
   // Sets the archive properties, then Init.
   void init();
-  // Sets DatumStr (when given), then Start.
+  // Sets DatumStr (when given), then Start, and lets the control build the pages it leaves for
+  // its idle time.
   void start(const std::string& preset = {});
   void initUndStart(const std::string& preset = {}) {
     init();
