@@ -19,6 +19,10 @@ class QuickBildfeld : public QuickObjekt<Bildfeld> {
   Farbe foreColor() const override { return flaeche_.foreColor(); }
   void setForeColor(Farbe f) override { flaeche_.setForeColor(f); }
   void setPicture(BildPtr bild) override { flaeche_.setPicture(std::move(bild)); }
+  void entladen() override {
+    flaeche_.freigeben();
+    QuickObjekt<Bildfeld>::entladen();
+  }
   void setFontBold(bool fett) override;
 
   void fillRect(float x1, float y1, float x2, float y2, Farbe f) override {
