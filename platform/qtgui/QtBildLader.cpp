@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtGlobal>
-#include <array>
 
 #include "core/Laufzeitfehler.h"
 #include "platform/qtgui/QtBild.h"
@@ -40,14 +39,14 @@ std::optional<QtBildLader::Inhalt> QtBildLader::inhaltVon(const QString& name) {
   QFile datei(name);
   if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
   // Read in pieces, so that no block of the file's size is made for it.
-  std::array<char, 64 * 1024> puffer;
+  char puffer[64 * 1024];
   Inhalt i{0, 0};
   for (;;) {
-    const qint64 n = datei.read(puffer.data(), puffer.size());
+    const qint64 n = datei.read(puffer, sizeof puffer);
     if (n < 0) return std::nullopt;
     if (n == 0) return i;
     i.groesse += n;
-    i.pruefsumme = qHashBits(puffer.data(), static_cast<std::size_t>(n), i.pruefsumme);
+    i.pruefsumme = qHashBits(puffer, static_cast<std::size_t>(n), i.pruefsumme);
   }
 }
 
