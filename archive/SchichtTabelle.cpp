@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,18 +39,18 @@ std::string ordnerAbbilden(const std::string& windowsPfad) {
   return pfad;
 }
 
-// An entry's sort keys (as the name check gives them, numbers that order as the strings do), its
-// place in the scan (folder, then place among the folder's matches) and the slot of its name in its
-// folder's list of kept names.
+// An entry's sort key (Datum, then Nummer, as the name check gives them: numbers that order as the
+// strings do), its place in the scan (folder, then place among the folder's matches) and the slot of
+// its name in its folder's kept names.
 struct Rang {
-  std::uint32_t datum;
-  std::uint32_t nummer;
+  std::uint64_t schluessel;
   std::uint64_t platz;
   std::uint32_t slot;
+  std::uint32_t datum() const { return static_cast<std::uint32_t>(schluessel >> 16); }
 };
 
-std::uint64_t scanPlatz(std::size_t ordner, std::size_t treffer) {
-  return std::uint64_t{ordner} << 32 | treffer;
+Rang rangVon(const SchichtDateiname::Befund& b, std::size_t ordner, std::size_t treffer) {
+  return {std::uint64_t{b.datum} << 16 | b.nummer, std::uint64_t{ordner} << 32 | treffer, 0};
 }
 std::size_t ordnerVon(const Rang& e) { return static_cast<std::size_t>(e.platz >> 32); }
 
@@ -57,47 +58,55 @@ std::size_t ordnerVon(const Rang& e) { return static_cast<std::size_t>(e.platz >
 // last key the order is total, so keeping the first `n` in it finds the same shifts as a stable sort
 // by date would.
 bool neuer(const Rang& a, const Rang& b) {
-  if (a.datum != b.datum) return a.datum > b.datum;
-  if (a.nummer != b.nummer) return a.nummer > b.nummer;
-  return a.platz < b.platz;
+  return a.schluessel != b.schluessel ? a.schluessel > b.schluessel : a.platz < b.platz;
 }
 
 // What the listing of one folder gave: its newest kGroesse matches with their names (the newest of
 // all folders are among them), how many matched in all, and how many names of the pattern had a
-// date that is no day. While listing, `r` is a heap with the oldest kept on top, so a match that
-// is older than all kept costs one comparison and no copy of its name.
+// date that is no day. While listing, `r` gathers up to twice kGroesse candidates and is then cut
+// to the newest kGroesse; from the first cut on, a match that is not newer than the oldest kept
+// (`schwelle`) costs one comparison and no copy of its name.
 struct Ordnerfund {
+  static constexpr std::size_t kPlatz = SchichtTabelle::kGroesse;
   std::string pfad;    // the folder, mapped and ending in "/"
   std::string nummer;  // OrdnerNr
   std::vector<Rang> r;
-  // The kept names, one after the other: every match has the pattern's length, so slot k starts
-  // at k times it.
+  std::optional<Rang> schwelle;
+  // The candidates' names, one after the other: every match has the pattern's length, so slot k
+  // starts at k times it. The slots of candidates that were cut take the next ones.
   std::string namen;
+  std::size_t laenge = 0;
+  std::vector<std::uint32_t> frei;
   std::size_t treffer = 0;
   std::size_t unmoeglich = 0;
 
   std::string_view name(const Rang& e) const {
-    const std::size_t laenge = namen.size() / r.size();
     return std::string_view(namen).substr(e.slot * laenge, laenge);
   }
-};
-
-void behalten(Ordnerfund& o, Rang neu, std::string_view name) {
-  constexpr std::size_t kPlatz = SchichtTabelle::kGroesse;
-  if (o.r.size() < kPlatz) {
-    neu.slot = static_cast<std::uint32_t>(o.r.size());
-    o.namen += name;
-    o.r.push_back(neu);
-    std::push_heap(o.r.begin(), o.r.end(), neuer);
-    return;
+  void behalten(Rang neu, std::string_view name) {
+    if (schwelle && !neuer(neu, *schwelle)) return;
+    laenge = name.size();
+    if (frei.empty()) {
+      neu.slot = static_cast<std::uint32_t>(namen.size() / laenge);
+      namen += name;
+    } else {
+      neu.slot = frei.back();
+      frei.pop_back();
+      name.copy(namen.data() + neu.slot * laenge, laenge);
+    }
+    r.push_back(neu);
+    if (r.size() == 2 * kPlatz) kuerzen();
   }
-  if (!neuer(neu, o.r.front())) return;
-  std::pop_heap(o.r.begin(), o.r.end(), neuer);
-  neu.slot = o.r.back().slot;  // the oldest's slot, whose name is overwritten in place
-  name.copy(o.namen.data() + neu.slot * name.size(), name.size());
-  o.r.back() = neu;
-  std::push_heap(o.r.begin(), o.r.end(), neuer);
-}
+  // Keeps the kPlatz newest candidates.
+  void kuerzen() {
+    if (r.size() <= kPlatz) return;
+    const auto letzter = r.begin() + (kPlatz - 1);
+    std::nth_element(r.begin(), letzter, r.end(), neuer);
+    schwelle = *letzter;
+    for (auto it = letzter + 1; it != r.end(); ++it) frei.push_back(it->slot);
+    r.erase(letzter + 1, r.end());
+  }
+};
 
 // Lists folder `k` (Shift.1 .. Shift.8, then the archive folder). A folder whose listing fails
 // raises the failure, so it adds none of its files.
@@ -110,9 +119,10 @@ Ordnerfund ordnerLesen(Dateisystem& fs, const SchichtDateiname& muster, std::siz
     const SchichtDateiname::Befund b = muster.pruefen(name);
     if (b.art == SchichtDateiname::Art::UnmoeglichesDatum) ++o.unmoeglich;
     if (b.art != SchichtDateiname::Art::Schicht) return;
-    behalten(o, {b.datum, b.nummer, scanPlatz(k, o.treffer), 0}, name);
+    o.behalten(rangVon(b, k, o.treffer), name);
     ++o.treffer;
   });
+  o.kuerzen();
   return o;
 }
 
@@ -206,10 +216,8 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   // of two equal shifts in table order, so the order these passes give equal keys must stay. Each
   // entry is then made once. On a table sorted by Datum the second pass is the first one on
   // (Datum, Nummer).
-  r = p.wert(r, [&] { return austauschen(r, [](const Rang& e) { return std::uint64_t{e.datum}; }); });
-  r = p.wert(r, [&] {
-    return austauschen(r, [](const Rang& e) { return std::uint64_t{e.datum} << 32 | e.nummer; });
-  });
+  r = p.wert(r, [&] { return austauschen(r, [](const Rang& e) { return std::uint64_t{e.datum()}; }); });
+  r = p.wert(r, [&] { return austauschen(r, [](const Rang& e) { return e.schluessel; }); });
   p([&] {
     for (const Rang& e : r) {
       const Ordnerfund& o = funde[ordnerVon(e)];
