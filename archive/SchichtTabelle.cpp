@@ -100,11 +100,11 @@ struct Ordnerfund {
   // Keeps the kPlatz newest candidates.
   void kuerzen() {
     if (r.size() <= kPlatz) return;
-    const auto letzter = r.begin() + (kPlatz - 1);
-    std::nth_element(r.begin(), letzter, r.end(), neuer);
-    schwelle = *letzter;
-    for (auto it = letzter + 1; it != r.end(); ++it) frei.push_back(it->slot);
-    r.erase(letzter + 1, r.end());
+    const auto grenze = r.begin() + (kPlatz - 1);
+    std::nth_element(r.begin(), grenze, r.end(), neuer);
+    schwelle = *grenze;
+    for (auto it = grenze + 1; it != r.end(); ++it) frei.push_back(it->slot);
+    r.erase(grenze + 1, r.end());
   }
 };
 
