@@ -7,15 +7,18 @@ namespace pym {
 
 void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schichten) {
   Prozedur p("MonatErfassen");
-  Int16 m = 1;
-  Int16 y = 0;
-  p([&] {
+  // The month of page k and its year in two digits; January 2000 when the date is no month.
+  struct MonatJahr {
+    Int16 m;
+    Int16 y;
+  };
+  MonatJahr monat = p.wert(MonatJahr{1, 0}, [&] {
     if (heute.monat < 1 || heute.monat > 12) throw Laufzeitfehler::UngueltigerAufruf();
-    m = heute.monat;
     // A clock before 2000 shows the year 2000; all years are kept as two digits from here on.
-    y = heute.jahr >= 2000 ? Int16(heute.jahr - 2000) : Int16(0);
+    return MonatJahr{heute.monat, heute.jahr >= 2000 ? Int16(heute.jahr - 2000) : Int16(0)};
   });
   for (int k = 0; k < 6; ++k) {
+    const Int16 m = monat.m, y = monat.y;
     p([&] {
       MonatInfo& e = Monate[k];
       const Int16 T = AnzahlTageDesMonats(m, y);
@@ -48,13 +51,7 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
         e.Status[e.Anzahl - 1] = TagesStatus::Nachbarmonat;
       }
     });
-    p([&] {
-      m -= 1;
-      if (m < 1) {
-        m = 12;
-        y -= 1;
-      }
-    });
+    monat = p.wert(monat, [&] { return m > 1 ? MonatJahr{m - 1, y} : MonatJahr{12, y - 1}; });
   }
 }
 

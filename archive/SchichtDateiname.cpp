@@ -1,7 +1,5 @@
 #include "archive/SchichtDateiname.h"
 
-#include <chrono>
-
 namespace pym {
 
 namespace {
@@ -32,6 +30,13 @@ bool einzelneZeichen(std::string_view name, std::size_t ab, std::size_t anzahl) 
   return true;
 }
 
+// Whether DD.MM. is a day of the year 2000 + YY: in 2000 to 2099 every fourth year is a leap year.
+bool istTag(unsigned tag, unsigned monat, unsigned jahr) {
+  static constexpr unsigned char kTage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (monat < 1 || monat > 12 || tag < 1) return false;
+  return tag <= (monat == 2 && jahr % 4 == 0 ? 29U : kTage[monat - 1]);
+}
+
 }  // namespace
 
 SchichtDateiname::SchichtDateiname(const std::string& MaschinenBezeichnung,
@@ -54,9 +59,7 @@ SchichtDateiname::Befund SchichtDateiname::pruefen(std::string_view name) const 
   const unsigned tag = zweiZiffern(name, t), monat = zweiZiffern(name, t + 2),
                  jahr = zweiZiffern(name, t + 4);
   // For the same reason the digits must name a day: the years run from 2000, as the month table's.
-  const std::chrono::year_month_day datum{std::chrono::year(2000 + static_cast<int>(jahr)),
-                                          std::chrono::month(monat), std::chrono::day(tag)};
-  if (!datum.ok()) return {Art::UnmoeglichesDatum};
+  if (!istTag(tag, monat, jahr)) return {Art::UnmoeglichesDatum};
   Befund b;
   b.art = Art::Schicht;
   b.datum = (jahr * 100 + monat) * 100 + tag;

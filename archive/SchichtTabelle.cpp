@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,39 +39,130 @@ std::string ordnerAbbilden(const std::string& windowsPfad) {
   return pfad;
 }
 
-// An entry's sort keys (as the name check gives them, numbers that order as the strings do) and its
-// place in the scan.
+// An entry's sort key (Datum, then Nummer, as the name check gives them: numbers that order as the
+// strings do), its place in the scan (folder, then place among the folder's matches) and the slot of
+// its name in its folder's kept names.
 struct Rang {
-  std::uint32_t datum;
-  std::uint32_t nummer;
-  std::size_t platz;
+  std::uint64_t schluessel;
+  std::uint64_t platz;
+  std::uint32_t slot;
+  std::uint32_t datum() const { return static_cast<std::uint32_t>(schluessel >> 16); }
 };
 
-// A match as the listing found it: where its name lies in the buffer of all matches' names, and
-// which of the nine folders holds it. The full entry is made only for the at most kGroesse kept.
-struct Fund {
-  std::size_t anfang;
-  std::size_t laenge;
-  std::size_t ordner;
+Rang rangVon(const SchichtDateiname::Befund& b, std::size_t ordner, std::size_t treffer) {
+  return {std::uint64_t{b.datum} << 16 | b.nummer, std::uint64_t{ordner} << 32 | treffer, 0};
+}
+std::size_t ordnerVon(const Rang& e) { return static_cast<std::size_t>(e.platz >> 32); }
+
+// Newer by Datum, then Nummer; among equal keys the earlier in scan order. With the scan place as the
+// last key the order is total, so keeping the first `n` in it finds the same shifts as a stable sort
+// by date would.
+bool neuer(const Rang& a, const Rang& b) {
+  return a.schluessel != b.schluessel ? a.schluessel > b.schluessel : a.platz < b.platz;
+}
+
+// What the listing of one folder gave: its newest kGroesse matches with their names (the newest of
+// all folders are among them), how many matched in all, and how many names of the pattern had a
+// date that is no day. While listing, `r` gathers up to twice kGroesse candidates and is then cut
+// to the newest kGroesse; from the first cut on, a match that is not newer than the oldest kept
+// (`schwelle`) costs one comparison and no copy of its name.
+struct Ordnerfund {
+  static constexpr std::size_t kPlatz = SchichtTabelle::kGroesse;
+  std::string pfad;    // the folder, mapped and ending in "/"
+  std::string nummer;  // OrdnerNr
+  std::vector<Rang> r;
+  std::optional<Rang> schwelle;
+  // The candidates' names, one after the other: every match has the pattern's length, so slot k
+  // starts at k times it. The slots of candidates that were cut take the next ones.
+  std::string namen;
+  std::size_t laenge = 0;
+  std::vector<std::uint32_t> frei;
+  std::size_t treffer = 0;
+  std::size_t unmoeglich = 0;
+
+  std::string_view name(const Rang& e) const {
+    return std::string_view(namen).substr(e.slot * laenge, laenge);
+  }
+  void behalten(Rang neu, std::string_view name) {
+    if (schwelle && !neuer(neu, *schwelle)) return;
+    laenge = name.size();
+    if (frei.empty()) {
+      neu.slot = static_cast<std::uint32_t>(namen.size() / laenge);
+      namen += name;
+    } else {
+      neu.slot = frei.back();
+      frei.pop_back();
+      name.copy(namen.data() + neu.slot * laenge, laenge);
+    }
+    r.push_back(neu);
+    if (r.size() == 2 * kPlatz) kuerzen();
+  }
+  // Keeps the kPlatz newest candidates.
+  void kuerzen() {
+    if (r.size() <= kPlatz) return;
+    const auto grenze = r.begin() + (kPlatz - 1);
+    std::nth_element(r.begin(), grenze, r.end(), neuer);
+    schwelle = *grenze;
+    for (auto it = grenze + 1; it != r.end(); ++it) frei.push_back(it->slot);
+    r.erase(grenze + 1, r.end());
+  }
 };
 
-// Keeps the `platz` newest shifts by Datum, then Nummer; among equal keys the earlier in scan order
-// is kept. The kept ones stay in scan order, because the exchange sort that follows gives equal keys
-// an order that depends on it. Returns how many were left out. The keys are compared as numbers
-// (see Rang), and with the scan place as the last key the order is total, so a partial selection
-// finds the same ones as a stable sort by date would.
-std::size_t neuesteBehalten(std::vector<Rang>& r, std::size_t platz) {
-  if (r.size() <= platz) return 0;
-  const auto neuer = [](const Rang& a, const Rang& b) {
-    if (a.datum != b.datum) return a.datum > b.datum;
-    if (a.nummer != b.nummer) return a.nummer > b.nummer;
-    return a.platz < b.platz;
-  };
-  std::nth_element(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(platz), r.end(), neuer);
-  const std::size_t ausgelassen = r.size() - platz;
-  r.resize(platz);
+// Lists folder `k` (Shift.1 .. Shift.8, then the archive folder). A folder whose listing fails
+// raises the failure, so it adds none of its files.
+Ordnerfund ordnerLesen(Dateisystem& fs, const SchichtDateiname& muster, std::size_t k,
+                       const ArchivQuelle& quelle) {
+  Ordnerfund o;
+  o.nummer = k < 8 ? std::to_string(k + 1) : std::string();
+  o.pfad = ordnerAbbilden(k < 8 ? "C:\\ZelvoPYM\\Shift." + o.nummer + "\\" : quelle.ArchivDir + "\\");
+  fs.regulaereDateien(o.pfad, [&](const std::string& name) {
+    const SchichtDateiname::Befund b = muster.pruefen(name);
+    if (b.art == SchichtDateiname::Art::UnmoeglichesDatum) ++o.unmoeglich;
+    if (b.art != SchichtDateiname::Art::Schicht) return;
+    o.behalten(rangVon(b, k, o.treffer), name);
+    ++o.treffer;
+  });
+  o.kuerzen();
+  return o;
+}
+
+// The kGroesse newest of all folders' matches, in scan order: the exchange sort that follows gives
+// equal keys an order that depends on it.
+std::vector<Rang> neuesteBehalten(const std::vector<Ordnerfund>& funde) {
+  std::vector<Rang> r;
+  for (const Ordnerfund& o : funde) r.insert(r.end(), o.r.begin(), o.r.end());
+  if (r.size() > SchichtTabelle::kGroesse) {
+    const auto platz = r.begin() + SchichtTabelle::kGroesse;
+    std::nth_element(r.begin(), platz, r.end(), neuer);
+    r.erase(platz, r.end());
+  }
   std::sort(r.begin(), r.end(), [](const Rang& a, const Rang& b) { return a.platz < b.platz; });
-  return ausgelassen;
+  return r;
+}
+
+// One report per scan, counting the two kinds of left-out files apart: a full table is the
+// subscript out of range, a name whose date is no day a type mismatch.
+void auslassungMelden(std::size_t ausgelassen, std::size_t unmoeglich, const std::string& prozedur) {
+  if (ausgelassen == 0 && unmoeglich == 0) return;
+  std::string text = ausgelassen > 0 ? "Subscript out of range: the shift table holds " +
+                                           std::to_string(SchichtTabelle::kGroesse) + " shifts, " +
+                                           std::to_string(ausgelassen) + " older shift files were left out"
+                                     : "Type mismatch: ";
+  if (ausgelassen > 0 && unmoeglich > 0) text += "; ";
+  if (unmoeglich > 0) text += std::to_string(unmoeglich) + " files with an impossible date were left out";
+  ErrMessage(ausgelassen > 0 ? 9 : 13, text, kFehlerQuelle, prozedur);
+}
+
+// One exchange pass over the keys `schluessel` gives, on the entries' places: the same decisions as
+// exchanging whole entries (Austauschordnung), so equal keys keep the order the passes give them.
+template <class Schluessel>
+std::vector<Rang> austauschen(const std::vector<Rang>& r, const Schluessel& schluessel) {
+  std::vector<std::uint64_t> s(r.size());
+  for (std::size_t k = 0; k < r.size(); ++k) s[k] = schluessel(r[k]);
+  std::vector<Rang> neu;
+  neu.reserve(r.size());
+  for (const std::size_t k : Austauschordnung(s)) neu.push_back(r[k]);
+  return neu;
 }
 
 // "Up to eight characters" from the character after the first semicolon (from the start when
@@ -105,81 +197,34 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   p([&] {
     if (!fs) throw Laufzeitfehler::ObjektFehlt();
   });
+  if (!fs) return;
 
-  // Shift.1 .. Shift.8, then the archive folder: each one's mapped path and OrdnerNr. Names are
-  // checked as the listing hands them over; only matches are kept, in one buffer.
-  constexpr std::size_t kOrdner = 9;
-  std::string pfade[kOrdner], nummern[kOrdner];
-  std::string namen;
-  std::vector<Fund> funde;
-  std::vector<Rang> r;  // one per match, in scan order
-  std::size_t unmoeglich = 0;  // names of the pattern whose date is no day
+  // Names are checked as the listing hands them over, against the pattern made once.
   const SchichtDateiname muster(quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
-  const auto ordnerLesen = [&](std::size_t k, const std::string& windowsPfad) {
-    if (!fs) return;
-    pfade[k] = ordnerAbbilden(windowsPfad);
-    // A folder whose listing fails adds none of its files.
-    const std::size_t vorher = funde.size(), zeichen = namen.size(), unmoeglichVorher = unmoeglich;
-    try {
-      fs->regulaereDateien(pfade[k], [&](const std::string& name) {
-        const SchichtDateiname::Befund b = muster.pruefen(name);
-        if (b.art == SchichtDateiname::Art::UnmoeglichesDatum) ++unmoeglich;
-        if (b.art != SchichtDateiname::Art::Schicht) return;
-        r.push_back({b.datum, b.nummer, funde.size()});
-        funde.push_back({namen.size(), name.size(), k});
-        namen += name;
-      });
-    } catch (...) {
-      funde.resize(vorher);
-      r.resize(vorher);
-      namen.resize(zeichen);
-      unmoeglich = unmoeglichVorher;
-      throw;
-    }
-  };
-  for (std::size_t k = 0; k < 8; ++k) {
-    nummern[k] = std::to_string(k + 1);
-    p([&] { ordnerLesen(k, "C:\\ZelvoPYM\\Shift." + nummern[k] + "\\"); });
+  constexpr std::size_t kOrdner = 9;
+  std::vector<Ordnerfund> funde(kOrdner);
+  std::size_t treffer = 0, unmoeglich = 0;
+  for (std::size_t k = 0; k < kOrdner; ++k) {
+    funde[k] = p.wert(Ordnerfund{}, [&] { return ordnerLesen(*fs, muster, k, quelle); });
+    treffer += funde[k].treffer;
+    unmoeglich += funde[k].unmoeglich;
   }
-  p([&] { ordnerLesen(8, quelle.ArchivDir + "\\"); });
-
-  const std::size_t ausgelassen = p.wert(std::size_t{0}, [&] { return neuesteBehalten(r, kGroesse); });
-  // One report per scan, counting the two kinds of left-out files apart: a full table is the
-  // subscript out of range, a name whose date is no day a type mismatch.
-  if (ausgelassen > 0 || unmoeglich > 0) {
-    std::string text = ausgelassen > 0 ? "Subscript out of range: the shift table holds " +
-                                             std::to_string(kGroesse) + " shifts, " +
-                                             std::to_string(ausgelassen) + " older shift files were left out"
-                                       : "Type mismatch: ";
-    if (ausgelassen > 0 && unmoeglich > 0) text += "; ";
-    if (unmoeglich > 0)
-      text += std::to_string(unmoeglich) + " files with an impossible date were left out";
-    ErrMessage(ausgelassen > 0 ? 9 : 13, text, kFehlerQuelle, p.name());
-  }
+  std::vector<Rang> r = p.wert(std::vector<Rang>{}, [&] { return neuesteBehalten(funde); });
+  auslassungMelden(treffer - r.size(), unmoeglich, p.name());
 
   // Two exchange passes, first by Datum, then by Nummer within a day. Later steps take the first
-  // of two equal shifts in table order, so the order these passes give equal keys must stay: it is
-  // found without running them (Austauschordnung). The passes work on the keys with the entries'
-  // places, which makes the same decisions as exchanging whole entries; each entry is then made
-  // once. On a table sorted by Datum the second pass is the first one on (Datum, Nummer).
-  const auto austauschen = [&r](const auto& schluessel) {
-    std::vector<std::uint64_t> s(r.size());
-    for (std::size_t k = 0; k < r.size(); ++k) s[k] = schluessel(r[k]);
-    std::vector<Rang> neu;
-    neu.reserve(r.size());
-    for (const std::size_t k : Austauschordnung(s)) neu.push_back(r[k]);
-    r = std::move(neu);
-  };
-  p([&] { austauschen([](const Rang& e) { return std::uint64_t{e.datum}; }); });
-  p([&] { austauschen([](const Rang& e) { return std::uint64_t{e.datum} << 32 | e.nummer; }); });
+  // of two equal shifts in table order, so the order these passes give equal keys must stay. Each
+  // entry is then made once. On a table sorted by Datum the second pass is the first one on
+  // (Datum, Nummer).
+  r = p.wert(r, [&] { return austauschen(r, [](const Rang& e) { return std::uint64_t{e.datum()}; }); });
+  r = p.wert(r, [&] { return austauschen(r, [](const Rang& e) { return e.schluessel; }); });
   p([&] {
     for (const Rang& e : r) {
-      const Fund& f = funde[e.platz];
-      const std::string_view name = std::string_view(namen).substr(f.anfang, f.laenge);
+      const Ordnerfund& o = funde[ordnerVon(e)];
+      const std::string_view name = o.name(e);
       // The key's strings come from the name again, as the listing kept only their numbers.
       SchichtSchluessel s = muster.schluessel(name);
-      Schichten[SchichtAnzahl] = {pfade[f.ordner] + std::string(name), std::move(s.Datum),
-                                  std::move(s.Nummer), {}, nummern[f.ordner]};
+      Schichten[SchichtAnzahl] = {o.pfad + std::string(name), std::move(s.Datum), std::move(s.Nummer), {}, o.nummer};
       ++SchichtAnzahl;
     }
   });

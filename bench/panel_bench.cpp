@@ -436,6 +436,9 @@ void Vollbild(benchmark::State& state) {
 void tausendOeffnungen() {
   auto panel = neuesPanel();
   const auto oeffnen = [&] {
+    // The stand-in for the host's name service records every name asked for: that record is the
+    // harness's, not the control's.
+    panel->dateinamen.gefragt.clear();
     panel->initUndStart();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Umgebung::malen();

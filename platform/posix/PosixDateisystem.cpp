@@ -46,6 +46,26 @@ class Deskriptor {
   int fd_;
 };
 
+// Opens a regular file for reading. Anything else is refused before it is opened: opening a FIFO or
+// a device could block or act on the device.
+int regulaerOeffnen(const std::string& pfad) {
+  struct stat st {};
+  if (::stat(pfad.c_str(), &st) != 0) throw fehlerBeimOeffnen(errno);
+  if (!S_ISREG(st.st_mode)) throw Laufzeitfehler::PfadZugriff();
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw fehlerBeimOeffnen(errno);
+  return fd;
+}
+
+// The size of the open file, checked again to be a regular one, as the name may have changed
+// between the check and the opening.
+std::uintmax_t regulaereGroesse(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw Laufzeitfehler::GeraeteFehler();
+  if (!S_ISREG(st.st_mode)) throw Laufzeitfehler::PfadZugriff();
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
 // First CR or LF in [p, ende), or ende.
 const char* zeilenende(const char* p, const char* ende) {
   const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
@@ -91,16 +111,9 @@ std::optional<std::string> PosixDateisystem::zeile(const std::string& pfad, int 
                                                    const Lesegrenze& grenze) {
   const std::size_t maxLaenge = grenze.zeile;
   const auto beginn = uhr_();
-  // Refuse anything but a regular file before opening it: opening a FIFO or a device could block or
-  // act on the device. The descriptor is checked again, as the name may change in between.
-  struct stat st {};
-  if (::stat(pfad.c_str(), &st) != 0) throw fehlerBeimOeffnen(errno);
-  if (!S_ISREG(st.st_mode)) throw Laufzeitfehler::PfadZugriff();
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw fehlerBeimOeffnen(errno);
-  const Deskriptor datei(fd);
-  if (::fstat(fd, &st) != 0) throw Laufzeitfehler::GeraeteFehler();
-  if (!S_ISREG(st.st_mode)) throw Laufzeitfehler::PfadZugriff();
+  const Deskriptor datei(regulaerOeffnen(pfad));
+  const int fd = datei.fd();
+  const std::uintmax_t groesse = regulaereGroesse(fd);
 
   std::string ergebnis;
   int aktuell = 1;         // the line the next byte belongs to
@@ -115,7 +128,7 @@ std::optional<std::string> PosixDateisystem::zeile(const std::string& pfad, int 
     // must begin within the search; once begun, it is read up to its own bound.
     const bool inDerZeile = aktuell == nummer && begonnen;
     if (gelesen >= grenze.suche && !inDerZeile) {
-      if (static_cast<std::uintmax_t>(st.st_size) <= gelesen) break;  // the file ends right here
+      if (groesse <= gelesen) break;  // the file ends right here
       throw Laufzeitfehler(57, "Device I/O error: line " + std::to_string(nummer) +
                                    " is not within the first " + std::to_string(grenze.suche) +
                                    " bytes of the file");

@@ -13,6 +13,11 @@ class Bildfeldgesicht : public Gesicht {
  public:
   using Gesicht::Gesicht;
 
+  void entladen() override {
+    this->freigeben();
+    Gesicht::entladen();
+  }
+
  protected:
   // `neu`, a new element of a control array, with the box's image, colours, picture, place, size
   // and font; hidden.

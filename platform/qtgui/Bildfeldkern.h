@@ -64,6 +64,8 @@ class Bildfeldkern : public Bildfeld {
   void mausMelden(const QMouseEvent& e);
   // Gives a new element of a control array the box's image, colours and picture.
   void kopieren(Bildfeldkern& neu) const { neu.flaeche_.uebernehmen(flaeche_); }
+  // An unloaded box lets go of its image at once, not when its deferred deletion comes.
+  void freigeben() { flaeche_.freigeben(); }
 
  private:
   virtual const QFont& schriftart() const = 0;

@@ -102,6 +102,12 @@ void Bildflaeche::setPicture(BildPtr bild) {
   hintergrundNeu();
 }
 
+void Bildflaeche::freigeben() {
+  bild_ = QImage();
+  flaechen_.clear();
+  picture_.reset();
+}
+
 void Bildflaeche::wachsen(QSize groesse) {
   const QSize noetig = groesse_.expandedTo(groesse);
   if (noetig == groesse_) return;

@@ -36,6 +36,9 @@ class Bildflaeche {
   Farbe foreColor() const { return vorne_; }
   void setForeColor(Farbe f) { vorne_ = f; }
   void setPicture(BildPtr bild);
+  // Lets go of the image and the picture at once, for a box that is unloaded but deleted only
+  // later: a page unloaded at Init would otherwise hold its image while the next one is drawn.
+  void freigeben();
   // The box's size in pixels: the image grows to cover it.
   void wachsen(QSize groesse);
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtGlobal>
 
 #include "core/Laufzeitfehler.h"
 #include "platform/qtgui/QtBild.h"
@@ -34,9 +35,30 @@ QImage bekanntesFormatLesen(const QString& name) {
 
 }  // namespace
 
+std::optional<QtBildLader::Inhalt> QtBildLader::inhaltVon(const QString& name) {
+  QFile datei(name);
+  if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+  // Read in pieces, so that no block of the file's size is made for it.
+  char puffer[64 * 1024];
+  Inhalt i{0, 0};
+  for (;;) {
+    const qint64 n = datei.read(puffer, sizeof puffer);
+    if (n < 0) return std::nullopt;
+    if (n == 0) return i;
+    i.groesse += n;
+    i.pruefsumme = qHashBits(puffer, static_cast<std::size_t>(n), i.pruefsumme);
+  }
+}
+
 BildPtr QtBildLader::laden(const std::string& pfad) {
   const QString name = QString::fromStdString(pfad);
   if (!QFileInfo::exists(name)) throw Laufzeitfehler::DateiNichtGefunden();
+  // Init loads the same pictures every time: reading and decoding them anew made blocks of their
+  // sizes come and go at each Init while the earlier pictures were still shown.
+  const std::optional<Inhalt> inhalt = inhaltVon(name);
+  const auto it = geladen_.find(pfad);
+  if (inhalt && it != geladen_.end() && it->second.inhalt == *inhalt)
+    if (BildPtr bild = it->second.bild.lock()) return bild;
   QImage bild = bekanntesFormatLesen(name);
   if (bild.isNull()) {
     // Anything else, or a file whose first bytes only looked like one of the two, is read by
@@ -49,7 +71,9 @@ BildPtr QtBildLader::laden(const std::string& pfad) {
   // One pixel layout for every picture, so masking and copying need not ask.
   bild = bild.convertToFormat(bild.hasAlphaChannel() ? QImage::Format_ARGB32
                                                       : QImage::Format_RGB32);
-  return std::make_shared<QtBild>(std::move(bild));
+  BildPtr neu = std::make_shared<QtBild>(std::move(bild));
+  if (inhalt) geladen_[pfad] = {*inhalt, neu};
+  return neu;
 }
 
 }  // namespace pym

@@ -83,6 +83,37 @@ TEST(VolleSchichtTabelle, OfTwoEqualShiftsAtTheCutTheEarlierScannedIsKept) {
   EXPECT_THAT(u.fixture.berichte[0].beschreibung, ::testing::HasSubstr("501 older"));
 }
 
+// Far more matches in one folder than the table holds, in the order the listing gives them: the
+// scan keeps candidates and cuts them to the newest as it goes, so the cut's bound moves many
+// times; the result must still be the newest 1000, and of two equal ones at the cut the earlier
+// scanned.
+TEST(VolleSchichtTabelle, FiveThousandInOneFolderKeepTheThousandNewestWhateverTheListingOrder) {
+  ArchivUmgebung u;
+  auto t = std::make_unique<SchichtTabelle>();
+  // Shift k of 5000, in key order: six a day, 28 days a month, from January 2010.
+  const auto schichtVon = [](int k) {
+    const int rest = k % 2016, jahr = 10 + k / 2016, monat = 1 + rest / 168, tag = 1 + rest % 168 / 6;
+    char name[64], schluessel[64];
+    std::snprintf(name, sizeof name, "HX7S%02d%02d%02d_%02d.CSV", tag, monat, jahr, rest % 6 + 1);
+    std::snprintf(schluessel, sizeof schluessel, "%02d%02d%02d %02d", jahr, monat, tag, rest % 6 + 1);
+    return Erzeugt{name, schluessel};
+  };
+  for (int k = 0; k < 5000; ++k) leereDatei(u.archiv / schichtVon(k).name);
+  leereDatei(u.nummeriert(3) / schichtVon(4000).name);  // at the cut, scanned before the archive
+
+  t->SchichtenErfassen(u.quelle());
+
+  ASSERT_EQ(t->SchichtAnzahl, 1000);
+  for (int i = 0; i < 1000; ++i) {
+    const SchichtInfo& e = t->Schichten[i];
+    EXPECT_EQ(e.Datum + " " + e.Nummer, schichtVon(4000 + i).schluessel) << i;
+    EXPECT_EQ(fs::path(e.Datei).filename(), schichtVon(4000 + i).name) << i;
+    EXPECT_EQ(e.OrdnerNr, i == 0 ? "3" : "") << i;
+  }
+  ASSERT_EQ(u.fixture.berichte.size(), 1U);
+  EXPECT_THAT(u.fixture.berichte[0].beschreibung, ::testing::HasSubstr("4001 older"));
+}
+
 TEST(VolleSchichtTabelle, NamesWithAnImpossibleDatePushNoRealShiftOutAndAreCountedApart) {
   // Such names carry the greatest numbers ("991399" would be the newest), so were they shifts they
   // would take the place of the oldest real ones.

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <malloc.h>
 
 #include <filesystem>
 #include <memory>
@@ -196,30 +195,43 @@ TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
   }
 }
 
-// Each Start builds the pages and draws the separator lines again; the strip keeps them as the few rectangles it
-// paints without an image, so a thousand openings must neither grow that list into the strip's
-// full-size image nor the process by more than noise. Large blocks go back to the system when
-// freed (no threshold that the allocator raises as it goes), so the peak shows what is held.
-TEST_F(StartLetTest, AThousandStartsKeepTheProcessMemoryFlat) {
+// Each Init loads the pictures and builds the pages anew, each Start draws them and the separator
+// lines again; the strip keeps those lines as the few rectangles it paints without an image. A
+// thousand openings, either way, must neither grow that list into the strip's full-size image nor
+// the process by more than noise: pictures and pages of the same sizes come and go each time, and
+// where the old ones outlive the new ones the heap spreads.
+class TausendOeffnungen : public StartLetTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TausendOeffnungen, KeepTheProcessMemoryFlat) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer holds freed memory back, so the peak only grows";
 #endif
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  const bool mitInit = GetParam();
   panel->schicht(1, "200524", "01");
+  // Each opening comes from an event handler of the host, so what it posts (a page shown again,
+  // an unloaded page's deletion) is delivered before the next. The stand-in for the host's name
+  // service records every name asked for: that record is the test's, so it is cleared.
+  const auto oeffnen = [&] {
+    panel->dateinamen.gefragt.clear();
+    if (mitInit)
+      panel->initUndStart();
+    else
+      panel->start();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  };
   panel->initUndStart();
   QCoreApplication::processEvents();
   panel->s().grab();
   const long nachDemErsten = spitzeKiB();
-  // Each Start comes from an event handler of the host, so the events it posts (a page shown
-  // again) are delivered before the next.
-  for (int i = 2; i <= 1000; ++i) {
-    panel->start();
-    QCoreApplication::processEvents();
-  }
+  for (int i = 2; i <= 1000; ++i) oeffnen();
   panel->s().grab();
   EXPECT_LE(spitzeKiB() - nachDemErsten, 1024);
   EXPECT_TRUE(panel->berichte.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(StartLetTest, TausendOeffnungen, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InitAndStart" : "Start"; });
 
 }  // namespace
 }  // namespace pym::test

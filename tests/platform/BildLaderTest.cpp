@@ -56,6 +56,21 @@ TEST_F(BildLaderTest, LoadsAGifThroughTheReaderPlugin) {
   EXPECT_EQ(dynamic_cast<const QtBild&>(*b).bild().pixel(0, 0), qRgb(255, 0, 0));
 }
 
+// Init loads the same files every time; a file rewritten in between, even at once and to the same
+// size, must show its new pixels.
+TEST_F(BildLaderTest, AFileLoadedAgainIsTheShownPictureUntilItsBytesChange) {
+  QImage bild(3, 2, QImage::Format_RGB32);
+  bild.fill(QColor(0, 255, 255));
+  ASSERT_TRUE(bild.save(ordner.path() + "/Detail_1280.bmp", "BMP"));
+  const BildPtr erstes = lader.laden(pfad("Detail_1280.bmp"));
+  EXPECT_EQ(lader.laden(pfad("Detail_1280.bmp")), erstes);
+  bild.setPixel(1, 1, qRgb(10, 20, 30));
+  ASSERT_TRUE(bild.save(ordner.path() + "/Detail_1280.bmp", "BMP"));
+  const BildPtr neu = lader.laden(pfad("Detail_1280.bmp"));
+  EXPECT_NE(neu, erstes);
+  EXPECT_EQ(dynamic_cast<const QtBild&>(*neu).bild().pixel(1, 1), qRgb(10, 20, 30));
+}
+
 TEST_F(BildLaderTest, MissingFileRaises53AndANonPicture481) {
   schreiben("Left_1280.gif", "not a picture\n");
   schreiben("Right_1280.gif", "");
