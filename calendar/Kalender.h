@@ -10,6 +10,7 @@
 #include "calendar/TastenRaster.h"
 #include "core/Feld.h"
 #include "core/Int16.h"
+#include "global/StreifenGeometrie.h"
 #include "platform/Farbe.h"
 
 namespace pym {
@@ -64,11 +65,6 @@ void ZeitInd_MouseUp(Kalender& k, Int16 Index);
 // Builds page Index (100..600) from the templates and paints its keys. Reports "ErstelleMonat".
 void ErstelleMonat(Kalender& k, Int16 Index);
 
-// The strip geometry (twips) that places the pages side by side.
-struct Seitenlage {
-  float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
-};
-
 // What opening decided and the layers above carry out, in this order: centre page `zentrieren`
 // (0: none), then label the month captions.
 struct StartErgebnis {
@@ -85,6 +81,6 @@ void SeitenEntladen(Prozedur& p, Kalender& k);
 
 // The Start property's setter: preselection, pages, separator lines; the centring and the captions
 // it leaves to its caller. Reports "StartLet".
-StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage);
+StartErgebnis StartLet(Kalender& k, bool v, const StreifenGeometrie& lage);
 
 }  // namespace pym

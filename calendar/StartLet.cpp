@@ -9,7 +9,7 @@ constexpr int kSeiten = 6;
 
 }  // namespace
 
-StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
+StartErgebnis StartLet(Kalender& k, bool v, const StreifenGeometrie& lage) {
   Prozedur p("StartLet");
   StartErgebnis ergebnis;
   p([&] { k.e.Start = v; });

@@ -1,9 +1,7 @@
-// The initialisation that assigning Init runs: fit the control to the panel, load its pictures (or
-// draw them for a width or scale factor whose pictures do not ship), place the templates, remember
-// today, read the archive and lay out the six months. Every step is reported on its own under
-// "InitLet" and the sequence goes on.
-#include <algorithm>
-
+// The initialisation that assigning Init runs, in five phases: stop what an earlier opening left,
+// lay the control out for the panel's profile, load its pictures (or draw them for a width or scale
+// factor whose pictures do not ship), place the templates, then remember today, read the archive and
+// lay out the six months. Every step is reported on its own under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
 #include "platform/Dienste.h"
@@ -20,15 +18,6 @@ void skalieren(Objekt& o, bool schrift, float breite = 0) {
   PosObjekt(o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
 }
 
-// The design grid fitted to the panel like a placed object: int(value × factor ÷ raster) whole
-// pixels. On the design panel objects are not scaled, whatever the screen's twips per pixel, so the
-// grid keeps its design values there and still fills the unscaled page exactly.
-Int16 rasterwert(Int16 twips, float faktor, float twipsProPixel) {
-  if (MGlobal().Aufloesung == 1280) return twips;
-  const double raster = static_cast<double>(twipsProPixel) * twipsProPixel / 15;
-  return Int16::abgerundet(twips.wert() * faktor / raster) * Int16::gerundet(twipsProPixel);
-}
-
 BildPtr bitmap(const std::string& name, const std::string& R) {
   return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + R + ".bmp");
 }
@@ -43,17 +32,26 @@ void tastenbild(Taste& t, const std::string& name, const std::string& R, const B
 
 void Steuerelement::InitSequenz(bool archivLesen) {
   Prozedur p("InitLet");
-  Oberflaeche& o = f.o;
-  TastenRaster& r = k.raster;
-  const MGlobalWerte& g = MGlobal();
-  const auto ist800 = [&g] { return g.Aufloesung == 800; };
+  Anhalten(p);
+  const std::optional<float> streifenLinks = Auslegen(p);
+  BilderSetzen(p);
+  VorlagenPlatzieren(p, streifenLinks);
+  ArchivLesen(p, archivLesen);
+}
 
+void Steuerelement::Anhalten(Prozedur& p) {
   // A glide under way stops where it is; the motion starts as a created control's.
-  p([&] { o.TimerBewegung->setEnabled(false); });
+  p([&] { f.o.TimerBewegung->setEnabled(false); });
   p([&] { b.Zuruecksetzen(); });
   // Nothing of an earlier opening survives: no page of another month or size, no selection.
   Zuruecknehmen(p, k);
   SeitenEntladen(p, k);
+}
+
+std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
+  Oberflaeche& o = f.o;
+  TastenRaster& r = k.raster;
+  const MGlobalWerte& g = MGlobal();
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
   const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
@@ -61,60 +59,70 @@ void Steuerelement::InitSequenz(bool archivLesen) {
   p([&] { HoleAufloesung(1280); });
   // At another panel width the place belongs to other pages: the strip starts where a created
   // control's does.
-  const bool breiteGleich = p.wert(false, [&] { return g.Aufloesung == initBreite_; });
-  p([&] { initBreite_ = g.Aufloesung; });
-  // The pictures: the files that ship for the width, or on any other width or scale factor the same
-  // design drawn to its own sizes at the screen's device pixels, so that every face and symbol fits
-  // its object to the pixel and stays sharp.
+  const bool breiteGleich = p.wert(false, [&] { return g.Aufloesung == profil_.breite; });
+  p([&] { profil_ = Profil(g.Aufloesung, g.TwipsProPixelX, g.TwipsProPixelY); });
+  p([&] { r.RahmenBreite = profil_.rahmenBreite; });
+  p([&] {
+    o.UserControl->setHeight(7425 * profil_.korr.y);
+    o.UserControl->setWidth(11565 * profil_.korr.x);
+  });
+  p([&] {
+    r.TastenOben = profil_.tastenOben;
+    r.TastenBreite = profil_.tastenBreite;
+    r.TastenHoehe = profil_.tastenHoehe;
+    r.TastenAbstand = profil_.tastenAbstand;
+  });
+  BewegungEinrichten(p);
+  p([&] {
+    r.SchriftNormal = Int16::gerundet(16 * profil_.korr.y);
+    r.SchriftSchicht = Int16::gerundet(20 * profil_.korr.y);
+  });
+  if (!breiteGleich) return std::nullopt;
+  return streifenLinks;
+}
+
+void Steuerelement::BewegungEinrichten(Prozedur& p) {
+  p([&] {
+    const StreifenGeometrie& s = profil_.streifen;
+    b.SeitenBreite = s.SeitenBreite;
+    b.SeitenAbstand = s.SeitenAbstand;
+    b.Vorlauf = s.Vorlauf;
+  });
+  p([&] {
+    b.GrenzwertFliessen = 30;
+    f.o.Text1->setText("30");
+    b.BeschleunigungLoslassen = 10;
+    f.o.Text2->setText("10");
+    b.VerhaeltnisPixelMaus = 2;
+    f.o.Text3->setText("2");
+  });
+}
+
+// The files that ship for the width, or on any other width or scale factor the same design drawn to
+// its own sizes at the screen's device pixels, so that every face and symbol fits its object to the
+// pixel and stays sharp.
+void Steuerelement::BilderSetzen(Prozedur& p) {
+  Oberflaeche& o = f.o;
+  const MGlobalWerte& g = MGlobal();
   const std::string& R = g.AufloesungStr;
   const double verhaeltnis = dienste().pixelVerhaeltnis;
   const bool dateien = bilder::geliefert(g.Aufloesung.wert()) && verhaeltnis == 1.0;
   const auto satz = [&] { return &bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis); };
-  p([&] { r.RahmenBreite = bilder::rahmenBreite(g.Aufloesung.wert()); });
-  p([&] {
-    o.UserControl->setHeight(7425 * g.KorrY);
-    o.UserControl->setWidth(11565 * g.KorrX);
-  });
-  p([&] {
-    if (ist800()) {
-      r.TastenOben = 660;
-      r.TastenBreite = 585;
-      r.TastenHoehe = 540;
-      r.TastenAbstand = 45;
-    } else {
-      // Unscaled, the 1280 grid would run past the right and bottom edges of the scaled page on a
-      // 1024 panel and hide two weekday columns and two weeks.
-      r.TastenOben = rasterwert(1140, g.KorrY, g.TwipsProPixelY);
-      r.TastenBreite = rasterwert(960, g.KorrX, g.TwipsProPixelX);
-      r.TastenHoehe = rasterwert(960, g.KorrY, g.TwipsProPixelY);
-      r.TastenAbstand = rasterwert(45, g.KorrX, g.TwipsProPixelX);
-    }
-    // The page period never falls short of the scaled page, so that on a wider panel the pages
-    // do not overlap.
-    const float faktor = ist800() ? g.KorrX : std::max(1.0F, g.KorrX);
-    b.SeitenBreite = 6990 * faktor;
-    b.SeitenAbstand = 300 * faktor;
-    b.Vorlauf = 3000 * faktor;
-  });
-  p([&] {
-    b.GrenzwertFliessen = 30;
-    o.Text1->setText("30");
-    b.BeschleunigungLoslassen = 10;
-    o.Text2->setText("10");
-    b.VerhaeltnisPixelMaus = 2;
-    o.Text3->setText("2");
-  });
-  p([&] {
-    r.SchriftNormal = Int16::gerundet(16 * g.KorrY);
-    r.SchriftSchicht = Int16::gerundet(20 * g.KorrY);
-  });
   p([&] {
     o.UserControl->setPicture(dateien ? bitmap("ZelvoPYMShiftSelect_", R) : satz()->steuerelement);
   });
-  p([&] { skalieren(o.KalenderPic(0), false); });
   p([&] {
     o.KalenderPic(0).setPicture(dateien ? bitmap("ZelvoPYMShiftSelectDetail_", R) : satz()->seite);
   });
+  p([&] { tastenbild(o.TasteZurueck(0), "Left_", R, dateien ? nullptr : &satz()->links); });
+  p([&] { tastenbild(o.TasteVor(0), "Right_", R, dateien ? nullptr : &satz()->rechts); });
+  p([&] { tastenbild(*o.TasteEsc, "ESC_Small_", R, dateien ? nullptr : &satz()->esc); });
+  p([&] { tastenbild(*o.TasteOK, "OK_Small_", R, dateien ? nullptr : &satz()->ok); });
+}
+
+void Steuerelement::VorlagenPlatzieren(Prozedur& p, std::optional<float> streifenLinks) {
+  Oberflaeche& o = f.o;
+  p([&] { skalieren(o.KalenderPic(0), false); });
   p([&] { skalieren(o.TasteZurueck(0), true); });
   p([&] { skalieren(o.TextMonat(0), true); });
   p([&] { skalieren(o.TasteVor(0), true); });
@@ -126,28 +134,25 @@ void Steuerelement::InitSequenz(bool archivLesen) {
     const float W = monat.width();
     monat.setLeft(B + (V - B - W) / 2);
   });
-  p([&] { tastenbild(o.TasteZurueck(0), "Left_", R, dateien ? nullptr : &satz()->links); });
-  p([&] { tastenbild(o.TasteVor(0), "Right_", R, dateien ? nullptr : &satz()->rechts); });
   for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
   p([&] { skalieren(*o.FensterPic, false); });
   p([&] { skalieren(*o.HauptPic, false); });
   p([&] {
-    if (breiteGleich) o.HauptPic->setLeft(streifenLinks);
+    if (streifenLinks) o.HauptPic->setLeft(*streifenLinks);
   });
-  p([&] { o.HauptPic->setWidth(6 * b.SeitenBreite + 5 * b.SeitenAbstand + 2 * b.Vorlauf); });
+  p([&] { o.HauptPic->setWidth(profil_.streifen.StreifenBreite()); });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
-  p([&] { tastenbild(*o.TasteEsc, "ESC_Small_", R, dateien ? nullptr : &satz()->esc); });
-  p([&] { tastenbild(*o.TasteOK, "OK_Small_", R, dateien ? nullptr : &satz()->ok); });
-  // On the small panel the shift list keeps a fixed width of 2625 twips.
-  const float listenBreite = ist800() ? 2625.0F : 0.0F;
+  const float listenBreite = profil_.listenBreite;
   p([&] { skalieren(*o.DatumInd, true, listenBreite); });
   for (int i = 1; i <= 9; ++i) p([&] { skalieren(o.ZeitInd(i), true, listenBreite); });
-  Datum heute;
+}
+
+void Steuerelement::ArchivLesen(Prozedur& p, bool archivLesen) {
+  const Datum heute = p.wert(Datum{}, [] { return dienste().zeit->heute(); });
   p([&] {
-    heute = dienste().zeit->heute();
-    r.HeuteMonat = heute.monat;
-    r.HeuteTag = heute.tag;
+    k.raster.HeuteMonat = heute.monat;
+    k.raster.HeuteTag = heute.tag;
   });
   p([&] {
     if (archivLesen)

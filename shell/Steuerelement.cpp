@@ -76,7 +76,7 @@ void Steuerelement::StartLet(bool v) {
     p([&] { vorhanden(f.o.TimerBewegung).setEnabled(false); });
     p([&] { b.Zuruecksetzen(); });
   }
-  StartErgebnis ergebnis = pym::StartLet(k, v, {b.SeitenBreite, b.SeitenAbstand, b.Vorlauf});
+  StartErgebnis ergebnis = pym::StartLet(k, v, profil_.streifen);
   if (ergebnis.zentrieren != 0) b.PositionierenKalender(ergebnis.zentrieren);
   if (ergebnis.beschriften) VWSLangSelect_LanguageChange(0);
 }

@@ -4,9 +4,11 @@
 // QWidget face and the Qt Quick face each hold one and only translate types and raise their event.
 #include <Qt>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calendar/Kalender.h"
+#include "global/Panelprofil.h"
 #include "motion/Bewegung.h"
 #include "motion/Streifenlage.h"
 #include "platform/Fabrik.h"
@@ -67,9 +69,21 @@ class Steuerelement {
  private:
   // Without `archivLesen` the shift table stays as it is.
   void InitSequenz(bool archivLesen);
+  // The phases of InitSequenz, each step reported under its procedure.
+  void Anhalten(Prozedur& p);
+  // Returns the strip's Left to keep: the earlier one on a panel of the same width, else none.
+  std::optional<float> Auslegen(Prozedur& p);
+  void BilderSetzen(Prozedur& p);
+  void VorlagenPlatzieren(Prozedur& p, std::optional<float> streifenLinks);
+  void ArchivLesen(Prozedur& p, bool archivLesen);
+  // What motion is given at Init: the profile's strip geometry and the tuning values, which the
+  // hidden tuning fields show.
+  void BewegungEinrichten(Prozedur& p);
   void verdrahten();
 
-  Int16 initBreite_;  // the panel width of the last Init (0 before the first)
+  // The panel's profile at the last Init (width 0 before the first); Start places the pages by its
+  // strip geometry, which motion was given.
+  Panelprofil profil_;
 };
 
 }  // namespace pym
