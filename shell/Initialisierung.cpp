@@ -1,7 +1,8 @@
 // The initialisation that assigning Init runs, in five phases: stop what an earlier opening left,
-// lay the control out for the panel's profile, load its pictures (or draw them for a width or scale
-// factor whose pictures do not ship), place the templates, then remember today, read the archive and
-// lay out the six months. Every step is reported on its own under "InitLet" and the sequence goes on.
+// lay the control out by the panel's profile, load its pictures (or draw them for a width or
+// scale factor whose pictures do not ship), place the templates and give them their pictures, then
+// remember today, read the archive and lay out the six months. Every step is reported on its own
+// under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
 #include "platform/Dienste.h"
@@ -22,22 +23,19 @@ BildPtr bitmap(const std::string& name, const std::string& R) {
   return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + R + ".bmp");
 }
 
-// A key's picture: the shipped file, or the one drawn for the width.
-void tastenbild(Taste& t, const std::string& name, const std::string& R, const BildPtr* gezeichnet) {
-  t.setPicture(gezeichnet ? *gezeichnet : LadeBild("Standard\\" + name + R + ".gif"));
+void tastenbild(Taste& t, const std::optional<BildPtr>& bild) {
+  if (!bild) return;
+  t.setPicture(*bild);
   t.setBildAktiv(true);
 }
 
 }  // namespace
 
-void Steuerelement::InitSequenz(bool archivLesen) {
-  Prozedur p("InitLet");
-  Anhalten(p);
-  const std::optional<float> streifenLinks = Auslegen(p);
-  BilderSetzen(p);
-  VorlagenPlatzieren(p, streifenLinks);
-  ArchivLesen(p, archivLesen);
-}
+// The six pictures of the width; one whose step failed is none, and its object keeps what it
+// showed.
+struct Initbilder {
+  std::optional<BildPtr> steuerelement, seite, links, rechts, esc, ok;
+};
 
 void Steuerelement::Anhalten(Prozedur& p) {
   // A glide under way stops where it is; the motion starts as a created control's.
@@ -98,31 +96,63 @@ void Steuerelement::BewegungEinrichten(Prozedur& p) {
   });
 }
 
+namespace {
+
 // The files that ship for the width, or on any other width or scale factor the same design drawn to
 // its own sizes at the screen's device pixels, so that every face and symbol fits its object to the
 // pixel and stays sharp.
-void Steuerelement::BilderSetzen(Prozedur& p) {
-  Oberflaeche& o = f.o;
+Initbilder BilderLaden(Prozedur& p) {
   const MGlobalWerte& g = MGlobal();
   const std::string& R = g.AufloesungStr;
   const double verhaeltnis = dienste().pixelVerhaeltnis;
   const bool dateien = bilder::geliefert(g.Aufloesung.wert()) && verhaeltnis == 1.0;
-  const auto satz = [&] { return &bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis); };
-  p([&] {
-    o.UserControl->setPicture(dateien ? bitmap("ZelvoPYMShiftSelect_", R) : satz()->steuerelement);
+  const auto gezeichnet = [&](BildPtr bilder::Bildsatz::*bild) {
+    return bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis).*bild;
+  };
+  const auto laden = [&p](auto&& bild) {
+    return p.wert(std::optional<BildPtr>(), [&] { return std::optional<BildPtr>(bild()); });
+  };
+  const auto taste = [&](const std::string& name, BildPtr bilder::Bildsatz::*bild) {
+    return laden(
+        [&] { return dateien ? LadeBild("Standard\\" + name + R + ".gif") : gezeichnet(bild); });
+  };
+  Initbilder b;
+  b.steuerelement = laden([&] {
+    return dateien ? bitmap("ZelvoPYMShiftSelect_", R)
+                   : gezeichnet(&bilder::Bildsatz::steuerelement);
   });
-  p([&] {
-    o.KalenderPic(0).setPicture(dateien ? bitmap("ZelvoPYMShiftSelectDetail_", R) : satz()->seite);
+  b.seite = laden([&] {
+    return dateien ? bitmap("ZelvoPYMShiftSelectDetail_", R) : gezeichnet(&bilder::Bildsatz::seite);
   });
-  p([&] { tastenbild(o.TasteZurueck(0), "Left_", R, dateien ? nullptr : &satz()->links); });
-  p([&] { tastenbild(o.TasteVor(0), "Right_", R, dateien ? nullptr : &satz()->rechts); });
-  p([&] { tastenbild(*o.TasteEsc, "ESC_Small_", R, dateien ? nullptr : &satz()->esc); });
-  p([&] { tastenbild(*o.TasteOK, "OK_Small_", R, dateien ? nullptr : &satz()->ok); });
+  b.links = taste("Left_", &bilder::Bildsatz::links);
+  b.rechts = taste("Right_", &bilder::Bildsatz::rechts);
+  b.esc = taste("ESC_Small_", &bilder::Bildsatz::esc);
+  b.ok = taste("OK_Small_", &bilder::Bildsatz::ok);
+  return b;
 }
 
-void Steuerelement::VorlagenPlatzieren(Prozedur& p, std::optional<float> streifenLinks) {
+}  // namespace
+
+void Steuerelement::InitSequenz(bool archivLesen) {
+  Prozedur p("InitLet");
+  Anhalten(p);
+  const std::optional<float> streifenLinks = Auslegen(p);
+  const Initbilder bilder = BilderLaden(p);
+  VorlagenPlatzieren(p, bilder, streifenLinks);
+  ArchivLesen(p, archivLesen);
+}
+
+// Each object placed, then given its picture.
+void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
+                                       std::optional<float> streifenLinks) {
   Oberflaeche& o = f.o;
+  p([&] {
+    if (bilder.steuerelement) o.UserControl->setPicture(*bilder.steuerelement);
+  });
   p([&] { skalieren(o.KalenderPic(0), false); });
+  p([&] {
+    if (bilder.seite) o.KalenderPic(0).setPicture(*bilder.seite);
+  });
   p([&] { skalieren(o.TasteZurueck(0), true); });
   p([&] { skalieren(o.TextMonat(0), true); });
   p([&] { skalieren(o.TasteVor(0), true); });
@@ -134,6 +164,8 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, std::optional<float> streife
     const float W = monat.width();
     monat.setLeft(B + (V - B - W) / 2);
   });
+  p([&] { tastenbild(o.TasteZurueck(0), bilder.links); });
+  p([&] { tastenbild(o.TasteVor(0), bilder.rechts); });
   for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
   p([&] { skalieren(*o.FensterPic, false); });
   p([&] { skalieren(*o.HauptPic, false); });
@@ -143,6 +175,8 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, std::optional<float> streife
   p([&] { o.HauptPic->setWidth(profil_.streifen.StreifenBreite()); });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
+  p([&] { tastenbild(*o.TasteEsc, bilder.esc); });
+  p([&] { tastenbild(*o.TasteOK, bilder.ok); });
   const float listenBreite = profil_.listenBreite;
   p([&] { skalieren(*o.DatumInd, true, listenBreite); });
   for (int i = 1; i <= 9; ++i) p([&] { skalieren(o.ZeitInd(i), true, listenBreite); });

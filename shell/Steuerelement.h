@@ -16,6 +16,8 @@
 
 namespace pym {
 
+struct Initbilder;
+
 class Steuerelement {
  public:
   // `flaeche` is the face's surface: the control's own picture box, the container of the others.
@@ -73,8 +75,9 @@ class Steuerelement {
   void Anhalten(Prozedur& p);
   // Returns the strip's Left to keep: the earlier one on a panel of the same width, else none.
   std::optional<float> Auslegen(Prozedur& p);
-  void BilderSetzen(Prozedur& p);
-  void VorlagenPlatzieren(Prozedur& p, std::optional<float> streifenLinks);
+  // Places the templates and gives each its picture, `streifenLinks` the strip's.
+  void VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
+                          std::optional<float> streifenLinks);
   void ArchivLesen(Prozedur& p, bool archivLesen);
   // What motion is given at Init: the profile's strip geometry and the tuning values, which the
   // hidden tuning fields show.

@@ -35,11 +35,13 @@ void pruefen(const Fall& f) {
 
 // The three shipped panels as they have always been laid out: the 800 panel with its own grid, a
 // fixed shift list and pages scaled down; 1024 with the design grid cut to its pixels; 1280 the
-// design itself. Any other width by the rule: a 4:3 panel, the design grid at int(twips × factor ÷
-// 15) × 15, a bevel of 2 × factor pixels rounded, pages never narrower than the design's.
+// design itself. Any other width by the rule: a 4:3 panel, the design grid at
+// int(twips × factor ÷ 15) × 15, a bevel of 2 × factor pixels rounded, pages never narrower than
+// the design's.
 TEST(Profil, TheShippedWidthsKeepTheirLayoutAndAnyOtherFollowsTheRule) {
   for (const Fall& f : {
-           Fall{800, 15, 600, 0.625F, 0.5859375F, 660, 585, 540, 45, 1, 2625, 4368.75F, 187.5F, 1875},
+           Fall{800, 15, 600, 0.625F, 0.5859375F, 660, 585, 540, 45, 1, 2625, 4368.75F, 187.5F,
+                1875},
            Fall{1024, 15, 768, 0.8F, 0.75F, 855, 765, 720, 30, 2, 0, 6990, 300, 3000},
            Fall{1280, 15, 1024, 1, 1, 1140, 960, 960, 45, 2, 0, 6990, 300, 3000},
            // 534.4, 480, 450 and 22.5 twips: 35, 32, 30 and 1 whole pixels.
@@ -56,7 +58,8 @@ TEST(Profil, TheShippedWidthsKeepTheirLayoutAndAnyOtherFollowsTheRule) {
 // those pixels and counted in the screen's; the 800 and 1280 grids are design values and stay.
 TEST(Profil, OnAnotherScreenTheGridIsCutToItsPixelsExceptTheDesignedOnes) {
   for (const Fall& f : {
-           Fall{800, 10, 600, 0.625F, 0.5859375F, 660, 585, 540, 45, 1, 2625, 4368.75F, 187.5F, 1875},
+           Fall{800, 10, 600, 0.625F, 0.5859375F, 660, 585, 540, 45, 1, 2625, 4368.75F, 187.5F,
+                1875},
            // 128.25, 115.2, 108 and 5.4 pixels of 100/15 twips.
            Fall{1024, 10, 768, 0.8F, 0.75F, 1280, 1150, 1080, 50, 2, 0, 6990, 300, 3000},
            Fall{1280, 10, 1024, 1, 1, 1140, 960, 960, 45, 2, 0, 6990, 300, 3000},
