@@ -58,7 +58,8 @@ std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
   // At another panel width the place belongs to other pages: the strip starts where a created
   // control's does.
   const bool breiteGleich = p.wert(false, [&] { return g.Aufloesung == profil_.breite; });
-  p([&] { profil_ = Profil(g.Aufloesung, g.TwipsProPixelX, g.TwipsProPixelY); });
+  profil_ = p.wert(profil_,
+                   [&] { return Profil(g.Aufloesung, g.TwipsProPixelX, g.TwipsProPixelY); });
   p([&] { r.RahmenBreite = profil_.rahmenBreite; });
   p([&] {
     o.UserControl->setHeight(7425 * profil_.korr.y);
