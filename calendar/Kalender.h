@@ -12,6 +12,7 @@
 #include "calendar/TastenRaster.h"
 #include "core/Feld.h"
 #include "core/Int16.h"
+#include "global/StreifenGeometrie.h"
 #include "platform/Farbe.h"
 #include "platform/Zeit.h"
 
@@ -31,11 +32,6 @@ struct Eigenschaften {
   std::string DatumStr;
   std::string ErgebnisOrdner;
   bool Beendet = false;
-};
-
-// The strip geometry (twips) that places the pages side by side.
-struct Seitenlage {
-  float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0;
 };
 
 // The calendar's state: the shift table, the month table, today, the selection and the day list.
@@ -65,8 +61,8 @@ class Kalender {
   Seitenansicht& ansicht() { return ansicht_; }
   // While the last Start has left pages to be built later: the geometry that places them. Start
   // sets it; building the pages left and unloading them clear it.
-  const std::optional<Seitenlage>& ausstehend() const { return ausstehend_; }
-  void Ausstehend(const std::optional<Seitenlage>& lage) { ausstehend_ = lage; }
+  const std::optional<StreifenGeometrie>& ausstehend() const { return ausstehend_; }
+  void Ausstehend(const std::optional<StreifenGeometrie>& lage) { ausstehend_ = lage; }
 
   // Init: today, the archive scan (unless `archivLesen` is false: the table stays) and the month
   // table, as steps of the caller's procedure.
@@ -103,7 +99,7 @@ class Kalender {
   Int16 tagesAnzahl_;
   OberflaechenAnsicht eigeneAnsicht_{o, *this};
   Seitenansicht& ansicht_;
-  std::optional<Seitenlage> ausstehend_;
+  std::optional<StreifenGeometrie> ausstehend_;
 };
 
 // Press, release, mark or unmark one day key. Reports "ZeichneTaste".
@@ -126,7 +122,7 @@ void SeitenEntladen(Prozedur& p, Kalender& k);
 // The Start property's setter: preselection, the start page and its neighbours, separator lines;
 // the centring and the captions it leaves to its caller, the other pages to SeitenVollenden.
 // Reports "StartLet".
-StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage);
+StartErgebnis StartLet(Kalender& k, bool v, const StreifenGeometrie& lage);
 
 // Builds and places the pages the last Start left for later, as it would have; whether there were
 // any (their captions are then the caller's). Call it before anything can show or read them.

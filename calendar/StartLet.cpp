@@ -10,13 +10,13 @@ namespace {
 constexpr int kSeiten = 6;
 
 // Where page s lies on the strip (twips): page 6 first, after the lead-in.
-float Links(const Seitenlage& lage, Int16 s) {
+float Links(const StreifenGeometrie& lage, Int16 s) {
   return (lage.SeitenBreite + lage.SeitenAbstand) * static_cast<float>(kSeiten - s.wert()) +
          lage.Vorlauf;
 }
 
 // Builds page s unless it is built, and places it on the strip.
-void Bauen(Prozedur& p, Kalender& k, const Seitenlage& lage, Int16 s) {
+void Bauen(Prozedur& p, Kalender& k, const StreifenGeometrie& lage, Int16 s) {
   p([&] {
     if (!k.monate().Monate[s - 1].Erstellt) {
       ErstelleMonat(k, s * 100);
@@ -29,7 +29,7 @@ void Bauen(Prozedur& p, Kalender& k, const Seitenlage& lage, Int16 s) {
 // Separator lines down the middle of each gap between neighbouring pages. They follow from the
 // geometry and the page width, every page being a copy of the same template, so they need only
 // the page built first (`gebaut`): the pages out of view may not be built yet.
-void Trennlinien(Prozedur& p, Kalender& k, const Seitenlage& lage, Int16 gebaut) {
+void Trennlinien(Prozedur& p, Kalender& k, const StreifenGeometrie& lage, Int16 gebaut) {
   const float breite = p.wert(0.0F, [&] { return k.o.KalenderPic(gebaut * 100).width(); });
   const Int16 g = p.wert(Int16(0), [&] {
     return Int16::gerundet((Links(lage, 2) - Links(lage, 1) - breite) / 2);
@@ -55,7 +55,7 @@ void Verbergen(Prozedur& p, Kalender& k, Int16 s) {
 
 }  // namespace
 
-StartErgebnis StartLet(Kalender& k, bool v, const Seitenlage& lage) {
+StartErgebnis StartLet(Kalender& k, bool v, const StreifenGeometrie& lage) {
   Prozedur p("StartLet");
   StartErgebnis ergebnis;
   p([&] { k.e.Start = v; });
@@ -107,7 +107,7 @@ bool SeitenVollenden(Kalender& k) {
   if (!k.ausstehend()) return false;
   // Its steps are the Start's, reported under its name.
   Prozedur p("StartLet");
-  const Seitenlage lage = *k.ausstehend();
+  const StreifenGeometrie lage = *k.ausstehend();
   // Cleared first: building a page must not come back here.
   k.Ausstehend(std::nullopt);
   bool gebaut = false;

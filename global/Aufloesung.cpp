@@ -1,5 +1,6 @@
 #include "core/Laufzeitfehler.h"
 #include "global/MGlobal.h"
+#include "global/Panelprofil.h"
 #include "core/Prozedur.h"
 #include "global/Umwandlung.h"
 #include "platform/Dienste.h"
@@ -13,30 +14,7 @@ Variablen& variablenDienst() {
   return *dienste().variablen;
 }
 
-float teile(float zaehler, Int16 nenner) {
-  if (nenner == 0) throw Laufzeitfehler::DivisionDurchNull();
-  return zaehler / static_cast<float>(nenner.wert());
-}
-
-// The panel height of each width with its own design; any other width is a 4:3 panel, whose height
-// is three quarters of its width.
-float panelHoehe(Int16 breite) {
-  if (breite == 800) return 600.0F;
-  if (breite == 1024) return 768.0F;
-  if (breite == 1280) return 1024.0F;
-  return 0.75F * static_cast<float>(breite.wert());
-}
-
 }  // namespace
-
-Korrektur Korrekturen(Int16 Aufloesung, Int16 DesignBreite) {
-  Int16 DesignHoehe = 0;
-  if (DesignBreite == 800) DesignHoehe = 600;
-  else if (DesignBreite == 1024) DesignHoehe = 768;
-  else if (DesignBreite == 1280) DesignHoehe = 1024;
-  return {teile(static_cast<float>(Aufloesung.wert()), DesignBreite),
-          teile(panelHoehe(Aufloesung), DesignHoehe)};
-}
 
 void HoleAufloesung(Int16 DesignBreite) {
   Prozedur p("HoleAufloesung");

@@ -37,15 +37,6 @@ void ErrMessage(double nummer, const std::string& beschreibung, const std::strin
 inline constexpr int kBreiteMin = 640;
 inline constexpr int kBreiteMax = 1920;
 
-// The scale factors from the design panel to a panel `Aufloesung` pixels wide: across, the share of
-// the width; down, the share of the panel's height (1280 pixels is the 1280 × 1024 design, every
-// other width a 4:3 panel, as 800 × 600 and 1024 × 768 are).
-struct Korrektur {
-  float x = 0.0F;
-  float y = 0.0F;
-};
-Korrektur Korrekturen(Int16 Aufloesung, Int16 DesignBreite);
-
 void HoleAufloesung(Int16 DesignBreite);
 
 void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breite,

@@ -3,24 +3,9 @@
 // zone gives for each direction of motion, and the drag step that follows from it. Plain functions
 // of the geometry, so the model is checked without any surface.
 #include "core/Int16.h"
+#include "global/StreifenGeometrie.h"
 
 namespace pym {
-
-// Strip geometry in twips (single precision): page width, gap, blank lead-in, and the window margin
-// that centres a page.
-struct StreifenGeometrie {
-  float SeitenBreite = 0, SeitenAbstand = 0, Vorlauf = 0, Rand = 0;
-
-  float Periode() const { return SeitenBreite + SeitenAbstand; }
-  // Distance of the strip from the position that centres the oldest page; grows as it moves left.
-  float Strecke(float HauptPicLinks) const { return -(HauptPicLinks + Vorlauf - Rand); }
-  float HauptPicLinks(float Strecke) const { return -Strecke - Vorlauf + Rand; }
-  // Past the newest page (or before the oldest) the strip is on the rubber band up to half a
-  // lead-in; beyond that it no longer follows the pointer.
-  float FuenfSeiten() const { return 5.0F * SeitenBreite + 5.0F * SeitenAbstand; }
-  float BandAnfang() const { return -0.5F * Vorlauf; }
-  float BandEnde() const { return FuenfSeiten() + 0.5F * Vorlauf; }
-};
 
 // The slot between two neighbouring page positions and how far the strip is into it. Platz is
 // (Strecke + Periode ÷ 2) ÷ Periode − 1 with halves to even (16-bit, may overflow), not clamped.

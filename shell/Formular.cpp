@@ -15,30 +15,53 @@ T& platziert(T& objekt, float left, float top, float width, float height) {
   return objekt;
 }
 
+Bildfeld& bildfeld(Fabrik& fabrik, Bildfeld& eltern, float l, float t, float w, float h) {
+  Bildfeld& b = fabrik.bildfeld(eltern);
+  b.setBackColor(kHellgrau);
+  return platziert(b, l, t, w, h);
+}
+
+VWSIndex& beschriftung(Fabrik& fabrik, Bildfeld& eltern, float l, float t, float w, float h,
+                       float punkte) {
+  VWSIndex& v = fabrik.vwsIndex(eltern);
+  v.setFontSize(punkte);
+  v.setAlignment(2);
+  return platziert(v, l, t, w, h);
+}
+
+Taste& taste(Fabrik& fabrik, Bildfeld& eltern, float l, float t, float w, float h) {
+  return platziert(fabrik.taste(eltern), l, t, w, h);
+}
+
 }  // namespace
 
 Formular::Formular(Fabrik& fabrik, Bildfeld& steuerelement) {
   o.UserControl = &steuerelement;
+  seiteAnlegen(fabrik, steuerelement);
+  listeAnlegen(fabrik, steuerelement);
 
-  const auto bildfeld = [&fabrik](Bildfeld& eltern, float l, float t, float w, float h) -> Bildfeld& {
-    Bildfeld& b = fabrik.bildfeld(eltern);
-    b.setBackColor(kHellgrau);
-    return platziert(b, l, t, w, h);
-  };
-  const auto beschriftung = [&fabrik](Bildfeld& eltern, float l, float t, float w, float h,
-                                      float punkte) -> VWSIndex& {
-    VWSIndex& v = fabrik.vwsIndex(eltern);
-    v.setFontSize(punkte);
-    v.setAlignment(2);
-    return platziert(v, l, t, w, h);
-  };
-  const auto taste = [&fabrik](Bildfeld& eltern, float l, float t, float w, float h) -> Taste& {
-    return platziert(fabrik.taste(eltern), l, t, w, h);
-  };
+  auto& ok = taste(fabrik, steuerelement, 9450, 6315, 960, 960);
+  ok.setEnabled(false);
+  auto& esc = taste(fabrik, steuerelement, 10455, 6315, 960, 960);
+  o.TasteOK = &ok;
+  o.TasteEsc = &esc;
+  merken(esc, 0);
+  merken(ok, 0);
 
-  auto& fenster = bildfeld(steuerelement, 105, 105, 7080, 7215);
-  auto& strip = bildfeld(fenster, 0, 0, 15000, 7275);
-  auto& seite = bildfeld(strip, 45, 45, 6990, 7125);
+  timer_ = dienste().zeit->neuerZeitgeber();
+  timer_->setInterval(20);
+  timer_->setEnabled(false);
+  o.TimerBewegung = timer_.get();
+
+  abstimmungAnlegen(fabrik, steuerelement);
+  langSelect_ = std::make_unique<VWSLangSelect>();
+  o.LangSelect = langSelect_.get();
+}
+
+void Formular::seiteAnlegen(Fabrik& fabrik, Bildfeld& steuerelement) {
+  auto& fenster = bildfeld(fabrik, steuerelement, 105, 105, 7080, 7215);
+  auto& strip = bildfeld(fabrik, fenster, 0, 0, 15000, 7275);
+  auto& seite = bildfeld(fabrik, strip, 45, 45, 6990, 7125);
   seite.setVisible(false);
   seite.setForeColor(kGrau);
   seite.setFontBold(true);
@@ -50,42 +73,33 @@ Formular::Formular(Fabrik& fabrik, Bildfeld& steuerelement) {
   merken(strip, 0);
   merken(seite, 0);
 
-  tasteZurueck0_ = &taste(seite, 0, 0, 1440, 660);
-  textMonat0_ = &beschriftung(seite, 1485, 0, 4005, 660, 18);
-  tasteVor0_ = &taste(seite, 5550, 0, 1440, 660);
+  tasteZurueck0_ = &taste(fabrik, seite, 0, 0, 1440, 660);
+  textMonat0_ = &beschriftung(fabrik, seite, 1485, 0, 4005, 660, 18);
+  tasteVor0_ = &taste(fabrik, seite, 5550, 0, 1440, 660);
   merken(*tasteZurueck0_, 8.25F);
   merken(*textMonat0_, 18);
   merken(*tasteVor0_, 8.25F);
   for (int i = 0; i < 7; ++i) {
-    woTage_[i] = &beschriftung(seite, 1005.0F * static_cast<float>(i), 810, 960, 300, 12);
+    woTage_[i] = &beschriftung(fabrik, seite, 1005.0F * static_cast<float>(i), 810, 960, 300, 12);
     merken(*woTage_[i], 12);
   }
+}
 
-  auto& datum = beschriftung(steuerelement, 7290, 210, 4170, 480, 18);
+void Formular::listeAnlegen(Fabrik& fabrik, Bildfeld& steuerelement) {
+  auto& datum = beschriftung(fabrik, steuerelement, 7290, 210, 4170, 480, 18);
   o.DatumInd = &datum;
   merken(datum, 18);
   for (int i = 0; i < 9; ++i) {
-    zeitInd_[i] = &beschriftung(steuerelement, 7290, 1245.0F + 525.0F * static_cast<float>(i),
-                                4170, 525, 18);
+    zeitInd_[i] = &beschriftung(fabrik, steuerelement, 7290,
+                                1245.0F + 525.0F * static_cast<float>(i), 4170, 525, 18);
     zeitInd_[i]->setVisible(false);
     zeitInd_[i]->setBackColor(kHellgrau);
     merken(*zeitInd_[i], 18);
   }
+}
 
-  auto& ok = taste(steuerelement, 9450, 6315, 960, 960);
-  ok.setEnabled(false);
-  auto& esc = taste(steuerelement, 10455, 6315, 960, 960);
-  o.TasteOK = &ok;
-  o.TasteEsc = &esc;
-  merken(esc, 0);
-  merken(ok, 0);
-
-  timer_ = dienste().zeit->neuerZeitgeber();
-  timer_->setInterval(20);
-  timer_->setEnabled(false);
-  o.TimerBewegung = timer_.get();
-
-  // The tuning fields and their captions exist for the panel's engineers and stay hidden.
+// The tuning fields and their captions exist for the panel's engineers and stay hidden.
+void Formular::abstimmungAnlegen(Fabrik& fabrik, Bildfeld& steuerelement) {
   struct Feldlage {
     float l, t, w, h;
   };
@@ -108,9 +122,6 @@ Formular::Formular(Fabrik& fabrik, Bildfeld& steuerelement) {
     b.setVisible(false);
     *labelZiel[i] = &b;
   }
-
-  langSelect_ = std::make_unique<VWSLangSelect>();
-  o.LangSelect = langSelect_.get();
 }
 
 Formular::~Formular() = default;

@@ -32,6 +32,12 @@ class Formular {
     float schrift;  // 0: the object's font is not touched
   };
   void merken(Objekt& objekt, float schrift);
+  // The parts the constructor makes, in this order: the window, the strip and the page template
+  // with its keys, caption and weekdays; the date caption and the shift entries; after OK, Esc and
+  // the timer, the hidden tuning fields.
+  void seiteAnlegen(Fabrik& fabrik, Bildfeld& steuerelement);
+  void listeAnlegen(Fabrik& fabrik, Bildfeld& steuerelement);
+  void abstimmungAnlegen(Fabrik& fabrik, Bildfeld& steuerelement);
 
   std::vector<Entwurf> entwurf_;
   std::unique_ptr<Zeitgeber> timer_;

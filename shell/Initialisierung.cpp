@@ -1,9 +1,8 @@
-// The initialisation that assigning Init runs: fit the control to the panel, load its pictures (or
-// draw them for a width or scale factor whose pictures do not ship), place the templates, remember
-// today, read the archive and lay out the six months. Every step is reported on its own under
-// "InitLet" and the sequence goes on.
-#include <algorithm>
-
+// The initialisation that assigning Init runs, in five phases: stop what an earlier opening left,
+// lay the control out by the panel's profile, load its pictures (or draw them for a width or
+// scale factor whose pictures do not ship), place the templates and give them their pictures, then
+// remember today, read the archive and lay out the six months. Every step is reported on its own
+// under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
 #include "platform/Dienste.h"
@@ -20,39 +19,36 @@ void skalieren(Objekt& o, bool schrift, float breite = 0) {
   PosObjekt(o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
 }
 
-// The design grid fitted to the panel like a placed object: int(value × factor ÷ raster) whole
-// pixels. On the design panel objects are not scaled, whatever the screen's twips per pixel, so the
-// grid keeps its design values there and still fills the unscaled page exactly.
-Int16 rasterwert(Int16 twips, float faktor, float twipsProPixel) {
-  if (MGlobal().Aufloesung == 1280) return twips;
-  const double raster = static_cast<double>(twipsProPixel) * twipsProPixel / 15;
-  return Int16::abgerundet(twips.wert() * faktor / raster) * Int16::gerundet(twipsProPixel);
-}
-
 BildPtr bitmap(const std::string& name, const std::string& R) {
   return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + R + ".bmp");
 }
 
-// A key's picture: the shipped file, or the one drawn for the width.
-void tastenbild(Taste& t, const std::string& name, const std::string& R, const BildPtr* gezeichnet) {
-  t.setPicture(gezeichnet ? *gezeichnet : LadeBild("Standard\\" + name + R + ".gif"));
+void tastenbild(Taste& t, const std::optional<BildPtr>& bild) {
+  if (!bild) return;
+  t.setPicture(*bild);
   t.setBildAktiv(true);
 }
 
 }  // namespace
 
-void Steuerelement::InitSequenz(bool archivLesen) {
-  Prozedur p("InitLet");
-  Oberflaeche& o = f.o;
-  TastenRaster& r = k.raster;
-  const MGlobalWerte& g = MGlobal();
-  const auto ist800 = [&g] { return g.Aufloesung == 800; };
+// The six pictures of the width; one whose step failed is none, and its object keeps what it
+// showed.
+struct Initbilder {
+  std::optional<BildPtr> steuerelement, seite, links, rechts, esc, ok;
+};
 
+void Steuerelement::Anhalten(Prozedur& p) {
   // A glide under way stops where it is; the motion starts as a created control's.
   b.Anhalten(p);
   // Nothing of an earlier opening survives: no page of another month or size, no selection.
   k.Zuruecknehmen(p);
   SeitenEntladen(p, k);
+}
+
+std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
+  Oberflaeche& o = f.o;
+  TastenRaster& r = k.raster;
+  const MGlobalWerte& g = MGlobal();
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
   const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
@@ -60,55 +56,95 @@ void Steuerelement::InitSequenz(bool archivLesen) {
   p([&] { HoleAufloesung(1280); });
   // At another panel width the place belongs to other pages: the strip starts where a created
   // control's does.
-  const bool breiteGleich = p.wert(false, [&] { return g.Aufloesung == initBreite_; });
-  p([&] { initBreite_ = g.Aufloesung; });
-  // The pictures: the files that ship for the width, or on any other width or scale factor the same
-  // design drawn to its own sizes at the screen's device pixels, so that every face and symbol fits
-  // its object to the pixel and stays sharp.
+  const bool breiteGleich = p.wert(false, [&] { return g.Aufloesung == profil_.breite; });
+  profil_ = p.wert(profil_,
+                   [&] { return Profil(g.Aufloesung, g.TwipsProPixelX, g.TwipsProPixelY); });
+  p([&] { r.RahmenBreite = profil_.rahmenBreite; });
+  p([&] {
+    o.UserControl->setHeight(7425 * profil_.korr.y);
+    o.UserControl->setWidth(11565 * profil_.korr.x);
+  });
+  p([&] {
+    r.TastenOben = profil_.tastenOben;
+    r.TastenBreite = profil_.tastenBreite;
+    r.TastenHoehe = profil_.tastenHoehe;
+    r.TastenAbstand = profil_.tastenAbstand;
+  });
+  BewegungEinrichten(p);
+  p([&] {
+    r.SchriftNormal = Int16::gerundet(16 * profil_.korr.y);
+    r.SchriftSchicht = Int16::gerundet(20 * profil_.korr.y);
+  });
+  if (!breiteGleich) return std::nullopt;
+  return streifenLinks;
+}
+
+void Steuerelement::BewegungEinrichten(Prozedur& p) {
+  p([&] { b.Einrichten(profil_.streifen); });
+  p([&] {
+    b.Abstimmen({30, 10, 2});
+    f.o.Text1->setText("30");
+    f.o.Text2->setText("10");
+    f.o.Text3->setText("2");
+  });
+}
+
+namespace {
+
+// The files that ship for the width, or on any other width or scale factor the same design drawn to
+// its own sizes at the screen's device pixels, so that every face and symbol fits its object to the
+// pixel and stays sharp.
+Initbilder BilderLaden(Prozedur& p) {
+  const MGlobalWerte& g = MGlobal();
   const std::string& R = g.AufloesungStr;
   const double verhaeltnis = dienste().pixelVerhaeltnis;
   const bool dateien = bilder::geliefert(g.Aufloesung.wert()) && verhaeltnis == 1.0;
-  const auto satz = [&] { return &bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis); };
-  p([&] { r.RahmenBreite = bilder::rahmenBreite(g.Aufloesung.wert()); });
-  p([&] {
-    o.UserControl->setHeight(7425 * g.KorrY);
-    o.UserControl->setWidth(11565 * g.KorrX);
+  const auto gezeichnet = [&](BildPtr bilder::Bildsatz::*bild) {
+    return bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis).*bild;
+  };
+  const auto laden = [&p](auto&& bild) {
+    return p.wert(std::optional<BildPtr>(), [&] { return std::optional<BildPtr>(bild()); });
+  };
+  const auto taste = [&](const std::string& name, BildPtr bilder::Bildsatz::*bild) {
+    return laden(
+        [&] { return dateien ? LadeBild("Standard\\" + name + R + ".gif") : gezeichnet(bild); });
+  };
+  Initbilder b;
+  b.steuerelement = laden([&] {
+    return dateien ? bitmap("ZelvoPYMShiftSelect_", R)
+                   : gezeichnet(&bilder::Bildsatz::steuerelement);
   });
-  p([&] {
-    if (ist800()) {
-      r.TastenOben = 660;
-      r.TastenBreite = 585;
-      r.TastenHoehe = 540;
-      r.TastenAbstand = 45;
-    } else {
-      // Unscaled, the 1280 grid would run past the right and bottom edges of the scaled page on a
-      // 1024 panel and hide two weekday columns and two weeks.
-      r.TastenOben = rasterwert(1140, g.KorrY, g.TwipsProPixelY);
-      r.TastenBreite = rasterwert(960, g.KorrX, g.TwipsProPixelX);
-      r.TastenHoehe = rasterwert(960, g.KorrY, g.TwipsProPixelY);
-      r.TastenAbstand = rasterwert(45, g.KorrX, g.TwipsProPixelX);
-    }
-    // The page period never falls short of the scaled page, so that on a wider panel the pages
-    // do not overlap.
-    const float faktor = ist800() ? g.KorrX : std::max(1.0F, g.KorrX);
-    b.Einrichten({6990 * faktor, 300 * faktor, 3000 * faktor});
+  b.seite = laden([&] {
+    return dateien ? bitmap("ZelvoPYMShiftSelectDetail_", R) : gezeichnet(&bilder::Bildsatz::seite);
   });
+  b.links = taste("Left_", &bilder::Bildsatz::links);
+  b.rechts = taste("Right_", &bilder::Bildsatz::rechts);
+  b.esc = taste("ESC_Small_", &bilder::Bildsatz::esc);
+  b.ok = taste("OK_Small_", &bilder::Bildsatz::ok);
+  return b;
+}
+
+}  // namespace
+
+void Steuerelement::InitSequenz(bool archivLesen) {
+  Prozedur p("InitLet");
+  Anhalten(p);
+  const std::optional<float> streifenLinks = Auslegen(p);
+  const Initbilder bilder = BilderLaden(p);
+  VorlagenPlatzieren(p, bilder, streifenLinks);
+  ArchivLesen(p, archivLesen);
+}
+
+// Each object placed, then given its picture.
+void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
+                                       std::optional<float> streifenLinks) {
+  Oberflaeche& o = f.o;
   p([&] {
-    b.Abstimmen({30, 10, 2});
-    o.Text1->setText("30");
-    o.Text2->setText("10");
-    o.Text3->setText("2");
-  });
-  p([&] {
-    r.SchriftNormal = Int16::gerundet(16 * g.KorrY);
-    r.SchriftSchicht = Int16::gerundet(20 * g.KorrY);
-  });
-  p([&] {
-    o.UserControl->setPicture(dateien ? bitmap("ZelvoPYMShiftSelect_", R) : satz()->steuerelement);
+    if (bilder.steuerelement) o.UserControl->setPicture(*bilder.steuerelement);
   });
   p([&] { skalieren(o.KalenderPic(0), false); });
   p([&] {
-    o.KalenderPic(0).setPicture(dateien ? bitmap("ZelvoPYMShiftSelectDetail_", R) : satz()->seite);
+    if (bilder.seite) o.KalenderPic(0).setPicture(*bilder.seite);
   });
   p([&] { skalieren(o.TasteZurueck(0), true); });
   p([&] { skalieren(o.TextMonat(0), true); });
@@ -121,27 +157,26 @@ void Steuerelement::InitSequenz(bool archivLesen) {
     const float W = monat.width();
     monat.setLeft(B + (V - B - W) / 2);
   });
-  p([&] { tastenbild(o.TasteZurueck(0), "Left_", R, dateien ? nullptr : &satz()->links); });
-  p([&] { tastenbild(o.TasteVor(0), "Right_", R, dateien ? nullptr : &satz()->rechts); });
+  p([&] { tastenbild(o.TasteZurueck(0), bilder.links); });
+  p([&] { tastenbild(o.TasteVor(0), bilder.rechts); });
   for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
   p([&] { skalieren(*o.FensterPic, false); });
   p([&] { skalieren(*o.HauptPic, false); });
   p([&] {
-    if (breiteGleich) o.HauptPic->setLeft(streifenLinks);
+    if (streifenLinks) o.HauptPic->setLeft(*streifenLinks);
   });
-  p([&] {
-    const StreifenGeometrie lage = b.Geometrie();
-    o.HauptPic->setWidth(6 * lage.SeitenBreite + 5 * lage.SeitenAbstand + 2 * lage.Vorlauf);
-  });
+  p([&] { o.HauptPic->setWidth(profil_.streifen.StreifenBreite()); });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
-  p([&] { tastenbild(*o.TasteEsc, "ESC_Small_", R, dateien ? nullptr : &satz()->esc); });
-  p([&] { tastenbild(*o.TasteOK, "OK_Small_", R, dateien ? nullptr : &satz()->ok); });
-  // On the small panel the shift list keeps a fixed width of 2625 twips.
-  const float listenBreite = ist800() ? 2625.0F : 0.0F;
+  p([&] { tastenbild(*o.TasteEsc, bilder.esc); });
+  p([&] { tastenbild(*o.TasteOK, bilder.ok); });
+  const float listenBreite = profil_.listenBreite;
   p([&] { skalieren(*o.DatumInd, true, listenBreite); });
   for (int i = 1; i <= 9; ++i) p([&] { skalieren(o.ZeitInd(i), true, listenBreite); });
-  const Datum heute = p.wert(Datum{}, [&] { return dienste().zeit->heute(); });
+}
+
+void Steuerelement::ArchivLesen(Prozedur& p, bool archivLesen) {
+  const Datum heute = p.wert(Datum{}, [] { return dienste().zeit->heute(); });
   k.Erfassen(p, heute, archivLesen);
 }
 

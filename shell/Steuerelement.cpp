@@ -100,8 +100,7 @@ void Steuerelement::StartLet(bool v) {
     Prozedur p("StartLet");
     b.Anhalten(p);
   }
-  const StreifenGeometrie g = b.Geometrie();
-  StartErgebnis ergebnis = pym::StartLet(k, v, {g.SeitenBreite, g.SeitenAbstand, g.Vorlauf});
+  StartErgebnis ergebnis = pym::StartLet(k, v, profil_.streifen);
   if (ergebnis.zentrieren != 0) b.PositionierenKalender(ergebnis.zentrieren);
   if (ergebnis.beschriften) MonateBeschriften();
   // Idle is when the event loop is about to wait: the events queued now, the first paint among

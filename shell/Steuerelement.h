@@ -6,9 +6,11 @@
 #include <Qt>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calendar/Kalender.h"
+#include "global/Panelprofil.h"
 #include "motion/Bewegung.h"
 #include "motion/Bewegungsumgebung.h"
 #include "motion/KalenderTippziel.h"
@@ -16,6 +18,8 @@
 #include "shell/Formular.h"
 
 namespace pym {
+
+struct Initbilder;
 
 class Steuerelement {
  public:
@@ -76,11 +80,24 @@ class Steuerelement {
  private:
   // Without `archivLesen` the shift table stays as it is.
   void InitSequenz(bool archivLesen);
+  // The phases of InitSequenz, each step reported under its procedure.
+  void Anhalten(Prozedur& p);
+  // Returns the strip's Left to keep: the earlier one on a panel of the same width, else none.
+  std::optional<float> Auslegen(Prozedur& p);
+  // Places the templates and gives each its picture, `streifenLinks` the strip's.
+  void VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
+                          std::optional<float> streifenLinks);
+  void ArchivLesen(Prozedur& p, bool archivLesen);
+  // What motion is given at Init: the profile's strip geometry and the tuning values, which the
+  // hidden tuning fields show.
+  void BewegungEinrichten(Prozedur& p);
   void verdrahten();
   // The month captions in the display language; those of pages left for later are kept for them.
   void MonateBeschriften();
 
-  Int16 initBreite_;  // the panel width of the last Init (0 before the first)
+  // The panel's profile at the last Init (width 0 before the first); Start places the pages by its
+  // strip geometry, which motion was given.
+  Panelprofil profil_;
   QMetaObject::Connection leerlauf_;  // builds the pages left for later once the loop is idle
   std::array<std::string, 6> titelAusstehend_;  // their captions, page by page (empty: none)
 };

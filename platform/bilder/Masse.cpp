@@ -6,6 +6,7 @@
 #include <string>
 
 #include "global/MGlobal.h"
+#include "global/Panelprofil.h"
 
 namespace pym::bilder {
 
@@ -42,16 +43,13 @@ QSize seite(const Skala& s) { return {pixelX(s, 6990), pixelY(s, 7125)}; }
 QSize pfeilTaste(const Skala& s) { return {pixelX(s, 1440), pixelY(s, 660)}; }
 QSize kleineTaste(const Skala& s) { return {pixelX(s, 960), pixelY(s, 960)}; }
 
-int rahmenBreite(int aufloesung) {
-  return std::max(1, static_cast<int>(std::lround(2.0 * skala(aufloesung).korrX)));
-}
-
 Raster raster(int aufloesung) {
-  if (aufloesung == 800) return {660, 585, 540, 45, rahmenBreite(aufloesung)};
+  // The control's own profile of the width, at the pictures' 15 twips per pixel.
   const Skala s = skala(aufloesung);
-  const auto twips = [](int pixel) { return pixel * static_cast<int>(kTwipsProPixel); };
-  return {twips(pixelY(s, 1140)), twips(pixelX(s, 960)), twips(pixelY(s, 960)),
-          twips(pixelX(s, 45)), rahmenBreite(aufloesung)};
+  const auto tpp = static_cast<float>(kTwipsProPixel);
+  const Panelprofil p = Profil(Int16(s.aufloesung), tpp, tpp);
+  return {p.tastenOben.wert(), p.tastenBreite.wert(), p.tastenHoehe.wert(),
+          p.tastenAbstand.wert(), p.rahmenBreite.wert()};
 }
 
 QRect taste(const Raster& r, int n) {

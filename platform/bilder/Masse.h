@@ -36,8 +36,8 @@ QSize seite(const Skala& s);          // one month page (KalenderPic)
 QSize pfeilTaste(const Skala& s);     // back and forward keys of a page
 QSize kleineTaste(const Skala& s);    // OK and Esc
 
-// The day-key grid of a page: one set of twip values for 800-pixel panels; on every other panel the
-// design grid cut down to whole pixels like any placed object, so that it fits the scaled page.
+// The day-key grid of a page and its key bevel, as the control's profile of the width has them
+// (global/Panelprofil.h); throws std::invalid_argument outside the range.
 struct Raster {
   int oben;     // twips from the page top to key row 1
   int breite;   // twips
@@ -46,9 +46,6 @@ struct Raster {
   int rahmen;   // bevel width in pixels
 };
 Raster raster(int aufloesung);
-// The key bevel: the design's 2 pixels scaled to the width and rounded, never below 1 (1 on the
-// 800-pixel panel, 2 on 1024 and 1280).
-int rahmenBreite(int aufloesung);
 // Key n (1..42) in page pixels, row by row, seven to a row.
 QRect taste(const Raster& r, int n);
 

@@ -5,6 +5,7 @@
 
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
+#include "global/Panelprofil.h"
 #include "motion/Bewegung.h"
 #include "support/Bewegungseinblick.h"
 #include "support/Panel.h"
@@ -220,6 +221,29 @@ TEST(Init, AtAnotherWidthThePagesAreRebuiltForIt) {
   EXPECT_FLOAT_EQ(o.KalenderPic(100).width(), o.KalenderPic(0).width());
   EXPECT_LT(o.KalenderPic(100).width(), seite1280);
   EXPECT_TRUE(panel.zentriert(1));
+}
+
+// Each Init gives the calendar and motion the one strip geometry of its width's profile: motion
+// moves the strip by the values by which Start places the pages, after a change of width too.
+TEST(Init, TheCalendarAndMotionGetTheStripGeometryOfEachInitsWidth) {
+  Panel panel;
+  const Oberflaeche& o = Innen::oberflaeche(panel.s());
+  const Bewegung& b = Innen::bewegung(panel.s());
+  for (const int breite : {1280, 800, 1366, 1024}) {
+    SCOPED_TRACE(breite);
+    panel.variablen.werte["parameter<.aufloesung>"] = std::to_string(breite);
+    panel.initUndStart();
+    const StreifenGeometrie g =
+        Profil(breite, MGlobal().TwipsProPixelX, MGlobal().TwipsProPixelY).streifen;
+    EXPECT_EQ(b.Geometrie().SeitenBreite, g.SeitenBreite);
+    EXPECT_EQ(b.Geometrie().SeitenAbstand, g.SeitenAbstand);
+    EXPECT_EQ(b.Geometrie().Vorlauf, g.Vorlauf);
+    EXPECT_FLOAT_EQ(o.HauptPic->width(), 6 * g.SeitenBreite + 5 * g.SeitenAbstand + 2 * g.Vorlauf);
+    for (int s = 1; s <= 6; ++s)
+      EXPECT_FLOAT_EQ(o.KalenderPic(100 * s).left(),
+                      (g.SeitenBreite + g.SeitenAbstand) * static_cast<float>(6 - s) + g.Vorlauf);
+  }
+  EXPECT_TRUE(panel.berichte.empty());
 }
 
 TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
