@@ -32,8 +32,9 @@ Vector View Virtual Visible Void While Widget Width Window
 
 dateien() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # Each file once: one with a merge conflict stands in the index once for each side.
     # shellcheck disable=SC2086
-    git ls-files --cached --others --exclude-standard -- $ordner | grep -E '\.(h|cpp)$' || true
+    git ls-files --cached --others --exclude-standard -- $ordner | grep -E '\.(h|cpp)$' | sort -u || true
   else
     # shellcheck disable=SC2086
     find $ordner -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null || true
