@@ -89,6 +89,14 @@ void Steuerelement::InitSequenz(bool archivLesen) {
       r.TastenHoehe = rasterwert(960, g.KorrY, g.TwipsProPixelY);
       r.TastenAbstand = rasterwert(45, g.KorrX, g.TwipsProPixelX);
     }
+    r.Spalten.clear();
+    r.Zeilen.clear();
+    if (!bilder::geliefert(g.Aufloesung.wert())) {
+      // A page drawn for its width has each key where the design scaled to it puts the key.
+      const QSize seite = bilder::seite(bilder::skala(g.Aufloesung.wert()));
+      r.aufSeite(seite.width(), seite.height(), Int16::gerundet(g.TwipsProPixelX),
+                 Int16::gerundet(g.TwipsProPixelY));
+    }
     // The page period never falls short of the scaled page, so that on a wider panel the pages
     // do not overlap.
     const float faktor = ist800() ? g.KorrX : std::max(1.0F, g.KorrX);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "global/MGlobal.h"
+#include "global/Tastengitter.h"
 
 namespace pym::bilder {
 
@@ -47,16 +48,22 @@ int rahmenBreite(int aufloesung) {
 }
 
 Raster raster(int aufloesung) {
-  if (aufloesung == 800) return {660, 585, 540, 45, rahmenBreite(aufloesung)};
+  if (aufloesung == 800) return {660, 585, 540, 45, rahmenBreite(aufloesung), QSize()};
   const Skala s = skala(aufloesung);
   const auto twips = [](int pixel) { return pixel * static_cast<int>(kTwipsProPixel); };
   return {twips(pixelY(s, 1140)), twips(pixelX(s, 960)), twips(pixelY(s, 960)),
-          twips(pixelX(s, 45)), rahmenBreite(aufloesung)};
+          twips(pixelX(s, 45)), rahmenBreite(aufloesung),
+          geliefert(aufloesung) ? QSize() : seite(s)};
 }
 
 QRect taste(const Raster& r, int n) {
   const int zeile = (n - 1) / 7;
   const int spalte = n - 7 * zeile - 1;
+  if (!r.seite.isEmpty()) {
+    const Tastenband x = Tastenspalte(spalte + 1, r.seite.width());
+    const Tastenband y = Tastenzeile(zeile + 1, r.seite.height());
+    return {x.beginn, y.beginn, x.ende - x.beginn, y.ende - y.beginn};
+  }
   const int x1 = spalte * (r.abstand + r.breite);
   const int y1 = r.oben + zeile * (r.abstand + r.hoehe);
   const auto px = [](int twips) { return twips / static_cast<int>(kTwipsProPixel); };

@@ -36,14 +36,17 @@ QSize seite(const Skala& s);          // one month page (KalenderPic)
 QSize pfeilTaste(const Skala& s);     // back and forward keys of a page
 QSize kleineTaste(const Skala& s);    // OK and Esc
 
-// The day-key grid of a page: one set of twip values for 800-pixel panels; on every other panel the
-// design grid cut down to whole pixels like any placed object, so that it fits the scaled page.
+// The day-key grid of a page: one set of twip values for 800-pixel panels; on the other shipped
+// panels the design grid cut down to whole pixels like any placed object, so that it fits the scaled
+// page; on a width whose pictures are drawn every key edge the design scaled to the page, rounded on
+// its own (global/Tastengitter.h).
 struct Raster {
   int oben;     // twips from the page top to key row 1
   int breite;   // twips
   int hoehe;    // twips
   int abstand;  // twips between neighbouring keys
   int rahmen;   // bevel width in pixels
+  QSize seite;  // the page in pixels where its keys follow the design scaled; empty on a shipped width
 };
 Raster raster(int aufloesung);
 // The key bevel: the design's 2 pixels scaled to the width and rounded, never below 1 (1 on the
