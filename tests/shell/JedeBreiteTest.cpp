@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -248,6 +251,28 @@ TEST(Init, AtAScaleFactorAboveOneEvenAShippedWidthDrawsItsPicturesAtDevicePixels
                              Innen::oberflaeche(panel.s()).KalenderPic(Int16(100))).bild();
     EXPECT_DOUBLE_EQ(seite.devicePixelRatio(), v);
     EXPECT_TRUE(Innen::oberflaeche(panel.s()).TasteOK->hatBild());
+  }
+}
+
+// A second Init at another width lays the keys out as a fresh control at that width does, whether
+// it goes from a drawn width to a shipped one or back, and a tap finds the same key.
+TEST(Init, ASecondInitAtAnotherWidthLaysTheKeysOutAsAFreshControlThere) {
+  for (const auto& [erst, dann] : {std::pair{640, 1280}, std::pair{1280, 640}, std::pair{640, 1100}}) {
+    SCOPED_TRACE(std::to_string(erst) + " then " + std::to_string(dann));
+    Panel panel({.aufloesung = erst});
+    panel.initUndStart();
+    panel.variablen.werte["parameter<.aufloesung>"] = std::to_string(dann);
+    panel.s().setInit(true);
+    Panel frisch({.aufloesung = dann});
+    frisch.init();
+    const TastenRaster& r = Innen::kalender(panel.s()).raster;
+    const TastenRaster& f = Innen::kalender(frisch.s()).raster;
+    for (int n = 1; n <= 42; ++n) {
+      const TastenRechteck a = r.rechteck(n), b = f.rechteck(n);
+      EXPECT_EQ(std::tuple(a.x1, a.y1, a.x2, a.y2), std::tuple(b.x1, b.y1, b.x2, b.y2)) << "key " << n;
+      const float x = (CSng(b.x1) + CSng(b.x2)) / 2, y = (CSng(b.y1) + CSng(b.y2)) / 2;
+      EXPECT_EQ(WelcheTaste(r, 100, x, y), n);
+    }
   }
 }
 
