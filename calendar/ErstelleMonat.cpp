@@ -72,9 +72,9 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
     const TastenRaster& g = k.raster;
     Int16 oben;
     if (E().Anzahl <= 28) {
-      oben = g.TastenOben + 4 * g.TastenHoehe + 3 * g.TastenAbstand;
+      oben = g.zeile(4).ende;
     } else if (E().Anzahl <= 35) {
-      oben = g.TastenOben + 5 * g.TastenHoehe + 4 * g.TastenAbstand;
+      oben = g.zeile(5).ende;
     } else {
       return;
     }

@@ -26,6 +26,7 @@ void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster, const Datum& heu
   });
   p([&] { seite().setForeColor(look.farbe); });
 
+  const Int16 breite = r.x2 - r.x1, hoehe = r.y2 - r.y1;
   const Int16 th = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textHeight("0")); });
   const Int16 w1 = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textWidth("0")); });
   const Int16 w2 = p.wert(Int16(0), [&] { return Int16::gerundet(seite().textWidth("00")); });
@@ -36,22 +37,22 @@ void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster, const Datum& heu
     const bool eigenerMonat =
         zelle.Status == TagesStatus::OhneSchicht || zelle.Status == TagesStatus::MitSchicht;
     if (!eigenerMonat || zelle.Tag != heute.tag || zelle.Monat != heute.monat) return;
-    const float mx = CSng(r.x1) + CSng(raster.TastenBreite) / 2 + CSng(markeVersatz) * px;
-    const float my = CSng(r.y1) + CSng(raster.TastenHoehe) / 2 + CSng(markeVersatz) * py;
-    seite().circle(mx, my, CSng(raster.TastenHoehe) / 10 * 4, kGrau);
+    const float mx = CSng(r.x1) + CSng(breite) / 2 + CSng(markeVersatz) * px;
+    const float my = CSng(r.y1) + CSng(hoehe) / 2 + CSng(markeVersatz) * py;
+    seite().circle(mx, my, CSng(hoehe) / 10 * 4, kGrau);
   });
 
   Int16 dy, dx1, dx2;
   p([&] {
-    dy = KorrekturTwipPix(CSng(raster.TastenHoehe - th) / 2 + CSng(zahlVersatz) * py, false,
+    dy = KorrekturTwipPix(CSng(hoehe - th) / 2 + CSng(zahlVersatz) * py, false,
                           kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
   p([&] {
-    dx1 = KorrekturTwipPix(CSng(raster.TastenBreite - w1) / 2 + CSng(zahlVersatz) * px, true,
+    dx1 = KorrekturTwipPix(CSng(breite - w1) / 2 + CSng(zahlVersatz) * px, true,
                            kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
   p([&] {
-    dx2 = KorrekturTwipPix(CSng(raster.TastenBreite - w2) / 2 + CSng(zahlVersatz) * px, true,
+    dx2 = KorrekturTwipPix(CSng(breite - w2) / 2 + CSng(zahlVersatz) * px, true,
                            kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
   p([&] { seite().setCurrentX(CSng(r.x1 + (zelle.Tag < 10 ? dx1 : dx2))); });

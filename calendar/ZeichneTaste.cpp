@@ -38,7 +38,7 @@ void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, F
     // The face moves by copying the page's own pixels, so whatever the page picture shows there
     // (face, number, today circle) moves with it.
     p([&] {
-      const float b = CSng(k.raster.TastenBreite), h = CSng(k.raster.TastenHoehe);
+      const float b = x2 - x1, h = y2 - y1;
       if (Gedrueckt) {
         seite().bitBlt(Pixel(3, px, x1), Pixel(3, py, y1), Pixel(-6, px, b), Pixel(-6, py, h),
                        Pixel(2, px, x1), Pixel(2, py, y1));

@@ -69,6 +69,14 @@ std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
     r.TastenBreite = profil_.tastenBreite;
     r.TastenHoehe = profil_.tastenHoehe;
     r.TastenAbstand = profil_.tastenAbstand;
+    r.Spalten.clear();
+    r.Zeilen.clear();
+    if (!bilder::geliefert(g.Aufloesung.wert())) {
+      // A page drawn for its width has each key where the design scaled to it puts the key.
+      const QSize seite = bilder::seite(bilder::skala(g.Aufloesung.wert()));
+      r.aufSeite(seite.width(), seite.height(), Int16::gerundet(g.TwipsProPixelX),
+                 Int16::gerundet(g.TwipsProPixelY));
+    }
   });
   BewegungEinrichten(p);
   p([&] {

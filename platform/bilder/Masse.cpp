@@ -7,6 +7,7 @@
 
 #include "global/MGlobal.h"
 #include "global/Panelprofil.h"
+#include "global/Tastengitter.h"
 
 namespace pym::bilder {
 
@@ -49,12 +50,18 @@ Raster raster(int aufloesung) {
   const auto tpp = static_cast<float>(kTwipsProPixel);
   const Panelprofil p = Profil(Int16(s.aufloesung), tpp, tpp);
   return {p.tastenOben.wert(), p.tastenBreite.wert(), p.tastenHoehe.wert(),
-          p.tastenAbstand.wert(), p.rahmenBreite.wert()};
+          p.tastenAbstand.wert(), p.rahmenBreite.wert(),
+          geliefert(aufloesung) ? QSize() : seite(s)};
 }
 
 QRect taste(const Raster& r, int n) {
   const int zeile = (n - 1) / 7;
   const int spalte = n - 7 * zeile - 1;
+  if (!r.seite.isEmpty()) {
+    const Tastenband x = Tastenspalte(spalte + 1, r.seite.width());
+    const Tastenband y = Tastenzeile(zeile + 1, r.seite.height());
+    return {x.beginn, y.beginn, x.ende - x.beginn, y.ende - y.beginn};
+  }
   const int x1 = spalte * (r.abstand + r.breite);
   const int y1 = r.oben + zeile * (r.abstand + r.hoehe);
   const auto px = [](int twips) { return twips / static_cast<int>(kTwipsProPixel); };

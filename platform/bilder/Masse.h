@@ -37,13 +37,16 @@ QSize pfeilTaste(const Skala& s);     // back and forward keys of a page
 QSize kleineTaste(const Skala& s);    // OK and Esc
 
 // The day-key grid of a page and its key bevel, as the control's profile of the width has them
-// (global/Panelprofil.h); throws std::invalid_argument outside the range.
+// (global/Panelprofil.h); on a width whose pictures are drawn every key edge is the design scaled
+// to the page, rounded on its own (global/Tastengitter.h). Throws std::invalid_argument outside the
+// range.
 struct Raster {
   int oben;     // twips from the page top to key row 1
   int breite;   // twips
   int hoehe;    // twips
   int abstand;  // twips between neighbouring keys
   int rahmen;   // bevel width in pixels
+  QSize seite;  // the page in pixels where its keys follow the design scaled; empty on a shipped width
 };
 Raster raster(int aufloesung);
 // Key n (1..42) in page pixels, row by row, seven to a row.

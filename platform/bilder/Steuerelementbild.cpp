@@ -38,11 +38,24 @@ void platte(QImage& bild) {
   }
 }
 
-// Two sunken rings just outside `innen`, so that an object placed on `innen` looks set into the
-// plate.
-void versenkt(QImage& bild, const QRect& innen) {
-  rahmen(bild, innen.adjusted(-1, -1, 1, 1), kSchattenInnen, kLichtInnen);
-  rahmen(bild, innen.adjusted(-2, -2, 2, 2), kSchattenAussen, kLichtAussen);
+// Sunken rings just outside `innen`, so that an object placed on `innen` looks set into the plate:
+// the design's two one-pixel rings (a hard shadow and light outside, a softer pair inside) scaled to
+// `ringe` pixels, each pixel ring in the mean colours of the design rings it covers.
+void versenkt(QImage& bild, const QRect& innen, int ringe) {
+  const QColor schatten[] = {kSchattenAussen, kSchattenInnen};
+  const QColor licht[] = {kLichtAussen, kLichtInnen};
+  for (int ring = 0; ring < ringe; ++ring) {
+    // Ring `ring` (0 outermost) covers design rings from 2·ring/ringe to 2·(ring + 1)/ringe.
+    int gewicht[2] = {0, 0};
+    for (int teil = 2 * ring; teil < 2 * ring + 2; ++teil) ++gewicht[teil / ringe];
+    const auto mische = [&](const QColor* farbe) {
+      const auto kanal = [&](int a, int b) { return (a * gewicht[0] + b * gewicht[1] + 1) / 2; };
+      return QColor(kanal(farbe[0].red(), farbe[1].red()), kanal(farbe[0].green(), farbe[1].green()),
+                    kanal(farbe[0].blue(), farbe[1].blue()));
+    };
+    const int rand = ringe - ring;
+    rahmen(bild, innen.adjusted(-rand, -rand, rand, rand), mische(schatten), mische(licht));
+  }
 }
 
 void fuellen(QImage& bild, const QRect& r, QColor farbe) {
@@ -61,7 +74,9 @@ QImage steuerelementbild(const Skala& s) {
   // being laid out.
   const QRect fenster = objekt(s, 105, 105, 7080, 7215);
   fuellen(bild, fenster, kHellgrau);
-  versenkt(bild, fenster);
+  // The wells' rings scale like the key bevel; the shipped sets keep the two they were drawn with.
+  const int ringe = geliefert(s.aufloesung) ? 2 : raster(s.aufloesung).rahmen;
+  versenkt(bild, fenster, ringe);
 
   // On 800-pixel panels the date caption and the shift entries keep their design width of 2625
   // twips.
@@ -69,13 +84,13 @@ QImage steuerelementbild(const Skala& s) {
   const int listeLinks = pixelX(s, 7290);
   const QRect datum(listeLinks, pixelY(s, 210), listenBreite, pixelY(s, 480));
   fuellen(bild, datum, kMulde);
-  versenkt(bild, datum);
+  versenkt(bild, datum, ringe);
 
   const int ersteZeile = pixelY(s, 1245);
   const int letzteZeileUnten = pixelY(s, 1245 + 525 * 8) + pixelY(s, 525);
   const QRect schichten(listeLinks, ersteZeile, listenBreite, letzteZeileUnten - ersteZeile);
   fuellen(bild, schichten, kMulde);
-  versenkt(bild, schichten);
+  versenkt(bild, schichten, ringe);
 
   // A groove halfway between the date and the list ties the two wells into one panel.
   const int rille = (datum.bottom() + 2 + schichten.top() - 2) / 2;
@@ -88,7 +103,7 @@ QImage steuerelementbild(const Skala& s) {
   const QRect esc = objekt(s, 10455, 6315, 960, 960);
   const QRect tasten = ok.united(esc);
   fuellen(bild, tasten, kMulde);
-  versenkt(bild, tasten);
+  versenkt(bild, tasten, ringe);
   return bild;
 }
 

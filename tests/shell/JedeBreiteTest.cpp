@@ -7,10 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QImage>
 
+#include "calendar/TastenRaster.h"
 #include "global/MGlobal.h"
 #include "platform/qt/QtBildfeld.h"
 #include "support/Panel.h"
@@ -146,6 +150,44 @@ TEST_P(JedeBreite, OkAndEscLieInTheirWellOfTheControlPicture) {
   }
 }
 
+// The hit test and the page picture agree: a tap on any pixel of a key, face or bevel, finds that
+// key, a tap between keys or above the grid finds none, so no press near a face's edge reaches a
+// neighbour.
+TEST_P(JedeBreite, ATapFindsTheKeyThePagePictureShowsUnderIt) {
+  Panel panel({.aufloesung = GetParam()});
+  panel.init();
+  const QImage bild = seitenbild(panel.s(), 0);
+  int anzahl = 0;
+  const std::vector<int> marke = flaechen(bild, anzahl);
+  ASSERT_EQ(anzahl, 42);
+  // Each face grown by the bevel is its key's outline in the picture.
+  const int rahmen = Innen::kalender(panel.s()).raster.RahmenBreite.wert();
+  std::vector<QRect> taste(43);
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (const int f = marke[y * bild.width() + x]; f != 0) taste[f] |= QRect(x, y, 1, 1);
+  std::vector<int> zuFlaeche(43, 0);  // key found → face
+  int falsch = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    for (int x = 0; x < bild.width(); ++x) {
+      const int gefunden =
+          WelcheTaste(Innen::kalender(panel.s()).raster, 100, (x + 0.5F) * 15, (y + 0.5F) * 15).wert();
+      int erwartet = 0;  // the face whose outline holds the pixel
+      for (int f = 1; f <= 42; ++f)
+        if (taste[f].adjusted(-rahmen, -rahmen, rahmen, rahmen).contains(x, y)) erwartet = f;
+      if ((gefunden == 0) != (erwartet == 0)) {
+        ++falsch;
+        continue;
+      }
+      if (gefunden == 0) continue;
+      if (zuFlaeche[gefunden] == 0) zuFlaeche[gefunden] = erwartet;
+      falsch += zuFlaeche[gefunden] != erwartet;
+    }
+  }
+  EXPECT_EQ(falsch, 0) << "pixels where the hit test and the page picture disagree";
+  for (const Bericht& b : panel.berichte) ADD_FAILURE() << b.prozedur << ": " << b.beschreibung;
+}
+
 // The six pages lie side by side on the strip, none under its neighbour, so a glide shows each whole.
 TEST_P(JedeBreite, NeighbouringPagesDoNotOverlapOnTheStrip) {
   Panel panel({.aufloesung = GetParam()});
@@ -160,18 +202,15 @@ TEST_P(JedeBreite, NeighbouringPagesDoNotOverlapOnTheStrip) {
     EXPECT_LE(seiten[i - 1].second, seiten[i].first) << "pages " << i << " and " << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, JedeBreite, ::testing::Values(640, 800, 900, 1024, 1280, 1366, 1920));
+INSTANTIATE_TEST_SUITE_P(Widths, JedeBreite,
+                         ::testing::Values(640, 700, 800, 900, 1024, 1100, 1280, 1366, 1600, 1920));
 
-// The drawn widths between and above the shipped ones come as close to the design as the shipped
-// 800 and 1024 sets do. At 640 pixels the control stays further off (about 1.5 times the shipped
-// sets' distance), so it is not held to that bar here: its day grid, cut down to whole pixels, starts
-// and steps short of the design scaled (the keys of the fifth week sit three pixels high, those of
-// Saturday three to the left), the numbers are drawn at 8 points against the design's 7.5 and come
-// out a third heavier, and the wells keep their two-pixel bevels.
+// The drawn widths, from the smallest panel to the largest, come as close to the design as the
+// shipped 800 and 1024 sets do.
 TEST(Init, AnyWidthLooksLikeTheDesignScaledAsCloselyAsTheShippedSmallerSets) {
   const double schranke =
       std::max(abstandZumEntwurf(steuerelement(800)), abstandZumEntwurf(steuerelement(1024)));
-  for (const int breite : {900, 1366, 1920})
+  for (const int breite : {640, 700, 900, 1100, 1366, 1600, 1920})
     EXPECT_LE(abstandZumEntwurf(steuerelement(breite)), schranke) << breite << " pixels";
 }
 
@@ -212,6 +251,28 @@ TEST(Init, AtAScaleFactorAboveOneEvenAShippedWidthDrawsItsPicturesAtDevicePixels
                              Innen::oberflaeche(panel.s()).KalenderPic(Int16(100))).bild();
     EXPECT_DOUBLE_EQ(seite.devicePixelRatio(), v);
     EXPECT_TRUE(Innen::oberflaeche(panel.s()).TasteOK->hatBild());
+  }
+}
+
+// A second Init at another width lays the keys out as a fresh control at that width does, whether
+// it goes from a drawn width to a shipped one or back, and a tap finds the same key.
+TEST(Init, ASecondInitAtAnotherWidthLaysTheKeysOutAsAFreshControlThere) {
+  for (const auto& [erst, dann] : {std::pair{640, 1280}, std::pair{1280, 640}, std::pair{640, 1100}}) {
+    SCOPED_TRACE(std::to_string(erst) + " then " + std::to_string(dann));
+    Panel panel({.aufloesung = erst});
+    panel.initUndStart();
+    panel.variablen.werte["parameter<.aufloesung>"] = std::to_string(dann);
+    panel.s().setInit(true);
+    Panel frisch({.aufloesung = dann});
+    frisch.init();
+    const TastenRaster& r = Innen::kalender(panel.s()).raster;
+    const TastenRaster& f = Innen::kalender(frisch.s()).raster;
+    for (int n = 1; n <= 42; ++n) {
+      const TastenRechteck a = r.rechteck(n), b = f.rechteck(n);
+      EXPECT_EQ(std::tuple(a.x1, a.y1, a.x2, a.y2), std::tuple(b.x1, b.y1, b.x2, b.y2)) << "key " << n;
+      const float x = (CSng(b.x1) + CSng(b.x2)) / 2, y = (CSng(b.y1) + CSng(b.y2)) / 2;
+      EXPECT_EQ(WelcheTaste(r, 100, x, y), n);
+    }
   }
 }
 
