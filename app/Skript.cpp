@@ -86,32 +86,40 @@ bool sprachcodeGueltig(std::string_view code) {
          });
 }
 
-// Reads one line's command; the message says what is wrong otherwise.
+// Reads one line's command; the message says what is wrong otherwise. The table below names the
+// reader of each command word; a reader finds the line's words in `w`, the command word first, and
+// in `rest` the text after it.
 struct Leser {
   Befehl& b;
   std::string fehler;
+  std::vector<std::string_view> w;
+  std::string_view rest;
 
-  bool zahlen(const std::vector<std::string_view>& w, std::size_t anzahl, const char* form,
-              std::int64_t min, std::int64_t max) {
-    if (w.size() != anzahl + 1) return falsch(std::string("expected `") + form + "`");
-    for (std::size_t i = 1; i <= anzahl; ++i) {
-      auto v = ganzzahl(w[i], min, max);
-      if (!v)
-        return falsch("`" + lesbar(w[i]) + "` is not a whole number from " +
-                      std::to_string(min) + " to " + std::to_string(max) + " (in `" + form + "`)");
-      (i == 1 ? b.a : b.b) = static_cast<int>(*v);
-    }
-    return true;
-  }
+  bool lesen(std::string_view zeile);
 
   bool falsch(std::string text) {
     fehler = std::move(text);
     return false;
   }
 
-  bool setzen(std::string_view rest) {
-    const std::string_view name = erstesWort(rest);
-    rest = beschnitten(rest);
+  // The `anzahl` numbers after word `nach` go to `a` and `b`; nothing may follow them.
+  bool zahlen(std::size_t nach, std::size_t anzahl, const char* form, std::int64_t min,
+              std::int64_t max) {
+    if (w.size() != nach + anzahl + 1) return falsch(std::string("expected `") + form + "`");
+    for (std::size_t i = 1; i <= anzahl; ++i) {
+      auto v = ganzzahl(w[nach + i], min, max);
+      if (!v)
+        return falsch("`" + lesbar(w[nach + i]) + "` is not a whole number from " +
+                      std::to_string(min) + " to " + std::to_string(max) + " (in `" + form + "`)");
+      (i == 1 ? b.a : b.b) = static_cast<int>(*v);
+    }
+    return true;
+  }
+
+  bool setzen() {
+    std::string_view wert = rest;
+    const std::string_view name = erstesWort(wert);
+    wert = beschnitten(wert);
     const auto* e = std::find_if(std::begin(kEigenschaften), std::end(kEigenschaften),
                                  [&](const Eigenschaftsart& k) { return name == k.name; });
     if (name.empty()) return falsch("expected `set NAME VALUE`");
@@ -120,30 +128,18 @@ struct Leser {
                     "` (AktuelleMaschine, MaschinenBezeichnung, DatumFormat, ArchivDir, "
                     "ArchivAppendix, Init, Start, DatumStr)");
     b.name = e->name;
-    if (rest.empty())
+    if (wert.empty())
       return falsch("`set " + b.name + "` needs a value (write \"\" for an empty text)");
     switch (e->art) {
-      case Eigenschaftsart::Text: {
-        if (rest.front() != '"') {
-          b.wert = std::string(rest);
-          return true;
-        }
-        std::size_t laenge = 0;
-        auto text = jsonTextLesen(rest, laenge);
-        if (!text) return falsch("the quoted value of `set " + b.name + "` is not a valid string");
-        if (!beschnitten(rest.substr(laenge)).empty())
-          return falsch("text after the quoted value of `set " + b.name + "`");
-        b.wert = std::move(*text);
-        return true;
-      }
+      case Eigenschaftsart::Text: return textSetzen(wert);
       case Eigenschaftsart::Zahl: {
-        auto v = ganzzahl(rest, -32768, 32767);
+        auto v = ganzzahl(wert, -32768, 32767);
         if (!v) return falsch("`set " + b.name + "` takes a whole number from -32768 to 32767");
         b.wert = static_cast<std::int16_t>(*v);
         return true;
       }
       case Eigenschaftsart::Wahrheit: {
-        const std::string k = klein(rest);
+        const std::string k = klein(wert);
         if (k != "true" && k != "false") return falsch("`set " + b.name + "` takes true or false");
         b.wert = k == "true";
         return true;
@@ -152,111 +148,135 @@ struct Leser {
     return false;
   }
 
-  bool lesen(std::string_view zeile) {
-    const auto w = woerter(zeile);
-    const std::string_view wort = w.front();
-    using A = Befehlsart;
-    if (wort == "set") {
-      b.art = A::Set;
-      std::string_view rest = zeile;
-      erstesWort(rest);
-      return setzen(rest);
-    }
-    const struct {
-      const char* wort;
-      A art;
-    } zeiger[] = {{"press", A::Press}, {"move", A::Move}, {"release", A::Release}, {"tap", A::Tap}};
-    for (const auto& z : zeiger) {
-      if (wort == z.wort) {
-        b.art = z.art;
-        return zahlen(w, 2, (std::string(z.wort) + " X Y").c_str(), -kGroessteKoordinate,
-                      kGroessteKoordinate);
-      }
-    }
-    if (wort == "wait") {
-      b.art = A::Wait;
-      return zahlen(w, 1, "wait MS", 0, kLaengsteWarteMs);
-    }
-    if (wort == "day") {
-      b.art = A::Day;
-      if (!zahlen(w, 2, "day PAGE KEY", 1, 42)) return false;
-      if (b.a > 6) return falsch("page " + std::to_string(b.a) + " does not exist (1 to 6)");
+  // A text value stands as it is, or quoted as a JSON string (an empty text, blanks at its ends,
+  // a `#`).
+  bool textSetzen(std::string_view wert) {
+    if (wert.front() != '"') {
+      b.wert = std::string(wert);
       return true;
     }
-    if (wort == "shift") {
-      b.art = A::Shift;
-      return zahlen(w, 1, "shift N", 1, 9);
+    std::size_t laenge = 0;
+    auto text = jsonTextLesen(wert, laenge);
+    if (!text) return falsch("the quoted value of `set " + b.name + "` is not a valid string");
+    if (!beschnitten(wert.substr(laenge)).empty())
+      return falsch("text after the quoted value of `set " + b.name + "`");
+    b.wert = std::move(*text);
+    return true;
+  }
+
+  bool zeiger() {
+    return zahlen(0, 2, (std::string(w.front()) + " X Y").c_str(), -kGroessteKoordinate,
+                  kGroessteKoordinate);
+  }
+
+  bool warten() { return zahlen(0, 1, "wait MS", 0, kLaengsteWarteMs); }
+
+  bool tag() {
+    if (!zahlen(0, 2, "day PAGE KEY", 1, 42)) return false;
+    if (b.a > 6) return falsch("page " + std::to_string(b.a) + " does not exist (1 to 6)");
+    return true;
+  }
+
+  bool schicht() { return zahlen(0, 1, "shift N", 1, 9); }
+
+  bool aufloesung() { return zahlen(0, 1, "resolution WIDTH", 1, 32767); }
+
+  // `click` names its target in the next word, and the target gives the command.
+  bool klicken() {
+    const std::string ziel = w.size() > 1 ? std::string(w[1]) : std::string();
+    if (ziel == "ok" || ziel == "esc") {
+      b.art = ziel == "ok" ? Befehlsart::ClickOk : Befehlsart::ClickEsc;
+      return w.size() == 2 || falsch("`click " + ziel + "` takes nothing more");
     }
-    if (wort == "click") {
-      const std::string ziel = w.size() > 1 ? std::string(w[1]) : std::string();
-      if (ziel == "ok" || ziel == "esc") {
-        b.art = ziel == "ok" ? A::ClickOk : A::ClickEsc;
-        return w.size() == 2 || falsch("`click " + ziel + "` takes nothing more");
-      }
-      if (ziel == "vor" || ziel == "zurueck") {
-        b.art = ziel == "vor" ? A::ClickVor : A::ClickZurueck;
-        std::vector<std::string_view> rest(w.begin() + 1, w.end());
-        return zahlen(rest, 1, ("click " + ziel + " INDEX").c_str(), -32768, 32767);
-      }
-      return falsch("expected `click ok`, `click esc`, `click vor INDEX` or `click zurueck INDEX`");
+    if (ziel == "vor" || ziel == "zurueck") {
+      b.art = ziel == "vor" ? Befehlsart::ClickVor : Befehlsart::ClickZurueck;
+      return zahlen(1, 1, ("click " + ziel + " INDEX").c_str(), -32768, 32767);
     }
-    if (wort == "lang") {
-      b.art = A::Lang;
-      if (w.size() != 2 || !sprachcodeGueltig(w[1]))
-        return falsch("expected `lang CODE` with a language code such as en, de or ar");
-      b.name = std::string(w[1]);
-      return true;
-    }
-    if (wort == "key") {
-      b.art = A::Key;
-      static const char* const namen[] = {"Left", "Right", "Up", "Down", "PageUp", "PageDown",
-                                          "Return", "Escape", "Tab", "1", "2", "3", "4", "5",
-                                          "6", "7", "8", "9"};
-      if (w.size() == 2)
-        for (const char* n : namen)
-          if (w[1] == n) {
-            b.name = n;
-            return true;
-          }
-      return falsch("expected `key NAME` with NAME one of Left, Right, Up, Down, PageUp, PageDown, "
-                    "Return, Escape, Tab, 1 … 9");
-    }
-    if (wort == "shot") {
-      b.art = A::Shot;
-      std::string_view rest = zeile;
-      erstesWort(rest);
-      rest = beschnitten(rest);
-      const std::string datei = klein(rest);
-      if (datei.size() < 5 || datei.substr(datei.size() - 4) != ".png")
-        return falsch("expected `shot FILE.png`");
-      b.name = std::string(rest);
-      return true;
-    }
-    if (wort == "resolution") {
-      b.art = A::Resolution;
-      return zahlen(w, 1, "resolution WIDTH", 1, 32767);
-    }
-    if (wort == "today") {
-      b.art = A::Today;
-      const auto d = w.size() == 2 ? datumLesen(w[1]) : std::nullopt;
-      if (!d) return falsch("expected `today YYYY-MM-DD` with a date of the calendar");
-      b.heute = *d;
-      return true;
-    }
-    const struct {
-      const char* wort;
-      A art;
-    } allein[] = {{"settle", A::Settle}, {"state", A::State}, {"terminate", A::Terminate},
-                 {"accessible", A::Accessible}};
-    for (const auto& z : allein) {
-      if (wort == z.wort) {
-        b.art = z.art;
-        return w.size() == 1 || falsch("`" + std::string(z.wort) + "` takes nothing more");
-      }
-    }
-    return falsch("unknown command `" + lesbar(wort) + "`");
+    return falsch("expected `click ok`, `click esc`, `click vor INDEX` or `click zurueck INDEX`");
+  }
+
+  bool sprache() {
+    if (w.size() != 2 || !sprachcodeGueltig(w[1]))
+      return falsch("expected `lang CODE` with a language code such as en, de or ar");
+    b.name = std::string(w[1]);
+    return true;
+  }
+
+  bool taste() {
+    static const char* const namen[] = {"Left", "Right", "Up", "Down", "PageUp", "PageDown",
+                                        "Return", "Escape", "Tab", "1", "2", "3", "4", "5",
+                                        "6", "7", "8", "9"};
+    if (w.size() == 2)
+      for (const char* n : namen)
+        if (w[1] == n) {
+          b.name = n;
+          return true;
+        }
+    return falsch("expected `key NAME` with NAME one of Left, Right, Up, Down, PageUp, PageDown, "
+                  "Return, Escape, Tab, 1 … 9");
+  }
+
+  // The file name is the rest of the line, blanks inside it included.
+  bool bildDatei() {
+    const std::string datei = klein(rest);
+    if (datei.size() < 5 || datei.substr(datei.size() - 4) != ".png")
+      return falsch("expected `shot FILE.png`");
+    b.name = std::string(rest);
+    return true;
+  }
+
+  bool heute() {
+    const auto d = w.size() == 2 ? datumLesen(w[1]) : std::nullopt;
+    if (!d) return falsch("expected `today YYYY-MM-DD` with a date of the calendar");
+    b.heute = *d;
+    return true;
+  }
+
+  bool allein() {
+    return w.size() == 1 || falsch("`" + std::string(w.front()) + "` takes nothing more");
   }
 };
+
+struct Befehlswort {
+  const char* wort;
+  Befehlsart art;  // for `click`, its reader sets the command from the target
+  bool (Leser::*lesen)();
+};
+
+constexpr Befehlswort kBefehlswoerter[] = {
+    {"set", Befehlsart::Set, &Leser::setzen},
+    {"press", Befehlsart::Press, &Leser::zeiger},
+    {"move", Befehlsart::Move, &Leser::zeiger},
+    {"release", Befehlsart::Release, &Leser::zeiger},
+    {"tap", Befehlsart::Tap, &Leser::zeiger},
+    {"wait", Befehlsart::Wait, &Leser::warten},
+    {"day", Befehlsart::Day, &Leser::tag},
+    {"shift", Befehlsart::Shift, &Leser::schicht},
+    {"click", Befehlsart::ClickOk, &Leser::klicken},
+    {"lang", Befehlsart::Lang, &Leser::sprache},
+    {"key", Befehlsart::Key, &Leser::taste},
+    {"shot", Befehlsart::Shot, &Leser::bildDatei},
+    {"resolution", Befehlsart::Resolution, &Leser::aufloesung},
+    {"today", Befehlsart::Today, &Leser::heute},
+    {"settle", Befehlsart::Settle, &Leser::allein},
+    {"state", Befehlsart::State, &Leser::allein},
+    {"terminate", Befehlsart::Terminate, &Leser::allein},
+    {"accessible", Befehlsart::Accessible, &Leser::allein},
+};
+
+// `zeile` is neither empty nor blank at its ends.
+bool Leser::lesen(std::string_view zeile) {
+  w = woerter(zeile);
+  rest = zeile;
+  erstesWort(rest);
+  rest = beschnitten(rest);
+  const std::string_view wort = w.front();
+  const auto* e = std::find_if(std::begin(kBefehlswoerter), std::end(kBefehlswoerter),
+                               [&](const Befehlswort& k) { return wort == k.wort; });
+  if (e == std::end(kBefehlswoerter)) return falsch("unknown command `" + lesbar(wort) + "`");
+  b.art = e->art;
+  return (this->*e->lesen)();
+}
 
 // Commands that still have a meaning once the host has destroyed the control.
 bool ohneSteuerelement(Befehlsart a) {
@@ -282,7 +302,7 @@ Skript skriptLesen(std::string_view text) {
     if (zeile.empty()) continue;
     Befehl b;
     b.zeile = nummer;
-    Leser leser{b, {}};
+    Leser leser{b, {}, {}, {}};
     if (!leser.lesen(zeile)) {
       s.fehler.push_back({nummer, leser.fehler});
       continue;

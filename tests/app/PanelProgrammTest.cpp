@@ -88,6 +88,18 @@ TEST_F(PanelProgramm, EscAndStateOnTheBuiltInDefault) {
                                ("sample-archive-" + heute.toStdString()) / "ZelvoPYM" / "Shift.1"));
 }
 
+// The built-in default needs its sample archive; where it cannot be written (here the data folder
+// is a file), the program says so and stops with status 1 before any command runs.
+TEST_F(PanelProgramm, ASampleArchiveThatCannotBeWrittenExitsWithStatusOne) {
+  std::ofstream(tmp.filePath("daten").toStdString()) << "a file, not a folder";
+  const Ausgang a = skript("click esc\nstate\n");
+  EXPECT_EQ(a.status, 1);
+  EXPECT_TRUE(a.zeilen.isEmpty()) << a.zeilen.join('\n').toStdString();
+  EXPECT_TRUE(a.fehler.contains("shiftselect-panel: cannot write the sample archive in " +
+                                tmp.filePath("daten") + "/shiftselect: "))
+      << a.fehler.toStdString();
+}
+
 TEST_F(PanelProgramm, ABadLineStopsTheScriptBeforeAnyCommand) {
   const Ausgang a = skript("click esc\nstate\nclick nowhere\n");
   EXPECT_EQ(a.status, 2);
