@@ -205,12 +205,15 @@ TEST_P(JedeBreite, NeighbouringPagesDoNotOverlapOnTheStrip) {
 INSTANTIATE_TEST_SUITE_P(Widths, JedeBreite,
                          ::testing::Values(640, 700, 800, 900, 1024, 1100, 1280, 1366, 1600, 1920));
 
-// The drawn widths, from the smallest panel to the largest, come as close to the design as the
-// shipped 800 and 1024 sets do.
+// The drawn widths, every tenth pixel from the smallest panel to the largest and a common panel
+// between, come as close to the design as the shipped 800 and 1024 sets do.
 TEST(Init, AnyWidthLooksLikeTheDesignScaledAsCloselyAsTheShippedSmallerSets) {
   const double schranke =
       std::max(abstandZumEntwurf(steuerelement(800)), abstandZumEntwurf(steuerelement(1024)));
-  for (const int breite : {640, 700, 900, 1100, 1366, 1600, 1920})
+  std::vector<int> breiten{1366};
+  for (int breite = 640; breite <= 1920; breite += 10)
+    if (breite != 800 && breite != 1280) breiten.push_back(breite);
+  for (const int breite : breiten)
     EXPECT_LE(abstandZumEntwurf(steuerelement(breite)), schranke) << breite << " pixels";
 }
 
