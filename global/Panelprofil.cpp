@@ -73,6 +73,15 @@ Panelprofil Profil(Int16 Breite, float TwipsProPixelX, float TwipsProPixelY) {
   // not overlap.
   const float faktor = klein ? kx : std::max(1.0F, kx);
   p.streifen = {6990 * faktor, 300 * faktor, 3000 * faktor, 0.0F};
+  if (faktor > 1.0F) {
+    // Wider than the design, page, gap and lead-in are cut to whole pixels as the grid is: every
+    // page then lies on a whole pixel of the strip, and a glide, which stops the strip on a whole
+    // pixel, centres a page exactly where paging does.
+    const auto ganz = [&](Int16 twips) {
+      return static_cast<float>(rasterwert(Breite, twips, faktor, TwipsProPixelX).wert());
+    };
+    p.streifen = {ganz(6990), ganz(300), ganz(3000), 0.0F};
+  }
   return p;
 }
 

@@ -169,6 +169,14 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
   p([&] { tastenbild(o.TasteVor(0), bilder.rechts); });
   for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
   p([&] { skalieren(*o.FensterPic, false); });
+  p([&] {
+    // On a drawn width the window leaves a whole-pixel margin either side of the centred page, as
+    // its picture does, so the strip shows that page where the design scaled puts it.
+    const MGlobalWerte& g = MGlobal();
+    if (bilder::geliefert(g.Aufloesung.wert())) return;
+    const int breite = bilder::fenster(bilder::skala(g.Aufloesung.wert())).width();
+    o.FensterPic->setWidth(static_cast<float>(breite) * g.TwipsProPixelX);
+  });
   p([&] { skalieren(*o.HauptPic, false); });
   p([&] {
     if (streifenLinks) o.HauptPic->setLeft(*streifenLinks);

@@ -44,6 +44,16 @@ QSize seite(const Skala& s) { return {pixelX(s, 6990), pixelY(s, 7125)}; }
 QSize pfeilTaste(const Skala& s) { return {pixelX(s, 1440), pixelY(s, 660)}; }
 QSize kleineTaste(const Skala& s) { return {pixelX(s, 960), pixelY(s, 960)}; }
 
+QRect fenster(const Skala& s) {
+  const QRect platziert = objekt(s, 105, 105, 7080, 7215);
+  if (geliefert(s.aufloesung)) return platziert;
+  // The design's page lies 45 twips inside the window: its middle at 105 + 45 + 6990 / 2.
+  const int seiteBreite = seite(s).width();
+  const double mitte = (105 + 45 + 6990 / 2.0) * static_cast<double>(s.korrX) / kTwipsProPixel;
+  const int rand = static_cast<int>(std::lround(mitte - seiteBreite / 2.0)) - platziert.left();
+  return {platziert.left(), platziert.top(), seiteBreite + 2 * rand, platziert.height()};
+}
+
 Raster raster(int aufloesung) {
   // The control's own profile of the width, at the pictures' 15 twips per pixel.
   const Skala s = skala(aufloesung);

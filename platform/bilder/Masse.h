@@ -35,6 +35,11 @@ QSize steuerelement(const Skala& s);  // the whole control
 QSize seite(const Skala& s);          // one month page (KalenderPic)
 QSize pfeilTaste(const Skala& s);     // back and forward keys of a page
 QSize kleineTaste(const Skala& s);    // OK and Esc
+// The calendar window (FensterPic). The strip is placed in whole pixels, so on a drawn width the
+// window is the page and a whole-pixel margin either side of it, chosen so that the page centred in
+// it has its middle where the design scaled has the page's, to the nearest pixel; a shipped width
+// keeps its window as placed.
+QRect fenster(const Skala& s);
 
 // The day-key grid of a page and its key bevel, as the control's profile of the width has them
 // (global/Panelprofil.h); on a width whose pictures are drawn every key edge is the design scaled

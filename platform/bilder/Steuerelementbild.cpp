@@ -72,11 +72,11 @@ QImage steuerelementbild(const Skala& s) {
 
   // The calendar window; its own back colour covers the inside, the grey only shows while it is
   // being laid out.
-  const QRect fenster = objekt(s, 105, 105, 7080, 7215);
-  fuellen(bild, fenster, kHellgrau);
+  const QRect kalenderfenster = fenster(s);
+  fuellen(bild, kalenderfenster, kHellgrau);
   // The wells' rings scale like the key bevel; the shipped sets keep the two they were drawn with.
   const int ringe = geliefert(s.aufloesung) ? 2 : raster(s.aufloesung).rahmen;
-  versenkt(bild, fenster, ringe);
+  versenkt(bild, kalenderfenster, ringe);
 
   // On 800-pixel panels the date caption and the shift entries keep their design width of 2625
   // twips.

@@ -37,7 +37,7 @@ void pruefen(const Fall& f) {
 // fixed shift list and pages scaled down; 1024 with the design grid cut to its pixels; 1280 the
 // design itself. Any other width by the rule: a 4:3 panel, the design grid at
 // int(twips × factor ÷ 15) × 15, a bevel of 2 × factor pixels rounded, pages never narrower than
-// the design's.
+// the design's and, wider, page, gap and lead-in cut to whole pixels like the grid.
 TEST(Profil, TheShippedWidthsKeepTheirLayoutAndAnyOtherFollowsTheRule) {
   for (const Fall& f : {
            Fall{800, 15, 600, 0.625F, 0.5859375F, 660, 585, 540, 45, 1, 2625, 4368.75F, 187.5F,
@@ -46,9 +46,10 @@ TEST(Profil, TheShippedWidthsKeepTheirLayoutAndAnyOtherFollowsTheRule) {
            Fall{1280, 15, 1024, 1, 1, 1140, 960, 960, 45, 2, 0, 6990, 300, 3000},
            // 534.4, 480, 450 and 22.5 twips: 35, 32, 30 and 1 whole pixels.
            Fall{640, 15, 480, 0.5F, 0.46875F, 525, 480, 450, 15, 1, 0, 6990, 300, 3000},
-           // Factor 683/640 across, 1024.5/1024 down: 1140.6, 1024.5, 960.5 and 48.0 twips.
-           Fall{1366, 15, 1024.5F, 1.0671875F, 1.00048828F, 1140, 1020, 960, 45, 2, 0,
-                7459.6406F, 320.15625F, 3201.5625F},
+           // Factor 683/640 across, 1024.5/1024 down: 1140.6, 1024.5, 960.5 and 48.0 twips; page,
+           // gap and lead-in 7459.6, 320.2 and 3201.6 twips: 497, 21 and 213 whole pixels.
+           Fall{1366, 15, 1024.5F, 1.0671875F, 1.00048828F, 1140, 1020, 960, 45, 2, 0, 7455, 315,
+                3195},
            Fall{1920, 15, 1440, 1.5F, 1.40625F, 1590, 1440, 1350, 60, 3, 0, 10485, 450, 4500},
        })
     pruefen(f);

@@ -14,6 +14,7 @@
 
 #include <QImage>
 
+#include "calendar/Kalender.h"
 #include "calendar/TastenRaster.h"
 #include "global/MGlobal.h"
 #include "platform/qt/QtBildfeld.h"
@@ -205,13 +206,98 @@ TEST_P(JedeBreite, NeighbouringPagesDoNotOverlapOnTheStrip) {
 INSTANTIATE_TEST_SUITE_P(Widths, JedeBreite,
                          ::testing::Values(640, 700, 800, 900, 1024, 1100, 1280, 1366, 1600, 1920));
 
-// The drawn widths, from the smallest panel to the largest, come as close to the design as the
-// shipped 800 and 1024 sets do.
+// The drawn widths, every tenth pixel from the smallest panel to the largest and a common panel
+// between, come as close to the design as the shipped 800 and 1024 sets do.
 TEST(Init, AnyWidthLooksLikeTheDesignScaledAsCloselyAsTheShippedSmallerSets) {
   const double schranke =
       std::max(abstandZumEntwurf(steuerelement(800)), abstandZumEntwurf(steuerelement(1024)));
-  for (const int breite : {640, 700, 900, 1100, 1366, 1600, 1920})
+  std::vector<int> breiten{1366};
+  for (int breite = 640; breite <= 1920; breite += 10)
+    if (breite != 800 && breite != 1280) breiten.push_back(breite);
+  for (const int breite : breiten)
     EXPECT_LE(abstandZumEntwurf(steuerelement(breite)), schranke) << breite << " pixels";
+}
+
+// Where a page picture shows whole in the control's picture: its top left corner, or (-1, -1).
+QPoint gezeigt(const QImage& bild, const QImage& seite) {
+  for (int y = 0; y + seite.height() <= bild.height(); ++y) {
+    for (int x = 0; x + seite.width() <= bild.width(); ++x) {
+      bool gleich = true;
+      for (int v = 0; v < seite.height() && gleich; ++v)
+        for (int u = 0; u < seite.width() && gleich; ++u)
+          gleich = bild.pixel(x + u, y + v) == seite.pixel(u, v);
+      if (gleich) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
+
+// The page centred by Start, by a flick and by a paging key shows where the design scaled puts it:
+// its middle within half a pixel of the design's page middle (105 + 45 + 6990 ÷ 2 twips), though
+// window and page are each cut to whole pixels. And a tap on the outermost pixels of a key's face
+// as it shows finds that key.
+TEST(Init, OnADrawnWidthTheCentredPageShowsWhereTheDesignScaledPutsIt) {
+  for (const int breite : {640, 650, 680, 730, 750, 1090, 1366, 1920}) {
+    SCOPED_TRACE(breite);
+    Panel panel({.aufloesung = breite});
+    panel.initUndStart();
+    const Oberflaeche& o = Innen::oberflaeche(panel.s());
+    const double mitte = 3645.0 * breite / 1280 / 15;
+    // Keys 8 and 14 begin and end the first week of May 2024 that lies wholly in the month.
+    int anzahl = 0;
+    const std::vector<int> marke = flaechen(seitenbild(panel.s(), 0), anzahl);
+    ASSERT_EQ(anzahl, 42);
+    const int w = seitenbild(panel.s(), 0).width();
+    int erste = w, letzte = 0, zeile = 0, tasten = -1;
+    for (std::size_t i = 0; i < marke.size(); ++i) {
+      const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+      if (marke[i] == 1 && tasten == -1) tasten = y;
+      if (marke[i] == 8) erste = std::min(erste, x), zeile = y;
+      if (marke[i] == 14) letzte = std::max(letzte, x);
+    }
+    // The keys' part of the page as placed: the month's caption, weekdays and paging keys lie over
+    // the rest.
+    const int seiteBreite = static_cast<int>(std::lround(seite(panel.s(), 0).width() / 15));
+    const int seiteHoehe = static_cast<int>(std::lround(seite(panel.s(), 0).height() / 15));
+    const auto lage = [&](int n) {
+      const QImage bild = panel.s().grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage s = seitenbild(panel.s(), n).copy(0, tasten, seiteBreite, seiteHoehe - tasten);
+      const QPoint p = gezeigt(bild, s) - QPoint(0, tasten);
+      EXPECT_NE(p.x(), -1) << "page " << n << " not shown whole";
+      EXPECT_LE(std::fabs(p.x() + seiteBreite / 2.0 - mitte), 0.5)
+          << "page " << n << " at " << p.x();
+      return p;
+    };
+    const QPoint seite1 = lage(1);
+    const auto gewaehlt = [&] {
+      const Auswahl& a = Innen::kalender(panel.s()).auswahl();
+      return 100 * a.Seite.wert() + a.Taste.wert();
+    };
+    panel.tippen(seite1 + QPoint(erste, zeile));
+    EXPECT_EQ(gewaehlt(), 108);
+    panel.tippen(seite1 + QPoint(letzte, zeile));
+    EXPECT_EQ(gewaehlt(), 114);
+    // A slow drag of three quarters of the pages' spacing towards the older month goes on to it.
+    const QPoint von = seite1 + QPoint(20, zeile);
+    const float abstand = seite(panel.s(), 1).left() - seite(panel.s(), 2).left();
+    const int dx = static_cast<int>(0.75F * abstand / 15);
+    panel.druecken(von);
+    for (int i = 1; i <= 10; ++i) {
+      panel.warten(10);
+      panel.bewegen(von + QPoint(dx * i / 10, 0));
+    }
+    panel.warten(500);
+    panel.loslassen(von + QPoint(dx, 0));
+    ASSERT_TRUE(panel.ruhe());
+    ASSERT_TRUE(panel.zentriert(2));
+    const Objekt& vor = o.TasteVor(200);
+    panel.tippen(lage(2) + QPoint(static_cast<int>((vor.left() + vor.width() / 2) / 15),
+                                  static_cast<int>((vor.top() + vor.height() / 2) / 15)));
+    ASSERT_TRUE(panel.ruhe());
+    ASSERT_TRUE(panel.zentriert(1));
+    lage(1);
+    for (const Bericht& b : panel.berichte) ADD_FAILURE() << b.prozedur << ": " << b.beschreibung;
+  }
 }
 
 // A width whose pictures do not ship draws its own: no file is asked for, no box and no report
