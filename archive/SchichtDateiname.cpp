@@ -1,15 +1,20 @@
 #include "archive/SchichtDateiname.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace pym {
 
 namespace {
 
 char klein(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool gleichOhneFall(std::string_view name, std::size_t ab, std::string_view kleinText) {
-  for (std::size_t k = 0; k < kleinText.size(); ++k)
-    if (klein(name[ab + k]) != kleinText[k]) return false;
-  return true;
+constexpr std::size_t kFelder = 13;  // DDMMYY_NN.csv
+
+std::uint64_t wort(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
 }
 
 bool ziffern(std::string_view name, std::size_t ab, std::size_t anzahl) {
@@ -40,18 +45,36 @@ bool istTag(unsigned tag, unsigned monat, unsigned jahr) {
 }  // namespace
 
 SchichtDateiname::SchichtDateiname(const std::string& MaschinenBezeichnung,
-                                   const std::string& ArchivAppendix)
-    : kopf_("H" + MaschinenBezeichnung + ArchivAppendix) {
-  for (char& c : kopf_) c = klein(c);
+                                   const std::string& ArchivAppendix) {
+  const auto fest = [&](const std::string& text) {
+    for (const char c : text) {
+      muster_ += klein(c);
+      maske_ += klein(c) >= 'a' && klein(c) <= 'z' ? '\x20' : '\0';
+    }
+  };
+  const auto feld = [&](std::size_t laenge) {
+    muster_.append(laenge, '\xff');
+    maske_.append(laenge, '\xff');
+  };
+  fest("H" + MaschinenBezeichnung + ArchivAppendix);
+  feld(6);
+  fest("_");
+  feld(2);
+  fest(".csv");
 }
 
 SchichtDateiname::Befund SchichtDateiname::pruefen(std::string_view name) const {
   // The fields follow the appendix, wherever it ends, so an appendix of another length than one
   // character still yields the date and number of the name rather than a shifted slice of it.
-  const std::size_t t = kopf_.size();  // DDMMYY starts here (0-based)
-  if (name.size() != t + 13) return {};
-  if (!gleichOhneFall(name, 0, kopf_) || name[t + 6] != '_' || !gleichOhneFall(name, t + 9, ".csv"))
-    return {};
+  const std::size_t n = muster_.size();
+  const std::size_t t = n - kFelder;  // DDMMYY starts here (0-based)
+  if (name.size() != n) return {};
+  // Eight bytes at a time, the last word overlapping the one before; a name is at least 14 long.
+  for (std::size_t k = 0;; k += 8) {
+    const std::size_t ab = std::min(k, n - 8);
+    if ((wort(name.data() + ab) | wort(maske_.data() + ab)) != wort(muster_.data() + ab)) return {};
+    if (ab == n - 8) break;
+  }
   // Only digits make a date: any other name could never be shown on a day, yet would sort above
   // every real shift and push real ones out of a full table. The shift number is any two
   // characters, as the pattern's "??" matches.
@@ -69,7 +92,7 @@ SchichtDateiname::Befund SchichtDateiname::pruefen(std::string_view name) const 
 }
 
 SchichtSchluessel SchichtDateiname::schluessel(std::string_view name) const {
-  const std::size_t t = kopf_.size();
+  const std::size_t t = muster_.size() - kFelder;
   std::string datum;
   datum.reserve(6);
   datum.append(name.substr(t + 4, 2)).append(name.substr(t + 2, 2)).append(name.substr(t, 2));

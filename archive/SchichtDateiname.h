@@ -35,7 +35,11 @@ class SchichtDateiname {
   SchichtSchluessel schluessel(std::string_view name) const;
 
  private:
-  std::string kopf_;  // "H" + machine name + appendix, in lower case
+  // The name's fixed bytes, one per position: a byte of the name matches when, with the bits of
+  // `maske_` set, it equals `muster_`. A letter's mask is its case bit (0x20), so either case of it
+  // matches; a field's is 0xFF, so any byte passes (the fields are checked apart); others are 0.
+  // "H" + machine name + appendix comes first, then DDMMYY, "_", NN and ".csv".
+  std::string muster_, maske_;
 };
 
 }  // namespace pym

@@ -115,7 +115,7 @@ Ordnerfund ordnerLesen(Dateisystem& fs, const SchichtDateiname& muster, std::siz
   Ordnerfund o;
   o.nummer = k < 8 ? std::to_string(k + 1) : std::string();
   o.pfad = ordnerAbbilden(k < 8 ? "C:\\ZelvoPYM\\Shift." + o.nummer + "\\" : quelle.ArchivDir + "\\");
-  fs.regulaereDateien(o.pfad, [&](const std::string& name) {
+  fs.regulaereDateien(o.pfad, [&](std::string_view name) {
     const SchichtDateiname::Befund b = muster.pruefen(name);
     if (b.art == SchichtDateiname::Art::UnmoeglichesDatum) ++o.unmoeglich;
     if (b.art != SchichtDateiname::Art::Schicht) return;

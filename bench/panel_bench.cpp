@@ -47,7 +47,7 @@ namespace {
 class ZaehlendesDateisystem : public Dateisystem {
  public:
   explicit ZaehlendesDateisystem(Dateisystem& echt) : echt_(echt) {}
-  void regulaereDateien(const std::string& ordner, const JeDatei& je) override {
+  void regulaereDateien(const std::string& ordner, JeDatei je) override {
     echt_.regulaereDateien(ordner, je);
   }
   std::optional<std::string> zeile(const std::string& pfad, int nummer,

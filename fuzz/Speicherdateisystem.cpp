@@ -99,7 +99,7 @@ std::string Speicherdateisystem::ohneGrossKlein(const std::string& basis,
   return pfad;
 }
 
-void Speicherdateisystem::regulaereDateien(const std::string& ordner, const JeDatei& je) {
+void Speicherdateisystem::regulaereDateien(const std::string& ordner, JeDatei je) {
   const auto o = ordner_.find(ohneEnde(ordner));
   if (o == ordner_.end()) return;
   for (const auto& [name, eintrag] : o->second) {

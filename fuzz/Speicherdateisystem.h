@@ -30,7 +30,7 @@ class Speicherdateisystem : public Dateisystem {
   // first that matches nothing the rest as given. The panel's drives are found so on POSIX.
   std::string ohneGrossKlein(const std::string& basis, const std::vector<std::string>& komponenten) const;
 
-  void regulaereDateien(const std::string& ordner, const JeDatei& je) override;
+  void regulaereDateien(const std::string& ordner, JeDatei je) override;
   // Reads never take time here, so only the bounds in bytes apply.
   std::optional<std::string> zeile(const std::string& pfad, int nummer,
                                    const Lesegrenze& grenze) override;

@@ -9,8 +9,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/Laufzeitfehler.h"
 
@@ -78,7 +79,7 @@ const char* zeilenende(const char* p, const char* ende) {
 
 PosixDateisystem::PosixDateisystem(Uhr uhr) : uhr_(std::move(uhr)) {}
 
-void PosixDateisystem::regulaereDateien(const std::string& ordner, const JeDatei& je) {
+void PosixDateisystem::regulaereDateien(const std::string& ordner, JeDatei je) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(ordner.c_str()), &::closedir);
   if (!dir) {
     // Not there, not a folder, or a link that leads nowhere: the folder simply holds no files.
@@ -86,7 +87,6 @@ void PosixDateisystem::regulaereDateien(const std::string& ordner, const JeDatei
     throw fehlerBeimOeffnen(errno);
   }
   const int dfd = ::dirfd(dir.get());
-  std::string name;  // one buffer for every name, so handing one over allocates nothing
   for (;;) {
     errno = 0;
     const dirent* e = ::readdir(dir.get());
@@ -101,9 +101,7 @@ void PosixDateisystem::regulaereDateien(const std::string& ordner, const JeDatei
       struct stat st {};
       regulaer = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
     }
-    if (!regulaer) continue;
-    name.assign(e->d_name);
-    je(name);
+    if (regulaer) je(std::string_view(e->d_name));
   }
 }
 

@@ -15,7 +15,7 @@ class PosixDateisystem : public Dateisystem {
   using Uhr = std::function<std::chrono::steady_clock::time_point()>;
   explicit PosixDateisystem(Uhr uhr = [] { return std::chrono::steady_clock::now(); });
 
-  void regulaereDateien(const std::string& ordner, const JeDatei& je) override;
+  void regulaereDateien(const std::string& ordner, JeDatei je) override;
   std::optional<std::string> zeile(const std::string& pfad, int nummer,
                                    const Lesegrenze& grenze) override;
 

@@ -77,6 +77,9 @@ TEST_F(SchichtenErfassen, ListsOnlyRegularFilesWithAShiftName) {
                            "HX8S130524_05.CSV",    // another machine
                            "HX7S130524_061.CSV",   // one character too many
                            "HX7S130524_07.CSV.bak",
+                           "HX7S130524_16.CSX",    // another ending of the same length
+                           "HX7S130524_17\x0e" "CSV",  // '.' but for the bit that tells a letter's case
+                           "HX\x17S130524_18.CSV",  // '7' so
                            ".HX7S130524_08.CSV"})  // hidden
     ArchivUmgebung::schicht(a / name);
   fs::create_directories(a / "HX7S130524_09.CSV");  // a folder named like a shift file
