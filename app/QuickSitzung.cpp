@@ -3,10 +3,10 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTest>
 #include <iostream>
 
 #include "app/QuickGastgeberspalte.h"
+#include "app/Tastenereignis.h"
 #include "platform/Host.h"
 #include "platform/quick/QuickBildfeld.h"
 #include "shell/Steuerelement.h"
@@ -122,7 +122,7 @@ void QuickSitzung::anpassen() {
 
 void QuickSitzung::taste(Qt::Key taste) {
   steuerelement_->forceActiveFocus(Qt::OtherFocusReason);
-  QTest::keyClick(&fenster_, taste);
+  Tastenereignis(&fenster_, taste);
 }
 
 }  // namespace pym::panel

@@ -1,8 +1,8 @@
 #include "app/WidgetSitzung.h"
 
-#include <QTest>
 #include <QWindow>
 
+#include "app/Tastenereignis.h"
 #include "platform/Host.h"
 #include "shell/widgets/Innen.h"
 
@@ -49,7 +49,7 @@ bool WidgetSitzung::setzen(const char* name, const QVariant& wert) {
 
 void WidgetSitzung::taste(Qt::Key taste) {
   steuerelement_->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(steuerelement_.data(), taste);
+  Tastenereignis(steuerelement_.data(), taste);
 }
 
 }  // namespace pym::panel

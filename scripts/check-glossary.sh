@@ -26,7 +26,7 @@ Index Info Ini Inline Int Interface Is It Item Json Key Label Lang Left Let Line
 Mouse Move Ms Name Namespace New Nullopt Nullptr Object OK Ok Once Operator Optional Override Paint Painter
 Panel Parent Parser Path Pic Picture Pixel Point Pragma Press Private PROPERTY Protected Ptr Public Push Px Py
 PYM Pym Qt Quick Ratio READ Rect Rest Return Rgb Select Set Shift Size Sng St State Static Status Std Str
-String Struct Substr Template This Throw Timer To Top True Twips Uint Unique Unsigned Up Update Using Utf
+String Struct Substr Template This Throw Timer To Top True Twips Type Uint Unique Unsigned Up Update Using Utf
 Vector View Virtual Visible Void While Widget Width Window
 '
 

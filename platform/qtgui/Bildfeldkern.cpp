@@ -8,7 +8,7 @@
 namespace pym {
 
 QFont Bildfeldkern::bildfeldschrift(QFont basis) {
-  basis.setFamily(vorhandeneSchrift(kPanelSchrift));
+  basis.setFamily(vorhandeneSchrift(kPanelSchrift, basis));
   return basis;
 }
 

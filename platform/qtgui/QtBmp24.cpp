@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace pym {
 
@@ -16,10 +19,35 @@ std::uint32_t u32(const uchar* p) {
 std::int32_t i32(const uchar* p) { return static_cast<std::int32_t>(u32(p)); }
 std::uint16_t u16(const uchar* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four pixels a step with one byte shuffle where the processor has it (every x86-64 made since
+// about 2008; the build targets the plain baseline, so it is chosen at run time). Each step loads
+// 16 bytes of which it uses 12, so it stops while 6 pixels remain and leaves them to the caller.
+__attribute__((target("ssse3"))) std::int32_t zeileGemischt(const uchar* q, QRgb* z,
+                                                             std::int32_t breite) {
+  const __m128i ordnung = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i deckend = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+  std::int32_t x = 0;
+  for (; x + 6 <= breite; x += 4, q += 12) {
+    const __m128i bgr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(z + x),
+                     _mm_or_si128(_mm_shuffle_epi8(bgr, ordnung), deckend));
+  }
+  return x;
+}
+#endif
+
 // One row of blue-green-red triples as opaque pixels: four at a time from three 32-bit words on a
 // little-endian machine (a third of the loads and shifts of a pixel at a time), the rest singly.
 void zeileLesen(const uchar* q, QRgb* z, std::int32_t breite) {
   std::int32_t x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool gemischt = __builtin_cpu_supports("ssse3");
+  if (gemischt) {
+    x = zeileGemischt(q, z, breite);
+    q += 3 * static_cast<std::ptrdiff_t>(x);
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; x + 4 <= breite; x += 4, q += 12) {
       std::uint32_t a, b, c;  // B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3, lowest byte first

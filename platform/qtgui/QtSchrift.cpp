@@ -8,13 +8,13 @@
 
 namespace pym {
 
-QString vorhandeneSchrift(const QString& familie) {
+QString vorhandeneSchrift(const QString& familie, QFont wie) {
   // Only the user-interface thread makes widgets, so the table needs no lock.
   static QHash<QString, QString> gefunden;
   const auto it = gefunden.constFind(familie);
   if (it != gefunden.constEnd()) return *it;
-  const QString ersatz =
-      QFontDatabase::hasFamily(familie) ? familie : QFontInfo(QFont(familie)).family();
+  wie.setFamily(familie);
+  const QString ersatz = QFontDatabase::hasFamily(familie) ? familie : QFontInfo(wie).family();
   gefunden.insert(familie, ersatz);
   return ersatz;
 }

@@ -13,8 +13,10 @@ namespace pym {
 // The family of the panel's texts.
 inline constexpr const char* kPanelSchrift = "Lucida Sans Unicode";
 
-// `familie` when it is installed, otherwise the installed family that stands in for it.
-QString vorhandeneSchrift(const QString& familie);
+// `familie` when it is installed, otherwise the installed family that stands in for it. Finding the
+// stand-in loads the toolkit's font for `wie` in it: given the font the caller is about to draw
+// with, that font is one the control uses anyway, not one more made only for the question.
+QString vorhandeneSchrift(const QString& familie, QFont wie);
 
 // The measures of one font at one resolution, kept for the whole process. Only the user-interface
 // thread measures text, so they need no lock.

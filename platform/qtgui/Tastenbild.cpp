@@ -18,9 +18,11 @@ constexpr int kRahmen = 2;
 QImage maskieren(const QImage& bild) {
   QImage m = bild.convertToFormat(QImage::Format_ARGB32);
   const QRgb maske = zuQColor(kMaske).rgb();
-  for (int y = 0; y < m.height(); ++y) {
+  // The size read once: QImage's accessors are calls the loops could not lift themselves.
+  const int breite = m.width(), hoehe = m.height();
+  for (int y = 0; y < hoehe; ++y) {
     auto* zeile = reinterpret_cast<QRgb*>(m.scanLine(y));
-    for (int x = 0; x < m.width(); ++x)
+    for (int x = 0; x < breite; ++x)
       if ((zeile[x] | 0xFF000000U) == maske) zeile[x] = qRgba(0, 0, 0, 0);
   }
   return m;
@@ -30,9 +32,10 @@ QImage maskieren(const QImage& bild) {
 // but reads as unavailable on the light-grey face.
 QImage vergrauen(const QImage& maskiert) {
   QImage g = maskiert;
-  for (int y = 0; y < g.height(); ++y) {
+  const int breite = g.width(), hoehe = g.height();
+  for (int y = 0; y < hoehe; ++y) {
     auto* zeile = reinterpret_cast<QRgb*>(g.scanLine(y));
-    for (int x = 0; x < g.width(); ++x) {
+    for (int x = 0; x < breite; ++x) {
       const int v = 128 + qGray(zeile[x]) / 2;
       zeile[x] = qRgba(v, v, v, qAlpha(zeile[x]));
     }

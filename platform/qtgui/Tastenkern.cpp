@@ -9,7 +9,7 @@ namespace pym {
 
 void Tastenkern::einrichten() {
   QFont f = schriftart();
-  f.setFamily(vorhandeneSchrift(kPanelSchrift));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift, f));
   f.setPointSizeF(8.25);
   f.setBold(true);
   setSchriftart(f);

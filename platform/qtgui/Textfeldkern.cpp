@@ -10,7 +10,7 @@ namespace pym {
 namespace {
 
 QFont kleineSchrift(QFont f) {
-  f.setFamily(vorhandeneSchrift(kPanelSchrift));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift, f));
   f.setPointSizeF(8.25);
   return f;
 }

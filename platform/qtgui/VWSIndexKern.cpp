@@ -10,7 +10,7 @@ namespace pym {
 
 void VWSIndexKern::einrichten() {
   QFont f = schriftart();
-  f.setFamily(vorhandeneSchrift(kPanelSchrift));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift, f));
   f.setBold(true);
   setSchriftart(f);
   zeigerNehmen();  // a pointer passing over the caption is not the container's
@@ -24,7 +24,7 @@ void VWSIndexKern::setBackColor(Farbe f) {
 void VWSIndexKern::setFontClass(const std::string& klasse) {
   const int punkte = schriftklassePunkte(klasse);
   QFont f = schriftart();
-  f.setFamily(vorhandeneSchrift(kPanelSchrift));
+  f.setFamily(vorhandeneSchrift(kPanelSchrift, f));
   f.setPointSize(punkte);
   setSchriftart(f);
   fontClass_ = klasse;

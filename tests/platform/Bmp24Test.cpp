@@ -50,8 +50,9 @@ void setzeI32(QByteArray& d, int stelle, qint32 wert) {
 }
 
 TEST(Bmp24, RowsOfEveryPaddingReadAsQtReadsThem) {
-  // Widths 1..4 cover row ends padded by 1, 2, 3 and 0 bytes.
-  for (int breite : {1, 2, 3, 4, 17}) {
+  // Widths 1..4 cover row ends padded by 1, 2, 3 and 0 bytes; 5 to 10 and 33 the ends of the rows
+  // read four pixels a step, with each number of pixels left over.
+  for (int breite : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 33}) {
     SCOPED_TRACE(breite);
     const QByteArray d = bitmap(breite, 5);
     ASSERT_EQ(d[28], 24);  // Qt writes 24 bits per pixel, the kind this reader takes

@@ -22,7 +22,7 @@ QFontMetrics frisch(const QFont& schrift, int punkteProMeter) {
 TEST(Schriftmasse, EveryMeasureEqualsFreshMetricsOfTheSameFontAndResolution) {
   std::vector<QFont> schriften;
   for (const int punkte : {8, 14, 24}) {
-    QFont f(vorhandeneSchrift(kPanelSchrift));
+    QFont f(vorhandeneSchrift(kPanelSchrift, QFont()));
     f.setPointSize(punkte);
     schriften.push_back(f);
     f.setBold(true);
@@ -45,7 +45,7 @@ TEST(Schriftmasse, EveryMeasureEqualsFreshMetricsOfTheSameFontAndResolution) {
 
 TEST(Schriftmasse, DifferentSizesGiveDifferentMeasures) {
   // Guards the test above against fonts that all measure alike.
-  QFont klein(vorhandeneSchrift(kPanelSchrift)), gross(klein);
+  QFont klein(vorhandeneSchrift(kPanelSchrift, QFont())), gross(klein);
   klein.setPointSize(8);
   gross.setPointSize(24);
   EXPECT_LT(Schriftmasse::von(klein, 3780).breite("00"), Schriftmasse::von(gross, 3780).breite("00"));

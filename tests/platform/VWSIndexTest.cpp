@@ -129,7 +129,7 @@ TEST(VWSIndexSchrift, FontClassSetsLucidaAtThatSizeAndKeepsBold) {
   v.setFontClass("LSU13");
   EXPECT_EQ(v.fontClass(), "LSU13");
   EXPECT_FLOAT_EQ(v.fontSize(), 13.0F);
-  EXPECT_EQ(v.font().family(), vorhandeneSchrift(kPanelSchrift));
+  EXPECT_EQ(v.font().family(), vorhandeneSchrift(kPanelSchrift, QFont()));
   EXPECT_TRUE(v.font().bold());
   for (const char* falsch : {"LSU", "Arial12", "LSU1x", "lsu12", "LSU0", "LSU12345"}) {
     try {

@@ -1,6 +1,7 @@
 #include "support/Panel.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QWindow>
 #include <cmath>
 #include <fstream>
@@ -16,6 +17,10 @@
 namespace pym::test {
 
 namespace {
+
+// The tests mix the script's pointer events with QTest's: one clock and one set of held buttons.
+[[maybe_unused]] const bool kUhrGeteilt =
+    (panel::ZeigeruhrTeilen(QTest::lastMouseTimestamp, QTestPrivate::qtestMouseButtons), true);
 
 std::filesystem::path neuerOrdner() {
   std::string muster = (std::filesystem::temp_directory_path() / "ss-panel-XXXXXX").string();
