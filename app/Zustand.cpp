@@ -33,7 +33,7 @@ Zustand zustandVon(const Steuerelement& s) {
   const Oberflaeche& o = s.f.o;
   const Kalender& k = s.k;
   Zustand z;
-  z.streifenLinks = o.HauptPic->left();
+  z.streifenLinks = o.HauptPic->leftTwips();
   z.mittigeSeite = MittigeSeite(s.b.lage());
   z.gewaehlteSeite = k.auswahl().Seite.wert();
   z.gewaehlteTaste = k.auswahl().Taste.wert();

@@ -282,7 +282,7 @@ void ziehen(benchmark::State& state, const Gesicht& g) {
     p.warten(16);
     hier += QPoint(3 * richtung, 0);
     const float letztesX = Bewegungseinblick::werte(g.kern.b).LetztesX;
-    const float streifen = g.o().HauptPic->left();
+    const float streifen = g.o().HauptPic->leftTwips();
     const int bilder = g.bilder ? *g.bilder : 0;
     gemessen(state, [&] {
       g.bewegen(hier);
@@ -294,7 +294,7 @@ void ziehen(benchmark::State& state, const Gesicht& g) {
     }
     // Near the strip's ends a move of the finger may move the strip by less than a pixel, which
     // needs no frame.
-    if (g.o().HauptPic->left() != streifen && !gerendert(state, g, bilder)) break;
+    if (g.o().HauptPic->leftTwips() != streifen && !gerendert(state, g, bilder)) break;
     --schritte;
   }
   p.warten(300);

@@ -31,7 +31,7 @@ void EintragAntippen(const Kalender& k, Int16 Index) {
     VWSIndex& eintrag = k.o.ZeitInd(Index);
     if (!eintrag.visible()) return;
     const MausEreignis rauf = eintrag.MouseUp;
-    if (rauf) rauf(kLinks, 0, eintrag.width() / 2.0F, eintrag.height() / 2.0F);
+    if (rauf) rauf(kLinks, 0, eintrag.widthTwips() / 2.0F, eintrag.heightTwips() / 2.0F);
   });
 }
 

@@ -62,7 +62,7 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
     p([&] { Laden(k.o.WoTage, w); });
     p([&] { k.o.WoTage(w).setContainer(seite()); });
     // The copy starts at the Left of WoTage(0); each weekday takes its own template's column.
-    p([&] { k.o.WoTage(w).setLeft(k.o.WoTage(i).left()); });
+    p([&] { k.o.WoTage(w).setLeftTwips(k.o.WoTage(i).leftTwips()); });
     p([&] { k.o.WoTage(w).setText("@ShiftData.2" + std::to_string(i + 1)); });
     p([&] { k.o.WoTage(w).setVisible(true); });
   }
@@ -78,7 +78,7 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
     } else {
       return;
     }
-    seite().fillRect(0, CSng(oben), seite().width(), seite().height(), kHellgrau);
+    seite().fillRect(0, CSng(oben), seite().widthTwips(), seite().heightTwips(), kHellgrau);
   });
 
   const Int16 anzahl = p.wert(Int16(0), [&] { return E().Anzahl; });

@@ -23,14 +23,14 @@ void Bauen(Prozedur& p, Kalender& k, const StreifenGeometrie& lage, Int16 s) {
       k.SeiteErstellt(s, true);
     }
   });
-  p([&] { k.o.KalenderPic(s * 100).setLeft(Links(lage, s)); });
+  p([&] { k.o.KalenderPic(s * 100).setLeftTwips(Links(lage, s)); });
 }
 
 // Separator lines down the middle of each gap between neighbouring pages. They follow from the
 // geometry and the page width, every page being a copy of the same template, so they need only
 // the page built first (`gebaut`): the pages out of view may not be built yet.
 void Trennlinien(Prozedur& p, Kalender& k, const StreifenGeometrie& lage, Int16 gebaut) {
-  const float breite = p.wert(0.0F, [&] { return k.o.KalenderPic(gebaut * 100).width(); });
+  const float breite = p.wert(0.0F, [&] { return k.o.KalenderPic(gebaut * 100).widthTwips(); });
   const Int16 g = p.wert(Int16(0), [&] {
     return Int16::gerundet((Links(lage, 2) - Links(lage, 1) - breite) / 2);
   });
@@ -38,7 +38,7 @@ void Trennlinien(Prozedur& p, Kalender& k, const StreifenGeometrie& lage, Int16 
     p([&] {
       const float x = Links(lage, s) + breite + static_cast<float>(g.wert());
       Bildfeld& strip = vorhanden(k.o.HauptPic);
-      strip.line(x, 0, x, strip.height(), kTrennlinie);
+      strip.line(x, 0, x, strip.heightTwips(), kTrennlinie);
     });
   }
 }

@@ -64,20 +64,20 @@ void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breit
   }
 
   p([&] {
-    if (Hoehe != 0.0F) objekt.setHeight(Hoehe);
-    else if (skalieren) objekt.setHeight(skaliert(objekt.height(), g.KorrY, RasterY, g.TwipsProPixelY));
+    if (Hoehe != 0.0F) objekt.setHeightTwips(Hoehe);
+    else if (skalieren) objekt.setHeightTwips(skaliert(objekt.heightTwips(), g.KorrY, RasterY, g.TwipsProPixelY));
   });
   p([&] {
-    if (Links != 0.0F) objekt.setLeft(Links);
-    else if (skalieren) objekt.setLeft(skaliert(objekt.left(), g.KorrX, RasterX, g.TwipsProPixelX));
+    if (Links != 0.0F) objekt.setLeftTwips(Links);
+    else if (skalieren) objekt.setLeftTwips(skaliert(objekt.leftTwips(), g.KorrX, RasterX, g.TwipsProPixelX));
   });
   p([&] {
-    if (Oben != 0.0F) objekt.setTop(Oben);
-    else if (skalieren) objekt.setTop(skaliert(objekt.top(), g.KorrY, RasterY, g.TwipsProPixelY));
+    if (Oben != 0.0F) objekt.setTopTwips(Oben);
+    else if (skalieren) objekt.setTopTwips(skaliert(objekt.topTwips(), g.KorrY, RasterY, g.TwipsProPixelY));
   });
   p([&] {
-    if (Breite != 0.0F) objekt.setWidth(Breite);
-    else if (skalieren) objekt.setWidth(skaliert(objekt.width(), g.KorrX, RasterX, g.TwipsProPixelX));
+    if (Breite != 0.0F) objekt.setWidthTwips(Breite);
+    else if (skalieren) objekt.setWidthTwips(skaliert(objekt.widthTwips(), g.KorrX, RasterX, g.TwipsProPixelX));
   });
 }
 

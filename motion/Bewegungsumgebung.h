@@ -23,12 +23,12 @@ class Bewegungsumgebung : public Streifenlage {
 class Oberflaechenumgebung final : public Bewegungsumgebung {
  public:
   explicit Oberflaechenumgebung(const Oberflaeche& o) : o_(o) {}
-  float left() const override { return vorhanden(o_.HauptPic).left(); }
-  void setLeft(float links) override { vorhanden(o_.HauptPic).setLeft(links); }
-  float fensterBreite() const override { return vorhanden(o_.FensterPic).width(); }
+  float left() const override { return vorhanden(o_.HauptPic).leftTwips(); }
+  void setLeft(float links) override { vorhanden(o_.HauptPic).setLeftTwips(links); }
+  float fensterBreite() const override { return vorhanden(o_.FensterPic).widthTwips(); }
   bool seiteVorhanden(Int16 Index) const override { return o_.KalenderPic.existiert(Index); }
-  float seitenLeft(Int16 Index) const override { return o_.KalenderPic(Index).left(); }
-  float seitenBreite(Int16 Index) const override { return o_.KalenderPic(Index).width(); }
+  float seitenLeft(Int16 Index) const override { return o_.KalenderPic(Index).leftTwips(); }
+  float seitenBreite(Int16 Index) const override { return o_.KalenderPic(Index).widthTwips(); }
   Zeitgeber& timer() const override { return vorhanden(o_.TimerBewegung); }
   std::int32_t tickzahl() const override {
     return static_cast<std::int32_t>(vorhanden(dienste().zeit).GetTickCount());

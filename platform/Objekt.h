@@ -18,14 +18,17 @@ class Objekt {
   // The kind's type name ("PictureBox", "VWSIndex", "Key", "TextBox", "Label").
   virtual std::string typName() const = 0;
 
-  virtual float left() const = 0;
-  virtual float top() const = 0;
-  virtual float width() const = 0;
-  virtual float height() const = 0;
-  virtual void setLeft(float twips) = 0;
-  virtual void setTop(float twips) = 0;
-  virtual void setWidth(float twips) = 0;
-  virtual void setHeight(float twips) = 0;
+  // Left, Top, Width and Height carry their unit in their names: both toolkits name their own
+  // pixel geometry width()/height() (and Qt Quick setWidth()/setHeight()), which an adapter must
+  // neither hide nor overload with twips.
+  virtual float leftTwips() const = 0;
+  virtual float topTwips() const = 0;
+  virtual float widthTwips() const = 0;
+  virtual float heightTwips() const = 0;
+  virtual void setLeftTwips(float twips) = 0;
+  virtual void setTopTwips(float twips) = 0;
+  virtual void setWidthTwips(float twips) = 0;
+  virtual void setHeightTwips(float twips) = 0;
 
   virtual bool visible() const = 0;
   virtual void setVisible(bool sichtbar) = 0;

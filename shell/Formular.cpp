@@ -8,10 +8,10 @@ namespace {
 
 template <class T>
 T& platziert(T& objekt, float left, float top, float width, float height) {
-  objekt.setLeft(left);
-  objekt.setTop(top);
-  objekt.setWidth(width);
-  objekt.setHeight(height);
+  objekt.setLeftTwips(left);
+  objekt.setTopTwips(top);
+  objekt.setWidthTwips(width);
+  objekt.setHeightTwips(height);
   return objekt;
 }
 
@@ -137,7 +137,7 @@ void Formular::eintragen() {
 
 void Formular::merken(Objekt& objekt, float schrift) {
   entwurf_.push_back(
-      {&objekt, objekt.left(), objekt.top(), objekt.width(), objekt.height(), schrift});
+      {&objekt, objekt.leftTwips(), objekt.topTwips(), objekt.widthTwips(), objekt.heightTwips(), schrift});
 }
 
 void Formular::entwurfWiederherstellen() {

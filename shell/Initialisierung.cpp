@@ -51,7 +51,7 @@ std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
   const MGlobalWerte& g = MGlobal();
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
-  const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
+  const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).leftTwips(); });
   p([&] { f.entwurfWiederherstellen(); });
   p([&] { HoleAufloesung(1280); });
   // At another panel width the place belongs to other pages: the strip starts where a created
@@ -61,8 +61,8 @@ std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
                    [&] { return Profil(g.Aufloesung, g.TwipsProPixelX, g.TwipsProPixelY); });
   p([&] { r.RahmenBreite = profil_.rahmenBreite; });
   p([&] {
-    o.UserControl->setHeight(7425 * profil_.korr.y);
-    o.UserControl->setWidth(11565 * profil_.korr.x);
+    o.UserControl->setHeightTwips(7425 * profil_.korr.y);
+    o.UserControl->setWidthTwips(11565 * profil_.korr.x);
   });
   p([&] {
     r.TastenOben = profil_.tastenOben;
@@ -160,10 +160,10 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
   p([&] {
     Taste& zurueck = o.TasteZurueck(0);
     VWSIndex& monat = o.TextMonat(0);
-    const float B = zurueck.left() + zurueck.width();
-    const float V = o.TasteVor(0).left();
-    const float W = monat.width();
-    monat.setLeft(B + (V - B - W) / 2);
+    const float B = zurueck.leftTwips() + zurueck.widthTwips();
+    const float V = o.TasteVor(0).leftTwips();
+    const float W = monat.widthTwips();
+    monat.setLeftTwips(B + (V - B - W) / 2);
   });
   p([&] { tastenbild(o.TasteZurueck(0), bilder.links); });
   p([&] { tastenbild(o.TasteVor(0), bilder.rechts); });
@@ -175,13 +175,13 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
     const MGlobalWerte& g = MGlobal();
     if (bilder::geliefert(g.Aufloesung.wert())) return;
     const int breite = bilder::fenster(bilder::skala(g.Aufloesung.wert())).width();
-    o.FensterPic->setWidth(static_cast<float>(breite) * g.TwipsProPixelX);
+    o.FensterPic->setWidthTwips(static_cast<float>(breite) * g.TwipsProPixelX);
   });
   p([&] { skalieren(*o.HauptPic, false); });
   p([&] {
-    if (streifenLinks) o.HauptPic->setLeft(*streifenLinks);
+    if (streifenLinks) o.HauptPic->setLeftTwips(*streifenLinks);
   });
-  p([&] { o.HauptPic->setWidth(profil_.streifen.StreifenBreite()); });
+  p([&] { o.HauptPic->setWidthTwips(profil_.streifen.StreifenBreite()); });
   p([&] { skalieren(*o.TasteEsc, false); });
   p([&] { skalieren(*o.TasteOK, false); });
   p([&] { tastenbild(*o.TasteEsc, bilder.esc); });

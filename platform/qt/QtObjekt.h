@@ -16,10 +16,6 @@ class QtObjekt : public QWidget, public Twiplage<Schnittstelle> {
  public:
   explicit QtObjekt(QWidget* parent) : QWidget(parent) {}
 
-  // These names are the object's twips, not the toolkit's pixels.
-  using Twiplage<Schnittstelle>::width;
-  using Twiplage<Schnittstelle>::height;
-
   // Visible is the object's own switch, not whether its containers are shown: only an explicit
   // hide makes it false.
   bool visible() const override {

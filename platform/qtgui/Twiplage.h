@@ -11,23 +11,23 @@ namespace pym {
 template <class Schnittstelle>
 class Twiplage : public Schnittstelle {
  public:
-  float left() const override { return links_; }
-  float top() const override { return oben_; }
-  float width() const override { return breite_; }
-  float height() const override { return hoehe_; }
-  void setLeft(float twips) override {
+  float leftTwips() const override { return links_; }
+  float topTwips() const override { return oben_; }
+  float widthTwips() const override { return breite_; }
+  float heightTwips() const override { return hoehe_; }
+  void setLeftTwips(float twips) override {
     links_ = twips;
     platzieren();
   }
-  void setTop(float twips) override {
+  void setTopTwips(float twips) override {
     oben_ = twips;
     platzieren();
   }
-  void setWidth(float twips) override {
+  void setWidthTwips(float twips) override {
     breite_ = twips;
     platzieren();
   }
-  void setHeight(float twips) override {
+  void setHeightTwips(float twips) override {
     hoehe_ = twips;
     platzieren();
   }

@@ -19,12 +19,6 @@ class QuickObjekt : public QuickElement, public Twiplage<Schnittstelle> {
     setAntialiasing(false);
   }
 
-  // These names are the object's twips, not the toolkit's pixels.
-  using Twiplage<Schnittstelle>::width;
-  using Twiplage<Schnittstelle>::height;
-  using Twiplage<Schnittstelle>::setWidth;
-  using Twiplage<Schnittstelle>::setHeight;
-
   // The object's own switch, not whether its containers are shown.
   bool visible() const override { return sichtbar_; }
   void setVisible(bool an) override {
@@ -58,7 +52,7 @@ class QuickObjekt : public QuickElement, public Twiplage<Schnittstelle> {
 
   // The item's pixel rectangle in its own coordinates.
   QRect pixel() const {
-    return QRect(0, 0, static_cast<int>(QQuickItem::width()), static_cast<int>(QQuickItem::height()));
+    return QRect(0, 0, static_cast<int>(width()), static_cast<int>(height()));
   }
   const QFont& schrift() const { return schrift_; }
   void setSchrift(const QFont& f) {

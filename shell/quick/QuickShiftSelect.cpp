@@ -95,7 +95,7 @@ void QuickShiftSelect::setArchivAppendix(const QString& v) {
 bool QuickShiftSelect::init() const { return s_->InitGet(); }
 void QuickShiftSelect::setInit(bool v) {
   s_->InitLet(v);
-  setImplicitSize(flaeche_->QQuickItem::width(), flaeche_->QQuickItem::height());
+  setImplicitSize(flaeche_->width(), flaeche_->height());
   ZugangMelden(*zugang_);
   emit geaendert();
 }

@@ -161,8 +161,10 @@ QPoint tagMitte(const PYMShiftSelect& s, int taste) {
   if (!o.KalenderPic.existiert(Int16(100 * seite))) return {300, 250};
   const TastenRechteck r = Innen::kalender(s).raster.rechteck(taste);
   const Bildfeld& page = o.KalenderPic(Int16(100 * seite));
-  const float x = o.FensterPic->left() + o.HauptPic->left() + page.left() + (r.x1.wert() + r.x2.wert()) / 2.0F;
-  const float y = o.FensterPic->top() + o.HauptPic->top() + page.top() + (r.y1.wert() + r.y2.wert()) / 2.0F;
+  const float x = o.FensterPic->leftTwips() + o.HauptPic->leftTwips() + page.leftTwips() +
+                  (r.x1.wert() + r.x2.wert()) / 2.0F;
+  const float y = o.FensterPic->topTwips() + o.HauptPic->topTwips() + page.topTwips() +
+                  (r.y1.wert() + r.y2.wert()) / 2.0F;
   return {static_cast<int>(x / 15), static_cast<int>(y / 15)};
 }
 
@@ -397,9 +399,10 @@ class Lauf {
   // The fresh control gets a key, OK or Esc once its glide has come to rest.
   void wischen(PYMShiftSelect& c, const Schritt& s, bool zwilling) {
     const Oberflaeche& o = Innen::oberflaeche(c);
-    const int links = static_cast<int>(o.FensterPic->left() / 15);
-    const int breite = static_cast<int>(o.FensterPic->width() / 15);
-    const QPoint von(links + breite * s.a / 100, static_cast<int>((o.FensterPic->top() + o.FensterPic->height() / 2) / 15));
+    const int links = static_cast<int>(o.FensterPic->leftTwips() / 15);
+    const int breite = static_cast<int>(o.FensterPic->widthTwips() / 15);
+    const QPoint von(links + breite * s.a / 100,
+                     static_cast<int>((o.FensterPic->topTwips() + o.FensterPic->heightTwips() / 2) / 15));
     druecken(c, von);
     QPoint p = von;
     for (int i = 1; i <= s.c; ++i) {
@@ -440,14 +443,14 @@ class Lauf {
           if (was == 0) t = pagingTaste(*ziel);
           haelt = t != nullptr && t->enabled();
           tippen(*ziel, t ? mitteVon(*ziel, *t) : tagMitte(*ziel, 17));
-          danach = ob.HauptPic->left();
+          danach = ob.HauptPic->leftTwips();
         }, Qt::QueuedConnection);
         panel_.zeit.vergehen(20);
         QCoreApplication::processEvents();
         wahrheitPruefen(c, "at the end of the tick that handled a click");
         if (!geklickt && !verletzt_) verletzt_ = "the queued click was not delivered by the tick";
         if (haelt && !panel_.zeit.bisRuhe(20000) && !verletzt_) verletzt_ = "the motion does not end";
-        if (haelt && o.HauptPic->left() != danach && !verletzt_)
+        if (haelt && o.HauptPic->leftTwips() != danach && !verletzt_)
           verletzt_ = "the strip moved on after a click inside a tick had stopped it";
         break;
       }

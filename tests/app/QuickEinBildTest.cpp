@@ -41,10 +41,10 @@ float twipsX(int pixel) { return static_cast<float>(pixel) * dienste().twipsProP
 float twipsY(int pixel) { return static_cast<float>(pixel) * dienste().twipsProPixelY; }
 
 void platzieren(Objekt& o, QRect r) {
-  o.setLeft(twipsX(r.x()));
-  o.setTop(twipsY(r.y()));
-  o.setWidth(twipsX(r.width()));
-  o.setHeight(twipsY(r.height()));
+  o.setLeftTwips(twipsX(r.x()));
+  o.setTopTwips(twipsY(r.y()));
+  o.setWidthTwips(twipsX(r.width()));
+  o.setHeightTwips(twipsY(r.height()));
 }
 
 // A white frame of 100 x 50 pixels that clips a light grey strip of 300 x 50 shown as one picture,
@@ -102,7 +102,7 @@ TEST_F(QuickEinBild, AMoveOfTheStripPaintsNothingAndShowsItsPictureAtTheNewPlace
   EXPECT_GT(kindVorher, 0);
   for (int links : {-5, -13, -25, -200, 7, 0}) {
     SCOPED_TRACE(links);
-    strip->setLeft(twipsX(links));
+    strip->setLeftTwips(twipsX(links));
     EXPECT_EQ(rahmenBild(), erwartet(links, {20, 10, 10, 10}, 0xFFFF0000U));
   }
   EXPECT_EQ(strip->gemalt, stripVorher);
@@ -110,7 +110,7 @@ TEST_F(QuickEinBild, AMoveOfTheStripPaintsNothingAndShowsItsPictureAtTheNewPlace
 }
 
 TEST_F(QuickEinBild, WhatChangesOnTheStripShowsInItsPicture) {
-  strip->setLeft(twipsX(-5));
+  strip->setLeftTwips(twipsX(-5));
   ASSERT_EQ(rahmenBild(), erwartet(-5, {20, 10, 10, 10}, 0xFFFF0000U));
   // Drawing, a new back colour, a move and a new size of the box, hiding and showing it.
   kind->fillRect(0, 0, twipsX(4), twipsY(9), kBlau);
@@ -134,18 +134,18 @@ TEST_F(QuickEinBild, ABoxMovedOffTheStripOrOntoItShowsWhereItIs) {
   ASSERT_EQ(rahmenBild(), erwartet(0, {20, 10, 10, 10}, 0xFFFF0000U));
   // Off the strip, into the frame: its own node, which stays when the strip moves.
   kind->setContainer(*rahmen);
-  strip->setLeft(twipsX(-5));
+  strip->setLeftTwips(twipsX(-5));
   EXPECT_EQ(rahmenBild(), erwartet(0, {20, 10, 10, 10}, 0xFFFF0000U));
   EXPECT_EQ(kind->knoten, Knoten::Anderer);
   // Back onto the strip: painted into its picture, where it moves with it.
   kind->setContainer(*strip);
   EXPECT_EQ(rahmenBild(), erwartet(-5, {20, 10, 10, 10}, 0xFFFF0000U));
   EXPECT_EQ(kind->knoten, Knoten::Keiner);
-  strip->setLeft(twipsX(-12));
+  strip->setLeftTwips(twipsX(-12));
   EXPECT_EQ(rahmenBild(), erwartet(-12, {20, 10, 10, 10}, 0xFFFF0000U));
   // A new element of a control array, made on the strip and then shown.
   Bildfeld* neu = kind->klonen();
-  neu->setLeft(twipsX(60));
+  neu->setLeftTwips(twipsX(60));
   neu->setVisible(true);
   QImage beide = erwartet(-12, {20, 10, 10, 10}, 0xFFFF0000U);
   for (int y = 10; y < 20; ++y)

@@ -1,12 +1,15 @@
 // The key control on the Qt Quick face: the same pointer rules as the widget's (TasteTest), and
-// what only this toolkit does, taking the pointer from the key during a press.
+// what only this toolkit does, taking the pointer from the key during a press. Beside them, the
+// twips of this face's children next to the item's own pixels, as ObjektTest has them for widgets.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include "platform/quick/QuickBildfeld.h"
 #include "platform/quick/QuickKind.h"
+#include "support/TwipsUndPixel.h"
 
 namespace pym {
 namespace {
@@ -15,10 +18,10 @@ class QuickTasteTest : public ::testing::Test {
  protected:
   QuickTasteTest() : taste(fenster.contentItem()) {
     fenster.resize(200, 100);
-    taste.setLeft(150);
-    taste.setTop(150);
-    taste.setWidth(960);
-    taste.setHeight(960);
+    taste.setLeftTwips(150);
+    taste.setTopTwips(150);
+    taste.setWidthTwips(960);
+    taste.setHeightTwips(960);
     taste.Click = [this] { ++klicks; };
     fenster.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
@@ -62,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Druck{"RightButton", Qt::RightButton, true, true, 0},
                       Druck{"Disabled", Qt::LeftButton, false, true, 0}),
     [](const ::testing::TestParamInfo<Druck>& info) { return std::string(info.param.was); });
+
+TEST_F(QuickTasteTest, TwipsAndTheItemsOwnPixelsAreBothReadOnTheSameObject) {
+  QuickBildfeld bild(fenster.contentItem());
+  {
+    SCOPED_TRACE("PictureBox");
+    test::TwipsUndPixelPruefen(bild);
+  }
+  {
+    SCOPED_TRACE("Key");
+    test::TwipsUndPixelPruefen(taste);
+  }
+}
 
 TEST_F(QuickTasteTest, TakingThePointerAwayLetsGoWithoutAClick) {
   const QColor oben = ecke();

@@ -43,8 +43,8 @@ QPoint imFenster(const PYMShiftSelect& s, QPoint p) { return s.mapTo(s.window(),
 // The middle of the window onto the strip, in control pixels.
 QPoint fenstermitte(const PYMShiftSelect& s) {
   const Oberflaeche& o = Innen::oberflaeche(s);
-  return {static_cast<int>((o.FensterPic->left() + o.FensterPic->width() / 2) / 15),
-          static_cast<int>((o.FensterPic->top() + o.FensterPic->height() / 2) / 15)};
+  return {static_cast<int>((o.FensterPic->leftTwips() + o.FensterPic->widthTwips() / 2) / 15),
+          static_cast<int>((o.FensterPic->topTwips() + o.FensterPic->heightTwips() / 2) / 15)};
 }
 
 // A press in the window's middle, `schritte` moves by `weit` pixels in all, 8 ms apart, a release.
@@ -155,7 +155,7 @@ class SeitenVollenden : public ::testing::TestWithParam<Fall> {
       const auto& pa = dynamic_cast<const QtBildfeld&>(oa.KalenderPic(i));
       const auto& pb = dynamic_cast<const QtBildfeld&>(ob.KalenderPic(i));
       if (pa.bild() != pb.bild()) return wo + "pixels";
-      if (pa.left() != pb.left() || pa.visible() != pb.visible()) return wo + "place or visibility";
+      if (pa.leftTwips() != pb.leftTwips() || pa.visible() != pb.visible()) return wo + "place or visibility";
       if (oa.TextMonat(i).angezeigt() != ob.TextMonat(i).angezeigt()) return wo + "caption";
     }
     const std::string za = panel::zustandsZeile(panel::zustandVon(a));

@@ -17,8 +17,8 @@ int zentriertNachLage(const Oberflaeche& o) {
   int gefunden = 0;
   for (int s = 1; s <= 6; ++s) {
     const Bildfeld& seite = o.KalenderPic(Int16(100 * s));
-    const float rand = (o.FensterPic->width() - seite.width()) / 2;
-    const float abstand = o.HauptPic->left() + seite.left() - rand;
+    const float rand = (o.FensterPic->widthTwips() - seite.widthTwips()) / 2;
+    const float abstand = o.HauptPic->leftTwips() + seite.leftTwips() - rand;
     if (abstand > -15.0F && abstand < 15.0F) gefunden = s;
   }
   return gefunden;
@@ -29,8 +29,8 @@ TEST(Zustand, TheCentredPageIsReportedOnlyWhileAPageIsCentredToThePixel) {
   panel.initUndStart();
   const Oberflaeche& o = Innen::oberflaeche(panel.s());
   ASSERT_EQ(panel::zustandVon(panel.s()).mittigeSeite, 1);
-  const QPoint druck(static_cast<int>(o.FensterPic->left() / 15) + 100,
-                     static_cast<int>((o.FensterPic->top() + 4500) / 15));
+  const QPoint druck(static_cast<int>(o.FensterPic->leftTwips() / 15) + 100,
+                     static_cast<int>((o.FensterPic->topTwips() + 4500) / 15));
   panel.druecken(druck);
   // Past the 4-pixel threshold the strip follows: a little, then about half a page, then most of
   // one, towards the older months.

@@ -108,7 +108,7 @@ TEST_F(ErstelleMonatTest, UnusedRowsAreGrey) {
   const float py = dienste().twipsProPixelY, px = dienste().twipsProPixelX;
   auto nurGrauAb = [&](int p, int y) {
     const Bildfeld& s = seite(p);
-    const int b = static_cast<int>(s.width() / px), h = static_cast<int>(s.height() / py);
+    const int b = static_cast<int>(s.widthTwips() / px), h = static_cast<int>(s.heightTwips() / py);
     return punkteIn(s, 0, y, b, h, kHellgrau).size() == static_cast<std::size_t>(b * (h - y));
   };
   const int unterZeile4 = (1140 + 4 * 960 + 3 * 45) / 15, unterZeile5 = (1140 + 5 * 960 + 4 * 45) / 15;
@@ -132,7 +132,7 @@ TEST_F(ErstelleMonatTest, PageKeysAndWeekdays) {
     EXPECT_TRUE(o.KalenderPic(i).visible());
     for (int w = 0; w <= 6; ++w) {
       EXPECT_EQ(o.WoTage(i + w).text(), "@ShiftData.2" + std::to_string(w + 1));
-      EXPECT_EQ(o.WoTage(i + w).left(), o.WoTage(w).left());
+      EXPECT_EQ(o.WoTage(i + w).leftTwips(), o.WoTage(w).leftTwips());
       EXPECT_TRUE(o.WoTage(i + w).visible());
     }
   }

@@ -117,7 +117,7 @@ TEST_F(StartLetTest, AMonthNotOnThePages) {
   const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel->s()));
   for (int p = 1; p <= 6; ++p) {
     EXPECT_TRUE(k().monate().Monate[p - 1].Erstellt) << "page " << p;
-    EXPECT_FLOAT_EQ(o().KalenderPic(100 * p).left(),
+    EXPECT_FLOAT_EQ(o().KalenderPic(100 * p).leftTwips(),
                     (b.SeitenBreite + b.SeitenAbstand) * static_cast<float>(6 - p) + b.Vorlauf)
         << "page " << p;
   }
@@ -183,11 +183,11 @@ TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
   panel->initUndStart();
   const Bildfeld& streifen = *o().HauptPic;
   const float px = dienste().twipsProPixelX;
-  const int y = static_cast<int>(streifen.height() / dienste().twipsProPixelY) / 2;
+  const int y = static_cast<int>(streifen.heightTwips() / dienste().twipsProPixelY) / 2;
   for (int p = 1; p <= 5; ++p) {
     const Bildfeld& links = o().KalenderPic(100 * (p + 1));
     const Bildfeld& rechts = o().KalenderPic(100 * p);
-    const float mitte = (links.left() + links.width() + rechts.left()) / 2;
+    const float mitte = (links.leftTwips() + links.widthTwips() + rechts.leftTwips()) / 2;
     const int x = static_cast<int>(std::lround(mitte / px));
     EXPECT_EQ(streifen.punkt(x, y), kTrennlinie) << "gap left of page " << p;
     EXPECT_EQ(streifen.punkt(x, 0), kTrennlinie) << "gap left of page " << p;

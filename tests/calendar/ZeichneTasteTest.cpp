@@ -130,8 +130,8 @@ TEST_P(ZeichneTasteTest, AShiftDayIsWrittenAgainWhiteAndLarger) {
 
 TEST_P(ZeichneTasteTest, KeyZeroDrawsNothing) {
   const Bildfeld& s = seite();
-  const int b = static_cast<int>(s.width() / dienste().twipsProPixelX);
-  const int h = static_cast<int>(s.height() / dienste().twipsProPixelY);
+  const int b = static_cast<int>(s.widthTwips() / dienste().twipsProPixelX);
+  const int h = static_cast<int>(s.heightTwips() / dienste().twipsProPixelY);
   const Ausschnitt vorher = kopie(s, 0, 0, b, h);
   ZeichneTaste(k(), 100, 0, true, kHellblau, true);
   ZeichneTaste(k(), 100, 0, false, kHellgrau, false);
@@ -140,8 +140,8 @@ TEST_P(ZeichneTasteTest, KeyZeroDrawsNothing) {
 
 TEST_P(ZeichneTasteTest, DrawingAKeyLeavesEverythingOutsideItsRectangleAlone) {
   const Bildfeld& s = seite();
-  const int b = static_cast<int>(s.width() / dienste().twipsProPixelX);
-  const int h = static_cast<int>(s.height() / dienste().twipsProPixelY);
+  const int b = static_cast<int>(s.widthTwips() / dienste().twipsProPixelX);
+  const int h = static_cast<int>(s.heightTwips() / dienste().twipsProPixelY);
   struct Zeichnung {
     bool gedrueckt, fuellen;
     Farbe farbe;

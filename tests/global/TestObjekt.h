@@ -18,14 +18,14 @@ class TestObjekt : public Objekt {
   std::optional<Int16> ausrichtung;
 
   std::string typName() const override { return typ_; }
-  float left() const override { return links; }
-  float top() const override { return oben; }
-  float width() const override { return breite; }
-  float height() const override { return hoehe; }
-  void setLeft(float t) override { links = t; }
-  void setTop(float t) override { oben = t; }
-  void setWidth(float t) override { breite = t; }
-  void setHeight(float t) override { hoehe = t; }
+  float leftTwips() const override { return links; }
+  float topTwips() const override { return oben; }
+  float widthTwips() const override { return breite; }
+  float heightTwips() const override { return hoehe; }
+  void setLeftTwips(float t) override { links = t; }
+  void setTopTwips(float t) override { oben = t; }
+  void setWidthTwips(float t) override { breite = t; }
+  void setHeightTwips(float t) override { hoehe = t; }
   bool visible() const override { return true; }
   void setVisible(bool) override {}
   void setContainer(Bildfeld&) override {}

@@ -41,15 +41,15 @@ class Gesten : public ::testing::Test {
 
   // A control pixel on the window's key area at window pixel x.
   QPoint imFenster(int x) const {
-    return {static_cast<int>(o().FensterPic->left() / 15) + x,
-            static_cast<int>((o().FensterPic->top() + 4500) / 15)};
+    return {static_cast<int>(o().FensterPic->leftTwips() / 15) + x,
+            static_cast<int>((o().FensterPic->topTwips() + 4500) / 15)};
   }
   // Centre of a key control on its page, in control pixels.
   QPoint mitte(const Objekt& taste, int seite) const {
-    const float x = o().FensterPic->left() + o().HauptPic->left() +
-                    o().KalenderPic(100 * seite).left() + taste.left() + taste.width() / 2;
-    const float y = o().FensterPic->top() + o().HauptPic->top() +
-                    o().KalenderPic(100 * seite).top() + taste.top() + taste.height() / 2;
+    const float x = o().FensterPic->leftTwips() + o().HauptPic->leftTwips() +
+                    o().KalenderPic(100 * seite).leftTwips() + taste.leftTwips() + taste.widthTwips() / 2;
+    const float y = o().FensterPic->topTwips() + o().HauptPic->topTwips() +
+                    o().KalenderPic(100 * seite).topTwips() + taste.topTwips() + taste.heightTwips() / 2;
     return {static_cast<int>(x / 15), static_cast<int>(y / 15)};
   }
   void zurueck(int seite) { panel.tippen(mitte(o().TasteZurueck(100 * seite), seite)); }

@@ -45,7 +45,7 @@ TEST_F(Gesten, AFlickEndsOnThePageByDistanceAndSpeed) {
     ASSERT_TRUE(panel.ruhe());
     EXPECT_EQ(zentrierteSeite(), f.nach);
     EXPECT_FALSE(b().Verschoben);
-    EXPECT_EQ(b().HauptPicLinks, o().HauptPic->left());
+    EXPECT_EQ(b().HauptPicLinks, o().HauptPic->leftTwips());
   }
   EXPECT_TRUE(panel.berichte.empty());
   EXPECT_EQ(gewaehlt(), 0);
@@ -73,7 +73,7 @@ TEST_F(Gesten, FourPixelsStayATapFiveBecomeADrag) {
     SCOPED_TRACE(f.dx);
     zeige(1);
     const int vorher = gewaehlt();
-    const float links = o().HauptPic->left();
+    const float links = o().HauptPic->leftTwips();
     const auto ruhig = tastenPixel(1, f.taste);
     const QPoint p = panel.tastenMitte(1, f.taste);
     panel.druecken(p);
@@ -85,12 +85,12 @@ TEST_F(Gesten, FourPixelsStayATapFiveBecomeADrag) {
     if (ziehen) {
       EXPECT_EQ(tastenPixel(1, f.taste), ruhig);  // taken back at once
     }
-    EXPECT_EQ(o().HauptPic->left(), links);
+    EXPECT_EQ(o().HauptPic->leftTwips(), links);
     panel.loslassen(p + QPoint(f.dx, 0));
     EXPECT_EQ(gewaehlt(), ziehen ? vorher : 100 + f.taste);
     if (!ziehen) {
       EXPECT_FALSE(o().TimerBewegung->enabled());
-      EXPECT_EQ(o().HauptPic->left(), links);
+      EXPECT_EQ(o().HauptPic->leftTwips(), links);
       EXPECT_EQ(o().DatumInd->text(), f.datum);
     }
     ASSERT_TRUE(panel.ruhe());
@@ -161,8 +161,8 @@ TEST_F(Gesten, APagingKeyDuringAGlideCentresItsTarget) {
   int seite = 0;
   for (int s = 2; s <= 6 && seite == 0; ++s) {
     const QPoint p = mitte(o().TasteVor(100 * s), s);
-    const float x = static_cast<float>(p.x()) * 15 - o().FensterPic->left();
-    if (x > 300 && x < o().FensterPic->width() - 300) seite = s;
+    const float x = static_cast<float>(p.x()) * 15 - o().FensterPic->leftTwips();
+    if (x > 300 && x < o().FensterPic->widthTwips() - 300) seite = s;
   }
   ASSERT_NE(seite, 0);
   vor(seite);
@@ -205,12 +205,12 @@ TEST_F(Gesten, APressDuringAGlideDragsOnWithoutAThreshold) {
   const QPoint p = imFenster(200);
   panel.druecken(p);
   EXPECT_FALSE(o().TimerBewegung->enabled());
-  const float stand = o().HauptPic->left();
+  const float stand = o().HauptPic->leftTwips();
   panel.warten(200);
-  EXPECT_EQ(o().HauptPic->left(), stand);  // the glide stopped where it was
+  EXPECT_EQ(o().HauptPic->leftTwips(), stand);  // the glide stopped where it was
   panel.bewegen(p + QPoint(-1, 0));  // the direction goes on: no reversal, no threshold
   panel.bewegen(p + QPoint(-2, 0));
-  EXPECT_LT(o().HauptPic->left(), stand);
+  EXPECT_LT(o().HauptPic->leftTwips(), stand);
   panel.warten(500);
   panel.loslassen(p + QPoint(-2, 0));
   ASSERT_TRUE(panel.ruhe());
@@ -227,11 +227,11 @@ TEST_F(Gesten, ATapDuringAGlideSelectsTheDayUnderTheFinger) {
   const int taste = b().GedrueckteTaste.wert();
   ASSERT_GT(taste, 0);
   // The page under the finger: the one whose extent in the window holds the pointer.
-  const float x = static_cast<float>(p.x()) * 15 - o().FensterPic->left() - o().HauptPic->left();
+  const float x = static_cast<float>(p.x()) * 15 - o().FensterPic->leftTwips() - o().HauptPic->leftTwips();
   int seite = 0;
   for (int s = 1; s <= 6; ++s) {
     const Bildfeld& k = o().KalenderPic(100 * s);
-    if (k.left() < x && x < k.left() + k.width()) seite = s;
+    if (k.leftTwips() < x && x < k.leftTwips() + k.widthTwips()) seite = s;
   }
   ASSERT_NE(seite, 0);
   panel.loslassen(p);
@@ -256,12 +256,12 @@ TEST_F(Gesten, APressDuringTheReleaseItselfKeepsDragging) {
   panel.loslassen(von + QPoint(-60, 0));
   EXPECT_TRUE(b().MausUnten);
   EXPECT_FALSE(o().TimerBewegung->enabled());
-  const float stand = o().HauptPic->left();
+  const float stand = o().HauptPic->leftTwips();
   panel.warten(200);
-  EXPECT_EQ(o().HauptPic->left(), stand);
+  EXPECT_EQ(o().HauptPic->leftTwips(), stand);
   panel.bewegen(finger + QPoint(30, 0));
   panel.bewegen(finger + QPoint(60, 0));
-  EXPECT_GT(o().HauptPic->left(), stand);  // the strip follows the finger
+  EXPECT_GT(o().HauptPic->leftTwips(), stand);  // the strip follows the finger
   panel.warten(500);
   panel.loslassen(finger + QPoint(60, 0));
   ASSERT_TRUE(panel.ruhe());
@@ -277,7 +277,7 @@ TEST_F(Gesten, OkAndEscEndTheGlideWhereItWouldHaveComeToRest) {
   zeige(1);
   wischen(imFenster(60), 80, 4, 5, 0);
   ASSERT_TRUE(panel.ruhe());
-  const float ruhe = o().HauptPic->left();
+  const float ruhe = o().HauptPic->leftTwips();
   const int seite = zentrierteSeite();
   ASSERT_NE(seite, 0);
   const Taste* tasten[] = {o().TasteOK, o().TasteEsc};
@@ -287,14 +287,14 @@ TEST_F(Gesten, OkAndEscEndTheGlideWhereItWouldHaveComeToRest) {
     panel.warten(40);
     ASSERT_TRUE(o().TimerBewegung->enabled());
     ASSERT_NE(zentrierteSeite(), seite);
-    panel.tippen(QPoint(static_cast<int>((t->left() + t->width() / 2) / 15),
-                        static_cast<int>((t->top() + t->height() / 2) / 15)));
+    panel.tippen(QPoint(static_cast<int>((t->leftTwips() + t->widthTwips() / 2) / 15),
+                        static_cast<int>((t->topTwips() + t->heightTwips() / 2) / 15)));
     EXPECT_FALSE(o().TimerBewegung->enabled());
     EXPECT_EQ(b().Zustand, Geste::Ruhe);
-    EXPECT_EQ(o().HauptPic->left(), ruhe);
+    EXPECT_EQ(o().HauptPic->leftTwips(), ruhe);
     EXPECT_EQ(zentrierteSeite(), seite);
     panel.warten(500);
-    EXPECT_EQ(o().HauptPic->left(), ruhe);
+    EXPECT_EQ(o().HauptPic->leftTwips(), ruhe);
   }
   EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24051301", ""}));
 }
@@ -306,9 +306,9 @@ TEST_F(Gesten, TerminatingDuringAGlideStopsTheMotionTimer) {
   ASSERT_TRUE(o().TimerBewegung->enabled());
   Innen::beenden(panel.s());
   EXPECT_FALSE(o().TimerBewegung->enabled());
-  const float stand = o().HauptPic->left();
+  const float stand = o().HauptPic->leftTwips();
   panel.warten(500);
-  EXPECT_EQ(o().HauptPic->left(), stand) << "the strip went on moving after the end";
+  EXPECT_EQ(o().HauptPic->leftTwips(), stand) << "the strip went on moving after the end";
 }
 
 TEST_F(Gesten, AReleaseInTheSameMillisecondAsTheDirectionChoice) {
@@ -343,10 +343,10 @@ TEST_F(Gesten, AFlickAcrossTheCounterWrapGlidesAsAnyOther) {
       panel.bewegen(p);
     }
     panel.loslassen(p);
-    std::vector<float> bahn{o().HauptPic->left()};
+    std::vector<float> bahn{o().HauptPic->leftTwips()};
     for (int t = 0; t < 10000 && o().TimerBewegung->enabled(); ++t) {
       panel.warten(1);
-      bahn.push_back(o().HauptPic->left());
+      bahn.push_back(o().HauptPic->leftTwips());
     }
     return bahn;
   };

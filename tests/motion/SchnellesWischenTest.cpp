@@ -25,7 +25,7 @@ class FastFlick : public ::testing::TestWithParam<int> {
   const Streifenlage& lage() const { return Innen::kern(panel.s()).b.lage(); }
   float tpp() const { return MGlobal().TwipsProPixelX; }
   // Left edge of page s in the window, and where it lies when the page is centred.
-  float seitenLinks(int s) const { return o().HauptPic->left() + o().KalenderPic(100 * s).left(); }
+  float seitenLinks(int s) const { return o().HauptPic->leftTwips() + o().KalenderPic(100 * s).leftTwips(); }
   int zentrierteSeite() const { return panel.mittigeSeite(); }
   // Centres a page with the paging keys on the way.
   void zeige(int seite) {
@@ -33,16 +33,16 @@ class FastFlick : public ::testing::TestWithParam<int> {
       const int c = zentrierteSeite();
       ASSERT_NE(c, 0);
       const Taste& t = c < seite ? o().TasteZurueck(100 * c) : o().TasteVor(100 * c);
-      const float x = o().FensterPic->left() + o().HauptPic->left() + o().KalenderPic(100 * c).left() +
-                      t.left() + t.width() / 2;
-      const float y = o().FensterPic->top() + o().HauptPic->top() + o().KalenderPic(100 * c).top() +
-                      t.top() + t.height() / 2;
+      const float x = o().FensterPic->leftTwips() + o().HauptPic->leftTwips() + o().KalenderPic(100 * c).leftTwips() +
+                      t.leftTwips() + t.widthTwips() / 2;
+      const float y = o().FensterPic->topTwips() + o().HauptPic->topTwips() + o().KalenderPic(100 * c).topTwips() +
+                      t.topTwips() + t.heightTwips() / 2;
       panel.tippen(QPoint(static_cast<int>(x / tpp()), static_cast<int>(y / tpp())));
     }
   }
   QPoint imFenster(int x) const {
-    return {static_cast<int>(o().FensterPic->left() / tpp()) + x,
-            static_cast<int>((o().FensterPic->top() + o().FensterPic->height() / 2) / tpp())};
+    return {static_cast<int>(o().FensterPic->leftTwips() / tpp()) + x,
+            static_cast<int>((o().FensterPic->topTwips() + o().FensterPic->heightTwips() / 2) / tpp())};
   }
 
   // How far (twips) the strip stands beyond an end page's centred position; 0 while between them.
@@ -53,7 +53,7 @@ class FastFlick : public ::testing::TestWithParam<int> {
   bool fensterBedeckt() const {
     for (int s = 1; s <= 6; ++s) {
       const float l = seitenLinks(s);
-      if (l < o().FensterPic->width() && l + o().KalenderPic(100 * s).width() > 0) return true;
+      if (l < o().FensterPic->widthTwips() && l + o().KalenderPic(100 * s).widthTwips() > 0) return true;
     }
     return false;
   }
@@ -77,7 +77,7 @@ TEST_P(FastFlick, LandsOnTheEndPageOfItsDirection) {
     zeige(f.von);
     const int richtung = f.dx < 0 ? -1 : 1;
     // Close to the window's edge the flick starts from, so that it stays within the window.
-    const int breite = static_cast<int>(o().FensterPic->width() / tpp());
+    const int breite = static_cast<int>(o().FensterPic->widthTwips() / tpp());
     const QPoint von = imFenster(richtung < 0 ? breite - 10 : 10);
     panel.druecken(von);
     panel.warten(10);
@@ -99,7 +99,7 @@ TEST_P(FastFlick, LandsOnTheEndPageOfItsDirection) {
     }
     EXPECT_FALSE(o().TimerBewegung->enabled());
     EXPECT_EQ(zentrierteSeite(), f.dx < 0 ? 1 : 6);
-    EXPECT_LE(weitestens, o().KalenderPic(100).width() / 2);
+    EXPECT_LE(weitestens, o().KalenderPic(100).widthTwips() / 2);
     EXPECT_TRUE(bedeckt);
   }
   EXPECT_TRUE(panel.berichte.empty());

@@ -72,14 +72,14 @@ class Eingabefeld : public Textfeld {
  public:
   std::string inhalt;
   std::string typName() const override { return "TextBox"; }
-  float left() const override { return 0; }
-  float top() const override { return 0; }
-  float width() const override { return 0; }
-  float height() const override { return 0; }
-  void setLeft(float) override {}
-  void setTop(float) override {}
-  void setWidth(float) override {}
-  void setHeight(float) override {}
+  float leftTwips() const override { return 0; }
+  float topTwips() const override { return 0; }
+  float widthTwips() const override { return 0; }
+  float heightTwips() const override { return 0; }
+  void setLeftTwips(float) override {}
+  void setTopTwips(float) override {}
+  void setWidthTwips(float) override {}
+  void setHeightTwips(float) override {}
   bool visible() const override { return false; }
   void setVisible(bool) override {}
   void setContainer(Bildfeld&) override {}

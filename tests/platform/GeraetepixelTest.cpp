@@ -24,8 +24,8 @@ QImage zeichnen(double verhaeltnis) {
   QWidget eltern;
   QtBildfeld feld(&eltern);
   feld.setBackColor(kHellgrau);
-  feld.setWidth(41 * px);
-  feld.setHeight(31 * px);
+  feld.setWidthTwips(41 * px);
+  feld.setHeightTwips(31 * px);
   feld.fillRect(3 * px, 2 * px, 17 * px, 9 * px, kRot);
   feld.line(1 * px, 20 * px, 37 * px, 20 * px, kGruen);
   feld.line(5 * px, 29 * px, 5 * px, 12 * px, kBlau);

@@ -28,18 +28,18 @@ class MausTest : public ::testing::Test {
  protected:
   MausTest() : links(&wurzel), rechts(&wurzel), text(&links) {
     wurzel.resize(300, 200);
-    links.setLeft(150);  // pixel 10, 20
-    links.setTop(300);
-    links.setWidth(1500);
-    links.setHeight(1500);
-    rechts.setLeft(2250);  // pixel 150, 20
-    rechts.setTop(300);
-    rechts.setWidth(1500);
-    rechts.setHeight(1500);
-    text.setLeft(300);  // pixel 20, 60 in `links`
-    text.setTop(900);
-    text.setWidth(600);
-    text.setHeight(300);
+    links.setLeftTwips(150);  // pixel 10, 20
+    links.setTopTwips(300);
+    links.setWidthTwips(1500);
+    links.setHeightTwips(1500);
+    rechts.setLeftTwips(2250);  // pixel 150, 20
+    rechts.setTopTwips(300);
+    rechts.setWidthTwips(1500);
+    rechts.setHeightTwips(1500);
+    text.setLeftTwips(300);  // pixel 20, 60 in `links`
+    text.setTopTwips(900);
+    text.setWidthTwips(600);
+    text.setHeightTwips(300);
     aufzeichnen(links, linksLog);
     aufzeichnen(rechts, rechtsLog);
     text.MouseUp = [this](Int16 t, Int16 u, float x, float y) {

@@ -10,6 +10,7 @@
 #include "platform/qt/QtBildfeld.h"
 #include "platform/qt/QtKind.h"
 #include "platform/qt/QtTextfeld.h"
+#include "support/TwipsUndPixel.h"
 
 namespace pym {
 namespace {
@@ -26,15 +27,29 @@ int fehlerNummer(const std::function<void()>& f) {
 TEST(Objekt, KeepsTwipsAsSetAndPlacesTheWidgetOnTheNearestPixel) {
   QWidget eltern;
   QtVWSIndex v(&eltern);
-  v.setLeft(1492.5F);
-  v.setTop(22.4F);
-  v.setWidth(4005);
-  v.setHeight(652.6F);
-  EXPECT_FLOAT_EQ(v.left(), 1492.5F);
-  EXPECT_FLOAT_EQ(v.top(), 22.4F);
-  EXPECT_FLOAT_EQ(v.width(), 4005.0F);
-  EXPECT_FLOAT_EQ(v.height(), 652.6F);
+  v.setLeftTwips(1492.5F);
+  v.setTopTwips(22.4F);
+  v.setWidthTwips(4005);
+  v.setHeightTwips(652.6F);
+  EXPECT_FLOAT_EQ(v.leftTwips(), 1492.5F);
+  EXPECT_FLOAT_EQ(v.topTwips(), 22.4F);
+  EXPECT_FLOAT_EQ(v.widthTwips(), 4005.0F);
+  EXPECT_FLOAT_EQ(v.heightTwips(), 652.6F);
   EXPECT_EQ(v.geometry(), QRect(100, 1, 267, 44));
+}
+
+TEST(Objekt, TwipsAndTheWidgetsOwnPixelsAreBothReadOnTheSameObject) {
+  QWidget eltern;
+  QtBildfeld bild(&eltern);
+  QtTaste taste(&eltern);
+  {
+    SCOPED_TRACE("PictureBox");
+    test::TwipsUndPixelPruefen(bild);
+  }
+  {
+    SCOPED_TRACE("Key");
+    test::TwipsUndPixelPruefen(taste);
+  }
 }
 
 TEST(Objekt, PixelPlacementFollowsTheScreensTwipsPerPixel) {
@@ -44,10 +59,10 @@ TEST(Objekt, PixelPlacementFollowsTheScreensTwipsPerPixel) {
   d.twipsProPixelY = 10;
   QWidget eltern;
   QtTaste t(&eltern);
-  t.setLeft(120);
-  t.setTop(100);
-  t.setWidth(960);
-  t.setHeight(960);
+  t.setLeftTwips(120);
+  t.setTopTwips(100);
+  t.setWidthTwips(960);
+  t.setHeightTwips(960);
   EXPECT_EQ(t.geometry(), QRect(10, 10, 80, 96));
   d.twipsProPixelX = vorherX;
   d.twipsProPixelY = vorherY;
@@ -79,19 +94,19 @@ TEST(Objekt, VisibleIsTheObjectsOwnSwitch) {
 TEST(Objekt, NewContainerKeepsLeftTopAndVisibility) {
   QWidget wurzel;
   QtBildfeld alt(&wurzel), neu(&wurzel);
-  neu.setLeft(3000);
+  neu.setLeftTwips(3000);
   QtVWSIndex sichtbar(&alt), versteckt(&alt);
-  sichtbar.setLeft(150);
-  sichtbar.setTop(300);
-  sichtbar.setWidth(600);
-  sichtbar.setHeight(300);
+  sichtbar.setLeftTwips(150);
+  sichtbar.setTopTwips(300);
+  sichtbar.setWidthTwips(600);
+  sichtbar.setHeightTwips(300);
   versteckt.setVisible(false);
   wurzel.show();
   sichtbar.setContainer(neu);
   versteckt.setContainer(neu);
   EXPECT_EQ(sichtbar.parentWidget(), &neu);
-  EXPECT_FLOAT_EQ(sichtbar.left(), 150.0F);
-  EXPECT_FLOAT_EQ(sichtbar.top(), 300.0F);
+  EXPECT_FLOAT_EQ(sichtbar.leftTwips(), 150.0F);
+  EXPECT_FLOAT_EQ(sichtbar.topTwips(), 300.0F);
   EXPECT_EQ(sichtbar.geometry(), QRect(10, 20, 40, 20));
   EXPECT_TRUE(sichtbar.isVisible());
   EXPECT_FALSE(versteckt.visible());
@@ -113,10 +128,10 @@ TEST(Objekt, PropertiesAKindLacksRaise438) {
 class SteuerelementfeldTest : public ::testing::Test {
  protected:
   SteuerelementfeldTest() : strip(&wurzel), vorlage(&strip) {
-    vorlage.setLeft(45);
-    vorlage.setTop(45);
-    vorlage.setWidth(600);
-    vorlage.setHeight(450);
+    vorlage.setLeftTwips(45);
+    vorlage.setTopTwips(45);
+    vorlage.setWidthTwips(600);
+    vorlage.setHeightTwips(450);
     vorlage.setBackColor(kHellgrau);
     vorlage.setForeColor(kGrau);
     vorlage.setFontBold(true);
@@ -139,8 +154,8 @@ TEST_F(SteuerelementfeldTest, NewElementCopiesTheLowestElementAndIsHidden) {
   auto& neu = dynamic_cast<QtBildfeld&>(feld.Load(100));
   EXPECT_EQ(&feld(100), &neu);
   EXPECT_EQ(neu.parentWidget(), &strip);
-  EXPECT_FLOAT_EQ(neu.left(), 45.0F);
-  EXPECT_FLOAT_EQ(neu.width(), 600.0F);
+  EXPECT_FLOAT_EQ(neu.leftTwips(), 45.0F);
+  EXPECT_FLOAT_EQ(neu.widthTwips(), 600.0F);
   EXPECT_EQ(neu.backColor(), kHellgrau);
   EXPECT_EQ(neu.foreColor(), kGrau);
   EXPECT_FLOAT_EQ(neu.fontSize(), 18.0F);
@@ -166,8 +181,8 @@ TEST_F(SteuerelementfeldTest, LoadingAnExistingIndexRaises360AndAMissingOne340) 
 TEST(SteuerelementfeldKopien, KeysAndCaptionsCopyTheirState) {
   QWidget wurzel;
   QtTaste taste(&wurzel);
-  taste.setWidth(1440);
-  taste.setHeight(660);
+  taste.setWidthTwips(1440);
+  taste.setHeightTwips(660);
   QImage bild(4, 4, QImage::Format_RGB32);
   bild.fill(Qt::red);
   taste.setPicture(std::make_shared<QtBild>(bild));
@@ -179,7 +194,7 @@ TEST(SteuerelementfeldKopien, KeysAndCaptionsCopyTheirState) {
   EXPECT_TRUE(t.hatBild());
   EXPECT_TRUE(t.bildAktiv());
   EXPECT_FALSE(t.enabled());
-  EXPECT_FLOAT_EQ(t.width(), 1440.0F);
+  EXPECT_FLOAT_EQ(t.widthTwips(), 1440.0F);
   EXPECT_FALSE(t.visible());
   EXPECT_EQ(t.typName(), "Key");
 

@@ -14,10 +14,10 @@ class TasteTest : public ::testing::Test {
  protected:
   TasteTest() : taste(&wurzel) {
     wurzel.resize(200, 100);
-    taste.setLeft(150);
-    taste.setTop(150);
-    taste.setWidth(960);
-    taste.setHeight(960);
+    taste.setLeftTwips(150);
+    taste.setTopTwips(150);
+    taste.setWidthTwips(960);
+    taste.setHeightTwips(960);
     // A red picture with a mask-coloured (cyan) border: the border must show the face.
     QImage bild(20, 20, QImage::Format_RGB32);
     bild.fill(QColor(0, 255, 255));
@@ -98,7 +98,7 @@ TEST_F(TasteTest, ANewPictureOrSizeShowsAtOnce) {
   taste.setPicture(std::make_shared<QtBild>(blau));
   EXPECT_EQ(pixel(32, 32), QColor(0, 0, 255));
   EXPECT_EQ(pixel(23, 23), QColor(0, 0, 255));
-  taste.setWidth(1440);  // 96 pixels: the picture moves to the new centre, the bevel to the edge
+  taste.setWidthTwips(1440);  // 96 pixels: the picture moves to the new centre, the bevel to the edge
   EXPECT_EQ(pixel(48, 32), QColor(0, 0, 255));
   EXPECT_EQ(pixel(95, 32), QColor(128, 128, 128));
   EXPECT_EQ(pixel(20, 32), QColor(192, 192, 192));

@@ -73,14 +73,14 @@ TEST_F(VWSIndexTest, ADestroyedCaptionHearsNoMoreLanguageChanges) {
 
 TEST_F(VWSIndexTest, ShowsWhatItResolvedOnScreen) {
   QtVWSIndex v(&wurzel);
-  v.setWidth(1500);
-  v.setHeight(450);
+  v.setWidthTwips(1500);
+  v.setHeightTwips(450);
   v.setBackColor(kHellblau);
   v.setText("@ShiftData.21");
   const QImage leer = [&] {
     QtVWSIndex l(&wurzel);
-    l.setWidth(1500);
-    l.setHeight(450);
+    l.setWidthTwips(1500);
+    l.setHeightTwips(450);
     l.setBackColor(kHellblau);
     return l.grab().toImage();
   }();
@@ -93,8 +93,8 @@ TEST_F(VWSIndexTest, ShowsWhatItResolvedOnScreen) {
 // paint it must show what a fresh control set straight to the same state shows.
 TEST_F(VWSIndexTest, AfterEachChangeShowsWhatAFreshControlShows) {
   const auto einrichten = [](QtVWSIndex& v) {
-    v.setWidth(1500);
-    v.setHeight(450);
+    v.setWidthTwips(1500);
+    v.setHeightTwips(450);
     v.setText("@ShiftData.21");
   };
   const std::vector<std::pair<const char*, std::function<void(QtVWSIndex&)>>> aenderungen = {
@@ -103,7 +103,7 @@ TEST_F(VWSIndexTest, AfterEachChangeShowsWhatAFreshControlShows) {
       {"back colour", [](QtVWSIndex& v) { v.setBackColor(kHellblau); }},
       {"alignment", [](QtVWSIndex& v) { v.setAlignment(1); }},
       {"font class", [](QtVWSIndex& v) { v.setFontClass("LSU8"); }},
-      {"size", [](QtVWSIndex& v) { v.setWidth(1800); }},
+      {"size", [](QtVWSIndex& v) { v.setWidthTwips(1800); }},
   };
   for (const auto& [was, aendern] : aenderungen) {
     SCOPED_TRACE(was);
@@ -153,8 +153,8 @@ class VWSIndexAusrichtung : public ::testing::TestWithParam<Ausrichtung> {};
 TEST_P(VWSIndexAusrichtung, PlacesTheTextAndTheReadingOrder) {
   QWidget wurzel;
   QtVWSIndex v(&wurzel);
-  v.setWidth(3000);
-  v.setHeight(450);
+  v.setWidthTwips(3000);
+  v.setHeightTwips(450);
   v.setBackColor(kWeiss);
   v.setText("Mo");
   v.setAlignment(GetParam().wert);

@@ -18,8 +18,8 @@ class ZeichnenTest : public ::testing::Test {
  protected:
   ZeichnenTest() : feld(&eltern) {
     feld.setBackColor(kHellgrau);
-    feld.setWidth(40 * px);
-    feld.setHeight(30 * px);
+    feld.setWidthTwips(40 * px);
+    feld.setHeightTwips(30 * px);
   }
   QWidget eltern;
   QtBildfeld feld;
@@ -159,13 +159,13 @@ TEST_F(ZeichnenTest, BlockCopyFromOutsideTheImageCopiesOnlyWhatIsInside) {
 
 TEST_F(ZeichnenTest, ImageGrowsWithTheBoxAndKeepsTheDrawing) {
   feld.fillRect(39 * px, 29 * px, 39 * px, 29 * px, kRot);
-  feld.setWidth(60 * px);
-  feld.setHeight(50 * px);
+  feld.setWidthTwips(60 * px);
+  feld.setHeightTwips(50 * px);
   EXPECT_EQ(feld.bild().size(), QSize(60, 50));
   EXPECT_EQ(feld.punkt(39, 29), kRot);
   EXPECT_EQ(feld.punkt(59, 49), kHellgrau);
   // Shrinking keeps the image, so a later growth shows what was there.
-  feld.setWidth(10 * px);
+  feld.setWidthTwips(10 * px);
   EXPECT_EQ(feld.punkt(39, 29), kRot);
 }
 
@@ -209,8 +209,8 @@ TEST_F(ZeichnenTest, ScreenShowsTheImage) {
 // clears the drawing, the screen must still show the back colour over the whole grown box.
 TEST_F(ZeichnenTest, ScreenShowsTheBackColourOfABoxNotDrawnInto) {
   eltern.resize(100, 100);
-  feld.setWidth(60 * px);
-  feld.setHeight(50 * px);
+  feld.setWidthTwips(60 * px);
+  feld.setHeightTwips(50 * px);
   feld.setBackColor(kGruen);
   QImage schirm = feld.grab().toImage();
   EXPECT_EQ(QColor(schirm.pixel(0, 0)), QColor(0, 255, 0));

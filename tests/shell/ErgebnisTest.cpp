@@ -128,17 +128,17 @@ TEST_F(Ergebnis, TheSlotsEndAGlideWhereItWouldHaveComeToRest) {
   panel.initUndStart("24051303");
   flick();
   ASSERT_TRUE(panel.ruhe());
-  const float ruhe = o.HauptPic->left();
+  const float ruhe = o.HauptPic->leftTwips();
   ASSERT_NE(panel.mittigeSeite(), 0);
   for (const bool ok : {true, false}) {
     flick();
     panel.warten(40);
-    ASSERT_NE(o.HauptPic->left(), ruhe);
+    ASSERT_NE(o.HauptPic->leftTwips(), ruhe);
     ok ? panel.s().TasteOK_Click() : panel.s().TasteEsc_Click();
     EXPECT_FALSE(o.TimerBewegung->enabled());
-    EXPECT_EQ(o.HauptPic->left(), ruhe) << (ok ? "OK" : "Esc");
+    EXPECT_EQ(o.HauptPic->leftTwips(), ruhe) << (ok ? "OK" : "Esc");
     panel.warten(200);
-    EXPECT_EQ(o.HauptPic->left(), ruhe) << (ok ? "OK" : "Esc");
+    EXPECT_EQ(o.HauptPic->leftTwips(), ruhe) << (ok ? "OK" : "Esc");
   }
   EXPECT_EQ(panel.ergebnisse, (std::vector<QString>{"24051303", ""}));
 }

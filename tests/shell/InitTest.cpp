@@ -29,8 +29,8 @@ TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
   panel.init();
   const auto& s = panel.s();
   const QtBildfeld& flaeche = Innen::flaeche(s);
-  EXPECT_FLOAT_EQ(flaeche.width(), f.breite);
-  EXPECT_FLOAT_EQ(flaeche.height(), f.hoehe);
+  EXPECT_FLOAT_EQ(flaeche.widthTwips(), f.breite);
+  EXPECT_FLOAT_EQ(flaeche.heightTwips(), f.hoehe);
   // The control is as large as its surface, in pixels, and says so to layouts.
   const QSize pixel(static_cast<int>(std::lround(f.breite / 15)),
                     static_cast<int>(std::lround(f.hoehe / 15)));
@@ -40,7 +40,7 @@ TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
   EXPECT_EQ(s.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
   EXPECT_EQ(s.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
   const Oberflaeche& o = Innen::oberflaeche(s);
-  EXPECT_FLOAT_EQ(o.HauptPic->width(), f.strip);
+  EXPECT_FLOAT_EQ(o.HauptPic->widthTwips(), f.strip);
   const TastenRaster& r = Innen::kalender(s).raster;
   EXPECT_EQ(r.TastenOben, f.oben);
   EXPECT_EQ(r.TastenBreite, f.tBreite);
@@ -48,9 +48,9 @@ TEST_P(InitBeiAufloesung, LaysTheControlOutForThePanel) {
   EXPECT_EQ(r.TastenAbstand, f.aufloesung == 1024 ? 30 : 45);
   // All six weeks of seven days lie on the page.
   const Bildfeld& seite = o.KalenderPic(0);
-  EXPECT_LE(7 * r.TastenBreite.wert() + 6 * r.TastenAbstand.wert(), seite.width());
+  EXPECT_LE(7 * r.TastenBreite.wert() + 6 * r.TastenAbstand.wert(), seite.widthTwips());
   EXPECT_LE(r.TastenOben.wert() + 6 * r.TastenHoehe.wert() + 5 * r.TastenAbstand.wert(),
-            seite.height());
+            seite.heightTwips());
   EXPECT_EQ(r.RahmenBreite, f.rahmen);
   EXPECT_EQ(r.SchriftNormal, f.normal);
   EXPECT_EQ(r.SchriftSchicht, f.schicht);
@@ -83,13 +83,13 @@ TEST_P(InitBeiAufloesung, TheNineShiftEntriesAreScaledAlikeAndHiddenUntilADayIsL
   for (int i = 1; i <= 9; ++i) {
     SCOPED_TRACE("ZeitInd(" + std::to_string(i) + ")");
     const VWSIndex& z = o.ZeitInd(i);
-    EXPECT_PRED2(ungefaehr, z.left(), 7290 * kx);
-    EXPECT_PRED2(ungefaehr, z.top(), (1245.0F + 525.0F * static_cast<float>(i - 1)) * ky);
-    EXPECT_PRED2(ungefaehr, z.height(), 525 * ky);
+    EXPECT_PRED2(ungefaehr, z.leftTwips(), 7290 * kx);
+    EXPECT_PRED2(ungefaehr, z.topTwips(), (1245.0F + 525.0F * static_cast<float>(i - 1)) * ky);
+    EXPECT_PRED2(ungefaehr, z.heightTwips(), 525 * ky);
     if (f.aufloesung == 800) {
-      EXPECT_FLOAT_EQ(z.width(), 2625);
+      EXPECT_FLOAT_EQ(z.widthTwips(), 2625);
     } else {
-      EXPECT_PRED2(ungefaehr, z.width(), 4170 * kx);
+      EXPECT_PRED2(ungefaehr, z.widthTwips(), 4170 * kx);
     }
     EXPECT_FALSE(z.visible()) << "shown before a day is listed";
   }
@@ -109,11 +109,11 @@ TEST(Init, OnTheDesignPanelNothingMovesAndTheCaptionIsCentredBetweenTheKeys) {
   Panel panel;
   panel.init();
   const Oberflaeche& o = Innen::oberflaeche(panel.s());
-  EXPECT_FLOAT_EQ(o.TasteZurueck(0).left(), 0);
-  EXPECT_FLOAT_EQ(o.TasteVor(0).left(), 5550);
-  EXPECT_FLOAT_EQ(o.TextMonat(0).width(), 4005);
-  EXPECT_FLOAT_EQ(o.TextMonat(0).left(), 1492.5F);
-  EXPECT_FLOAT_EQ(o.KalenderPic(0).width(), 6990);
+  EXPECT_FLOAT_EQ(o.TasteZurueck(0).leftTwips(), 0);
+  EXPECT_FLOAT_EQ(o.TasteVor(0).leftTwips(), 5550);
+  EXPECT_FLOAT_EQ(o.TextMonat(0).widthTwips(), 4005);
+  EXPECT_FLOAT_EQ(o.TextMonat(0).leftTwips(), 1492.5F);
+  EXPECT_FLOAT_EQ(o.KalenderPic(0).widthTwips(), 6990);
   EXPECT_EQ(o.TextMonat(0).fontClass(), "LSU18");
   EXPECT_EQ(o.WoTage(3).fontClass(), "LSU12");
   EXPECT_FALSE(o.KalenderPic(0).visible());
@@ -134,7 +134,7 @@ TEST(Init, OnTheDesignPanelTheGridKeepsItsDesignValuesOnAnyScreen) {
     EXPECT_EQ(r.TastenBreite, 960);
     EXPECT_EQ(r.TastenHoehe, 960);
     EXPECT_EQ(r.TastenAbstand, 45);
-    EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).KalenderPic(0).width(), 6990);
+    EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).KalenderPic(0).widthTwips(), 6990);
   }
 }
 
@@ -142,17 +142,17 @@ TEST(Init, ASecondRunPlacesFromTheDesignValues) {
   Panel panel({.aufloesung = 800});
   panel.init();
   const Oberflaeche& o = Innen::oberflaeche(panel.s());
-  const float seite = o.KalenderPic(0).width();
-  const float zeile = o.ZeitInd(4).top();
+  const float seite = o.KalenderPic(0).widthTwips();
+  const float zeile = o.ZeitInd(4).topTwips();
   const std::string schrift = o.ZeitInd(4).fontClass();
-  const float caption = o.TextMonat(0).left();
+  const float caption = o.TextMonat(0).leftTwips();
   EXPECT_FLOAT_EQ(seite, 4365);
   panel.s().setInit(true);
-  EXPECT_FLOAT_EQ(o.KalenderPic(0).width(), seite);
-  EXPECT_FLOAT_EQ(o.ZeitInd(4).top(), zeile);
-  EXPECT_FLOAT_EQ(o.ZeitInd(4).width(), 2625);
+  EXPECT_FLOAT_EQ(o.KalenderPic(0).widthTwips(), seite);
+  EXPECT_FLOAT_EQ(o.ZeitInd(4).topTwips(), zeile);
+  EXPECT_FLOAT_EQ(o.ZeitInd(4).widthTwips(), 2625);
   EXPECT_EQ(o.ZeitInd(4).fontClass(), schrift);
-  EXPECT_FLOAT_EQ(o.TextMonat(0).left(), caption);
+  EXPECT_FLOAT_EQ(o.TextMonat(0).leftTwips(), caption);
 }
 
 // A second Init without Start: the strip keeps its place, on every panel width; the pages of the
@@ -165,9 +165,9 @@ TEST_P(ZweitesInitBeiAufloesung, KeepsTheStripWhereItWasAndNoPage) {
   Innen::oberflaeche(panel.s()).TasteZurueck(100).Click();
   Innen::oberflaeche(panel.s()).TasteZurueck(200).Click();
   ASSERT_TRUE(panel.zentriert(3));
-  const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
+  const float links = Innen::oberflaeche(panel.s()).HauptPic->leftTwips();
   panel.s().setInit(true);
-  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
+  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->leftTwips(), links);
   for (int s = 1; s <= 6; ++s) EXPECT_FALSE(Innen::oberflaeche(panel.s()).KalenderPic.existiert(100 * s));
   EXPECT_TRUE(panel.berichte.empty());
 }
@@ -213,13 +213,13 @@ TEST(Init, AtAnotherWidthThePagesAreRebuiltForIt) {
   panel.initUndStart();
   const Oberflaeche& o = Innen::oberflaeche(panel.s());
   Innen::oberflaeche(panel.s()).TasteZurueck(100).Click();
-  const float seite1280 = o.KalenderPic(100).width();
+  const float seite1280 = o.KalenderPic(100).widthTwips();
   panel.variablen.werte["parameter<.aufloesung>"] = "800";
   panel.s().setInit(true);
-  EXPECT_EQ(o.HauptPic->left(), 0.0F);
+  EXPECT_EQ(o.HauptPic->leftTwips(), 0.0F);
   panel.s().setStart(true);
-  EXPECT_FLOAT_EQ(o.KalenderPic(100).width(), o.KalenderPic(0).width());
-  EXPECT_LT(o.KalenderPic(100).width(), seite1280);
+  EXPECT_FLOAT_EQ(o.KalenderPic(100).widthTwips(), o.KalenderPic(0).widthTwips());
+  EXPECT_LT(o.KalenderPic(100).widthTwips(), seite1280);
   EXPECT_TRUE(panel.zentriert(1));
 }
 
@@ -238,9 +238,9 @@ TEST(Init, TheCalendarAndMotionGetTheStripGeometryOfEachInitsWidth) {
     EXPECT_EQ(b.Geometrie().SeitenBreite, g.SeitenBreite);
     EXPECT_EQ(b.Geometrie().SeitenAbstand, g.SeitenAbstand);
     EXPECT_EQ(b.Geometrie().Vorlauf, g.Vorlauf);
-    EXPECT_FLOAT_EQ(o.HauptPic->width(), 6 * g.SeitenBreite + 5 * g.SeitenAbstand + 2 * g.Vorlauf);
+    EXPECT_FLOAT_EQ(o.HauptPic->widthTwips(), 6 * g.SeitenBreite + 5 * g.SeitenAbstand + 2 * g.Vorlauf);
     for (int s = 1; s <= 6; ++s)
-      EXPECT_FLOAT_EQ(o.KalenderPic(100 * s).left(),
+      EXPECT_FLOAT_EQ(o.KalenderPic(100 * s).leftTwips(),
                       (g.SeitenBreite + g.SeitenAbstand) * static_cast<float>(6 - s) + g.Vorlauf);
   }
   EXPECT_TRUE(panel.berichte.empty());
@@ -255,7 +255,7 @@ TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
   panel.loslassen(mitte + QPoint(150, 0));
   panel.warten(40);
   ASSERT_TRUE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
-  const float links = Innen::oberflaeche(panel.s()).HauptPic->left();
+  const float links = Innen::oberflaeche(panel.s()).HauptPic->leftTwips();
   panel.s().setInit(true);
   const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel.s()));
   EXPECT_FALSE(Innen::oberflaeche(panel.s()).TimerBewegung->enabled());
@@ -268,7 +268,7 @@ TEST_P(ZweitesInitBeiAufloesung, StopsAGlideWhereItIsAndAtRest) {
   EXPECT_FALSE(b.PlatzGewechselt);
   EXPECT_EQ(b.Geschwindigkeit, 0.0F);
   panel.warten(500);
-  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->left(), links);
+  EXPECT_FLOAT_EQ(Innen::oberflaeche(panel.s()).HauptPic->leftTwips(), links);
   // The next opening centres the current month as usual.
   panel.s().setStart(true);
   EXPECT_TRUE(panel.zentriert(1));
@@ -286,7 +286,7 @@ TEST(Init, FalseRunsTheSameSequenceAndReadsBackFalse) {
   EXPECT_FALSE(panel.s().Init());
   EXPECT_FALSE(panel.s().Start());
   EXPECT_EQ(Innen::kalender(panel.s()).schichten().SchichtAnzahl, 1);
-  EXPECT_FLOAT_EQ(Innen::flaeche(panel.s()).width(), 11565);
+  EXPECT_FLOAT_EQ(Innen::flaeche(panel.s()).widthTwips(), 11565);
 }
 
 TEST(Init, AMissingKeyPictureShowsTheMessageOnceAndLeavesTheKeyWithout) {

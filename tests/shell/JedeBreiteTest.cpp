@@ -140,10 +140,10 @@ TEST_P(JedeBreite, OkAndEscLieInTheirWellOfTheControlPicture) {
   const Oberflaeche& o = Innen::oberflaeche(panel.s());
   const QRgb mulde = qRgb(176, 181, 186);
   for (const Taste* t : {o.TasteOK, o.TasteEsc}) {
-    const QRect r(static_cast<int>(std::lround(t->left() / 15)),
-                  static_cast<int>(std::lround(t->top() / 15)),
-                  static_cast<int>(std::lround(t->width() / 15)),
-                  static_cast<int>(std::lround(t->height() / 15)));
+    const QRect r(static_cast<int>(std::lround(t->leftTwips() / 15)),
+                  static_cast<int>(std::lround(t->topTwips() / 15)),
+                  static_cast<int>(std::lround(t->widthTwips() / 15)),
+                  static_cast<int>(std::lround(t->heightTwips() / 15)));
     int ausserhalb = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x) ausserhalb += hinten.pixel(x, y) != mulde;
@@ -196,7 +196,7 @@ TEST_P(JedeBreite, NeighbouringPagesDoNotOverlapOnTheStrip) {
   std::vector<std::pair<float, float>> seiten;  // left, right in twips
   for (int n = 1; n <= 6; ++n) {
     const Bildfeld& b = seite(panel.s(), n);
-    seiten.emplace_back(b.left(), b.left() + b.width());
+    seiten.emplace_back(b.leftTwips(), b.leftTwips() + b.widthTwips());
   }
   std::sort(seiten.begin(), seiten.end());
   for (std::size_t i = 1; i < seiten.size(); ++i)
@@ -257,8 +257,8 @@ TEST(Init, OnADrawnWidthTheCentredPageShowsWhereTheDesignScaledPutsIt) {
     }
     // The keys' part of the page as placed: the month's caption, weekdays and paging keys lie over
     // the rest.
-    const int seiteBreite = static_cast<int>(std::lround(seite(panel.s(), 0).width() / 15));
-    const int seiteHoehe = static_cast<int>(std::lround(seite(panel.s(), 0).height() / 15));
+    const int seiteBreite = static_cast<int>(std::lround(seite(panel.s(), 0).widthTwips() / 15));
+    const int seiteHoehe = static_cast<int>(std::lround(seite(panel.s(), 0).heightTwips() / 15));
     const auto lage = [&](int n) {
       const QImage bild = panel.s().grab().toImage().convertToFormat(QImage::Format_RGB32);
       const QImage s = seitenbild(panel.s(), n).copy(0, tasten, seiteBreite, seiteHoehe - tasten);
@@ -279,7 +279,7 @@ TEST(Init, OnADrawnWidthTheCentredPageShowsWhereTheDesignScaledPutsIt) {
     EXPECT_EQ(gewaehlt(), 114);
     // A slow drag of three quarters of the pages' spacing towards the older month goes on to it.
     const QPoint von = seite1 + QPoint(20, zeile);
-    const float abstand = seite(panel.s(), 1).left() - seite(panel.s(), 2).left();
+    const float abstand = seite(panel.s(), 1).leftTwips() - seite(panel.s(), 2).leftTwips();
     const int dx = static_cast<int>(0.75F * abstand / 15);
     panel.druecken(von);
     for (int i = 1; i <= 10; ++i) {
@@ -291,8 +291,8 @@ TEST(Init, OnADrawnWidthTheCentredPageShowsWhereTheDesignScaledPutsIt) {
     ASSERT_TRUE(panel.ruhe());
     ASSERT_TRUE(panel.zentriert(2));
     const Objekt& vor = o.TasteVor(200);
-    panel.tippen(lage(2) + QPoint(static_cast<int>((vor.left() + vor.width() / 2) / 15),
-                                  static_cast<int>((vor.top() + vor.height() / 2) / 15)));
+    panel.tippen(lage(2) + QPoint(static_cast<int>((vor.leftTwips() + vor.widthTwips() / 2) / 15),
+                                  static_cast<int>((vor.topTwips() + vor.heightTwips() / 2) / 15)));
     ASSERT_TRUE(panel.ruhe());
     ASSERT_TRUE(panel.zentriert(1));
     lage(1);

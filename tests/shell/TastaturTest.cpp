@@ -73,8 +73,8 @@ class Tastatur : public Gesten {
     std::vector<Farbe> px;
     for (int s = 1; s <= 6; ++s) {
       const Bildfeld& b = o().KalenderPic(100 * s);
-      for (int y = 0; y < static_cast<int>(b.height() / 15); ++y)
-        for (int x = 0; x < static_cast<int>(b.width() / 15); ++x) px.push_back(b.punkt(x, y));
+      for (int y = 0; y < static_cast<int>(b.heightTwips() / 15); ++y)
+        for (int x = 0; x < static_cast<int>(b.widthTwips() / 15); ++x) px.push_back(b.punkt(x, y));
     }
     return px;
   }
@@ -442,10 +442,10 @@ TEST(TastaturBeiAchthundert, AKeyLeavesAPageAtRestWhereItIs) {
   ASSERT_TRUE(p.ruhe());
   const int seite = p.mittigeSeite();
   ASSERT_NE(seite, 0);
-  const float links = Innen::oberflaeche(p.s()).HauptPic->left();
+  const float links = Innen::oberflaeche(p.s()).HauptPic->leftTwips();
   for (int k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
     QTest::keyClick(&p.s(), static_cast<Qt::Key>(k));
-    EXPECT_EQ(Innen::oberflaeche(p.s()).HauptPic->left(), links) << k;
+    EXPECT_EQ(Innen::oberflaeche(p.s()).HauptPic->leftTwips(), links) << k;
   }
   EXPECT_EQ(p.mittigeSeite(), seite);
 }
@@ -466,14 +466,14 @@ TEST_F(Tastatur, DuringAGlideAKeyActsOnThePageTheGlideComesToRestOn) {
   };
   flick();
   ASSERT_TRUE(panel.ruhe());
-  const float ruhe = o().HauptPic->left();
+  const float ruhe = o().HauptPic->leftTwips();
   const int seite = zentrierteSeite();
   ASSERT_GT(seite, 1);
   flick();
   taste(Qt::Key_Down);
   EXPECT_FALSE(o().TimerBewegung->enabled());
   EXPECT_EQ(b().Zustand, Geste::Ruhe);
-  EXPECT_EQ(o().HauptPic->left(), ruhe);
+  EXPECT_EQ(o().HauptPic->leftTwips(), ruhe);
   EXPECT_EQ(auswahl().Seite, seite);
 }
 

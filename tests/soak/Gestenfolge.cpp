@@ -105,8 +105,8 @@ class Lauf {
     panel_.start();
     const Oberflaeche& ob = o();
     const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel_.s()));
-    const float rand = (ob.FensterPic->width() - ob.KalenderPic(100).width()) / 2;
-    gleit_.emplace(StreifenGeometrie{b.SeitenBreite, b.SeitenAbstand, b.Vorlauf, rand}, ob.FensterPic->width());
+    const float rand = (ob.FensterPic->widthTwips() - ob.KalenderPic(100).widthTwips()) / 2;
+    gleit_.emplace(StreifenGeometrie{b.SeitenBreite, b.SeitenAbstand, b.Vorlauf, rand}, ob.FensterPic->widthTwips());
     pruefen();
   }
   // What the first opening got wrong, if anything.
@@ -131,7 +131,7 @@ class Lauf {
   const Oberflaeche& o() const { return Innen::oberflaeche(panel_.s()); }
   bool bewegt() const { return o().TimerBewegung->enabled(); }
   std::uint32_t jetzt() { return panel_.zeit.GetTickCount(); }
-  float links() const { return o().HauptPic->left(); }
+  float links() const { return o().HauptPic->leftTwips(); }
   std::pair<int, int> auswahl() const {
     const Kalender& k = Innen::kalender(panel_.s());
     const int s = k.auswahl().Seite.wert(), t = k.auswahl().Taste.wert();
@@ -144,8 +144,8 @@ class Lauf {
     return {flaeche().width() * a / 1000, flaeche().height() * b / 1000};
   }
   QPoint mitte(const Objekt& x) const {
-    return {static_cast<int>(std::lround((x.left() + x.width() / 2) / kTwips)),
-            static_cast<int>(std::lround((x.top() + x.height() / 2) / kTwips))};
+    return {static_cast<int>(std::lround((x.leftTwips() + x.widthTwips() / 2) / kTwips)),
+            static_cast<int>(std::lround((x.topTwips() + x.heightTwips() / 2) / kTwips))};
   }
   std::optional<int> seiteImFenster() const {
     const int p = panel_.mittigeSeite();
@@ -547,7 +547,7 @@ class Lauf {
   void streifenPruefen() {
     const Bewegungswerte& b = Bewegungseinblick::werte(Innen::bewegung(panel_.s()));
     const float periode = b.SeitenBreite + b.SeitenAbstand;
-    const float rand = (o().FensterPic->width() - o().KalenderPic(100).width()) / 2;
+    const float rand = (o().FensterPic->widthTwips() - o().KalenderPic(100).widthTwips()) / 2;
     const float strecke = -(links() + b.Vorlauf - rand);
     const float zug = 1.85F * b.VerhaeltnisPixelMaus * kLaengsterZug * kTwips;
     const float freigabe = b.VerhaeltnisPixelMaus * kLaengsterZug * kTwips / kKuerzesterTakt;

@@ -117,9 +117,9 @@ QPoint Panel::tastenMitte(int seite, int taste) const {
   const Oberflaeche& o = Innen::oberflaeche(*steuerelement_);
   const TastenRechteck r = Innen::kalender(*steuerelement_).raster.rechteck(taste);
   const Bildfeld& page = o.KalenderPic(seite * 100);
-  const float x = o.FensterPic->left() + o.HauptPic->left() + page.left() +
+  const float x = o.FensterPic->leftTwips() + o.HauptPic->leftTwips() + page.leftTwips() +
                   static_cast<float>(r.x1.wert() + r.x2.wert()) / 2;
-  const float y = o.FensterPic->top() + o.HauptPic->top() + page.top() +
+  const float y = o.FensterPic->topTwips() + o.HauptPic->topTwips() + page.topTwips() +
                   static_cast<float>(r.y1.wert() + r.y2.wert()) / 2;
   return {static_cast<int>(std::lround(x / dienste().twipsProPixelX)),
           static_cast<int>(std::lround(y / dienste().twipsProPixelY))};
@@ -127,8 +127,8 @@ QPoint Panel::tastenMitte(int seite, int taste) const {
 
 QPoint Panel::schichtMitte(int n) const {
   const VWSIndex& z = Innen::oberflaeche(*steuerelement_).ZeitInd(n);
-  return {static_cast<int>(std::lround((z.left() + z.width() / 2) / dienste().twipsProPixelX)),
-          static_cast<int>(std::lround((z.top() + z.height() / 2) / dienste().twipsProPixelY))};
+  return {static_cast<int>(std::lround((z.leftTwips() + z.widthTwips() / 2) / dienste().twipsProPixelX)),
+          static_cast<int>(std::lround((z.topTwips() + z.heightTwips() / 2) / dienste().twipsProPixelY))};
 }
 
 bool Panel::zentriert(int seite) const { return Mittig(Innen::kern(*steuerelement_).b.lage(), seite); }
