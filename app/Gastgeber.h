@@ -1,5 +1,5 @@
 #pragma once
-// The host side of the panel: the real services the control reaches through dienste(), made from a
+// The host side of the panel: the real services the control reaches through umgebung().dienste, made from a
 // checked configuration and installed for the life of this object.
 #include <filesystem>
 #include <functional>

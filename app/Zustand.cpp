@@ -9,7 +9,7 @@
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
 #include "motion/Mittig.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 #include "shell/widgets/Innen.h"
 
@@ -47,7 +47,7 @@ Zustand zustandVon(const Steuerelement& s) {
   }
   z.ok = o.TasteOK->enabled();
   z.bewegt = o.TimerBewegung->enabled();
-  z.fehler = MGlobal().ErrAnzahl.wert();
+  z.fehler = umgebung().global.ErrAnzahl.wert();
   for (int p = 1; p <= 6; ++p) {
     const Int16 index(100 * p);
     z.monatsTitel.push_back(o.TextMonat.existiert(index) ? o.TextMonat(index).angezeigt() : "");

@@ -14,7 +14,7 @@
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
 #include "platform/Dateisystem.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -29,8 +29,8 @@ constexpr Dateisystem::Lesegrenze kZeitZeile{64 * 1024, 8 * 64 * 1024, std::chro
 // that folder + name is the file.
 std::string ordnerAbbilden(const std::string& windowsPfad) {
   std::string pfad;
-  if (dienste().pfadAbbilden) {
-    pfad = dienste().pfadAbbilden(windowsPfad);
+  if (umgebung().dienste.pfadAbbilden) {
+    pfad = umgebung().dienste.pfadAbbilden(windowsPfad);
   } else {
     pfad = windowsPfad;
     std::replace(pfad.begin(), pfad.end(), '\\', '/');
@@ -193,7 +193,7 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
     for (SchichtInfo& e : Schichten) e = SchichtInfo{};
     SchichtAnzahl = 0;
   });
-  Dateisystem* const fs = dienste().dateisystem;
+  Dateisystem* const fs = umgebung().dienste.dateisystem;
   p([&] {
     if (!fs) throw Laufzeitfehler::ObjektFehlt();
   });
@@ -241,7 +241,7 @@ void SchichtTabelle::SchichtZeitLesen(Int16 i) {
   if (i < 0 || i >= SchichtAnzahl) throw Laufzeitfehler::IndexAusserhalb();
   SchichtInfo& e = Schichten[i];
   if (!e.Zeit.empty()) return;
-  Dateisystem* const fs = dienste().dateisystem;
+  Dateisystem* const fs = umgebung().dienste.dateisystem;
   if (!fs) throw Laufzeitfehler::ObjektFehlt();
   // A file of fewer than eight lines leaves Zeit empty, so it is read again next time.
   if (const auto s = fs->zeile(e.Datei, 8, kZeitZeile)) e.Zeit = Windows1252NachUtf8(zeitAusZeile(*s));

@@ -24,7 +24,7 @@
 #include "Sammler.h"
 #include "Uhren.h"
 #include "archive/SchichtTabelle.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/posix/PosixDateisystem.h"
 
 namespace {
@@ -77,7 +77,7 @@ class StilleKomponente : public pym::FehlerKomponente {
 
 void einrichten(const fs::path& wurzel) {
   static pym::PosixDateisystem dateisystem;
-  auto& d = pym::dienste();
+  auto& d = umgebung().dienste;
   d.dateisystem = &dateisystem;
   d.errKomponente = [] { return std::make_unique<StilleKomponente>(); };  // the left-out report
   d.pfadAbbilden = [w = wurzel.string()](const std::string& windows) {

@@ -17,7 +17,7 @@ constexpr int kDesignAufloesung = 1280, kDesignTwips = 15;
 void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster, const Datum& heute,
                        const std::function<Bildfeld&()>& seite, const TastenRechteck& r,
                        const Tageszelle& zelle, Int16 zahlVersatz, Int16 markeVersatz) {
-  const float px = MGlobal().TwipsProPixelX, py = MGlobal().TwipsProPixelY;
+  const float px = umgebung().dienste.twipsProPixelX, py = umgebung().dienste.twipsProPixelY;
   const ZiffernLook look = raster.look(zelle.Status);
   // Assigning an equal size would still re-create the page's font; a run of days of the same state
   // keeps it.

@@ -29,7 +29,7 @@ void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, F
   if (!rechteck) return;
   const TastenRechteck& r = *rechteck;
   const float x1 = CSng(r.x1), x2 = CSng(r.x2), y1 = CSng(r.y1), y2 = CSng(r.y2);
-  const float px = MGlobal().TwipsProPixelX, py = MGlobal().TwipsProPixelY;
+  const float px = umgebung().dienste.twipsProPixelX, py = umgebung().dienste.twipsProPixelY;
 
   const pym::Farbe up = Gedrueckt ? kGrau : kWeiss;
   const pym::Farbe lo = Gedrueckt ? kWeiss : kGrau;

@@ -3,22 +3,22 @@
 #include "global/Panelprofil.h"
 #include "core/Prozedur.h"
 #include "global/Umwandlung.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
 namespace {
 
 Variablen& variablenDienst() {
-  if (!dienste().variablen) throw Laufzeitfehler::ObjektFehlt();
-  return *dienste().variablen;
+  if (!umgebung().dienste.variablen) throw Laufzeitfehler::ObjektFehlt();
+  return *umgebung().dienste.variablen;
 }
 
 }  // namespace
 
 void HoleAufloesung(Int16 DesignBreite) {
   Prozedur p("HoleAufloesung");
-  auto& g = MGlobal();
+  auto& g = umgebung().global;
   // Unreadable or not a number: the old value stays; on the first run there is none, and the
   // control lays itself out for the design width.
   const bool gelesen =
@@ -34,10 +34,6 @@ void HoleAufloesung(Int16 DesignBreite) {
                                   std::to_string(g.Aufloesung.wert()) + " pixels");
   });
   p([&] { g.AufloesungStr = std::to_string(g.Aufloesung.wert()); });
-  p([&] {
-    g.TwipsProPixelX = dienste().twipsProPixelX;
-    g.TwipsProPixelY = dienste().twipsProPixelY;
-  });
   p([&] {
     const Korrektur k = Korrekturen(g.Aufloesung, DesignBreite);
     g.KorrX = k.x;

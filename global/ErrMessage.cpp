@@ -3,16 +3,9 @@
 
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
-
-MGlobalWerte& MGlobal() {
-  static MGlobalWerte werte;
-  return werte;
-}
-
-void MGlobalZuruecksetzen() { MGlobal() = MGlobalWerte{}; }
 
 namespace {
 
@@ -43,12 +36,12 @@ void aufStandardfehler(double nummer, const std::string& beschreibung, const std
 
 void ErrMessage(double nummer, const std::string& beschreibung, const std::string& quelle,
                 const std::string& prozedur) {
-  auto& g = MGlobal();
+  auto& g = umgebung().global;
   bool erster = false;
   if (g.ErrAnzahl == 0) {
     erster = true;
     try {
-      g.ErrKomponente = dienste().errKomponente ? dienste().errKomponente() : nullptr;
+      g.ErrKomponente = umgebung().dienste.errKomponente ? umgebung().dienste.errKomponente() : nullptr;
     } catch (...) {
       g.ErrKomponente.reset();
     }

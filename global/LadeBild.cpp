@@ -1,14 +1,14 @@
 #include "core/Laufzeitfehler.h"
 #include "global/MGlobal.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
 namespace {
 
 std::string aufgeloest(const std::string& name) {
-  if (!dienste().dateinamen) throw Laufzeitfehler::ObjektFehlt();
-  return dienste().dateinamen->aufloesen(name);
+  if (!umgebung().dienste.dateinamen) throw Laufzeitfehler::ObjektFehlt();
+  return umgebung().dienste.dateinamen->aufloesen(name);
 }
 
 }  // namespace
@@ -17,8 +17,8 @@ std::string aufgeloest(const std::string& name) {
 // are the message box and the missing picture, so nothing here goes through ErrMessage.
 BildPtr LadeBild(const std::string& Name) {
   try {
-    if (!dienste().bildLader) throw Laufzeitfehler::ObjektFehlt();
-    if (BildPtr bild = dienste().bildLader->laden(aufgeloest(Name))) return bild;
+    if (!umgebung().dienste.bildLader) throw Laufzeitfehler::ObjektFehlt();
+    if (BildPtr bild = umgebung().dienste.bildLader->laden(aufgeloest(Name))) return bild;
   } catch (...) {
   }
   // The message names the file as the file-name service resolves it, so the operator sees where it
@@ -29,7 +29,7 @@ BildPtr LadeBild(const std::string& Name) {
   } catch (...) {
   }
   try {
-    if (dienste().meldung) dienste().meldung->zeigen("Picture '" + gesucht + "' can not be loaded !");
+    if (umgebung().dienste.meldung) umgebung().dienste.meldung->zeigen("Picture '" + gesucht + "' can not be loaded !");
   } catch (...) {
   }
   return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// The module of global services that every instance of the control on the user-interface thread
-// shares: error reporting, the panel's resolution and scale factors, placement of child objects,
-// rounding to whole pixels, and picture loading with a message on failure.
+// The module of global services on the environment's shared state: error reporting, the panel's
+// resolution and scale factors, placement of child objects, rounding to whole pixels, and picture
+// loading with a message on failure.
 #include <memory>
 #include <string>
 
@@ -9,24 +9,9 @@
 #include "platform/Bild.h"
 #include "platform/Host.h"
 #include "platform/Objekt.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
-
-struct MGlobalWerte {
-  std::unique_ptr<FehlerKomponente> ErrKomponente;
-  Int16 ErrAnzahl;
-  Int16 Aufloesung;
-  std::string AufloesungStr;
-  float KorrX = 0.0F;
-  float KorrY = 0.0F;
-  float TwipsProPixelX = 0.0F;
-  float TwipsProPixelY = 0.0F;
-  bool Arabisch = false;
-};
-
-MGlobalWerte& MGlobal();
-// Back to the state of a freshly loaded module (for tests that need a first report again).
-void MGlobalZuruecksetzen();
 
 // Forwards one report to the error-message component; see ErrMessage.cpp for the first-call flag and
 // what happens when the component is unavailable.

@@ -33,10 +33,10 @@ void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breit
                bool SchriftAnpassen, Int16 MinSchrift, Int16 DesignAufloesung, Int16 DesignTwipsX,
                Int16 DesignTwipsY, bool KeineSpiegelung) {
   Prozedur p("PosObjekt");
-  const auto& g = MGlobal();
+  const auto& g = umgebung().global;
   const bool skalieren = g.Aufloesung != DesignAufloesung;
-  const float RasterX = p.wert(0.0F, [&] { return raster(g.TwipsProPixelX, DesignTwipsX); });
-  const float RasterY = p.wert(0.0F, [&] { return raster(g.TwipsProPixelY, DesignTwipsY); });
+  const float RasterX = p.wert(0.0F, [&] { return raster(umgebung().dienste.twipsProPixelX, DesignTwipsX); });
+  const float RasterY = p.wert(0.0F, [&] { return raster(umgebung().dienste.twipsProPixelY, DesignTwipsY); });
 
   if (SchriftAnpassen) {
     Int16 Schrift;
@@ -65,29 +65,28 @@ void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breit
 
   p([&] {
     if (Hoehe != 0.0F) objekt.setHeight(Hoehe);
-    else if (skalieren) objekt.setHeight(skaliert(objekt.height(), g.KorrY, RasterY, g.TwipsProPixelY));
+    else if (skalieren) objekt.setHeight(skaliert(objekt.height(), g.KorrY, RasterY, umgebung().dienste.twipsProPixelY));
   });
   p([&] {
     if (Links != 0.0F) objekt.setLeft(Links);
-    else if (skalieren) objekt.setLeft(skaliert(objekt.left(), g.KorrX, RasterX, g.TwipsProPixelX));
+    else if (skalieren) objekt.setLeft(skaliert(objekt.left(), g.KorrX, RasterX, umgebung().dienste.twipsProPixelX));
   });
   p([&] {
     if (Oben != 0.0F) objekt.setTop(Oben);
-    else if (skalieren) objekt.setTop(skaliert(objekt.top(), g.KorrY, RasterY, g.TwipsProPixelY));
+    else if (skalieren) objekt.setTop(skaliert(objekt.top(), g.KorrY, RasterY, umgebung().dienste.twipsProPixelY));
   });
   p([&] {
     if (Breite != 0.0F) objekt.setWidth(Breite);
-    else if (skalieren) objekt.setWidth(skaliert(objekt.width(), g.KorrX, RasterX, g.TwipsProPixelX));
+    else if (skalieren) objekt.setWidth(skaliert(objekt.width(), g.KorrX, RasterX, umgebung().dienste.twipsProPixelX));
   });
 }
 
 Int16 KorrekturTwipPix(float Wert, bool Horizontal, Int16 /*DesignAufloesung*/,
                        Int16 DesignTwipsX, Int16 DesignTwipsY) {
   Prozedur p("KorrekturTwipPix");
-  const auto& g = MGlobal();
   return p.wert(Int16(0), [&] {
-    const float r = Horizontal ? raster(g.TwipsProPixelX, DesignTwipsX)
-                               : raster(g.TwipsProPixelY, DesignTwipsY);
+    const float r = Horizontal ? raster(umgebung().dienste.twipsProPixelX, DesignTwipsX)
+                               : raster(umgebung().dienste.twipsProPixelY, DesignTwipsY);
     if (r == 0.0F) throw Laufzeitfehler::DivisionDurchNull();
     return Int16::gerundet(static_cast<double>(std::floor(r)) * std::floor(Wert / r));
   });

@@ -29,7 +29,7 @@ float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
       // One coalesced pointer step is taken at the factor of the zone it starts in; it must not
       // fling the strip beyond the band, where the strip no longer follows the pointer.
       HauptPicLinks = g.HauptPicLinks(AmGummiband(strecke, strecke + zug.schritt, g));
-      return AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX);
+      return AufPixel(HauptPicLinks, umgebung().dienste.twipsProPixelX);
     });
   }
   p([&] { umgebung_.ausstehendeEreignisse(); });

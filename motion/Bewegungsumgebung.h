@@ -5,7 +5,7 @@
 
 #include "calendar/Oberflaeche.h"
 #include "motion/Streifenlage.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -31,9 +31,9 @@ class Oberflaechenumgebung final : public Bewegungsumgebung {
   float seitenBreite(Int16 Index) const override { return o_.KalenderPic(Index).width(); }
   Zeitgeber& timer() const override { return vorhanden(o_.TimerBewegung); }
   std::int32_t tickzahl() const override {
-    return static_cast<std::int32_t>(vorhanden(dienste().zeit).GetTickCount());
+    return static_cast<std::int32_t>(vorhanden(umgebung().dienste.zeit).GetTickCount());
   }
-  void ausstehendeEreignisse() override { vorhanden(dienste().zeit).DoEvents(); }
+  void ausstehendeEreignisse() override { vorhanden(umgebung().dienste.zeit).DoEvents(); }
 
  private:
   const Oberflaeche& o_;

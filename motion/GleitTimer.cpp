@@ -27,7 +27,7 @@ void Bewegung::Takt() {
   if (Eingriffe != eingriffe) return;
 
   const Gleitfenster w = p.wert(
-      Gleitfenster{Geometrie(), 0.0F, MGlobal().KorrX, MGlobal().TwipsProPixelX},
+      Gleitfenster{Geometrie(), 0.0F, umgebung().global.KorrX, umgebung().dienste.twipsProPixelX},
       [&] { return Fenster(); });
   const GleitSchritt schritt = p.wert(GleitSchritt::Weiter, [&] { return GleitTakt(s, F, w); });
   p([&] { Uebernehmen(s); });
@@ -60,7 +60,7 @@ void Bewegung::Uebernehmen(const Gleitstand& s) {
 Gleitfenster Bewegung::Fenster() const {
   StreifenGeometrie g = Geometrie();
   g.Rand = Rand();
-  return {g, umgebung_.fensterBreite(), MGlobal().KorrX, MGlobal().TwipsProPixelX};
+  return {g, umgebung_.fensterBreite(), umgebung().global.KorrX, umgebung().dienste.twipsProPixelX};
 }
 
 Int16 Bewegung::Einrastziel() const {

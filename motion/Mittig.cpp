@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -14,7 +14,7 @@ float Mittenabstand(const Streifenlage& lage, Int16 seite) {
 }
 
 bool Mittig(const Streifenlage& lage, Int16 seite) {
-  return std::fabs(Mittenabstand(lage, seite)) < dienste().twipsProPixelX;
+  return std::fabs(Mittenabstand(lage, seite)) < umgebung().dienste.twipsProPixelX;
 }
 
 int MittigeSeite(const Streifenlage& lage) {

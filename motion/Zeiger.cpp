@@ -53,7 +53,7 @@ void Bewegung::Ziehen(Int16 Index, float X) {
   });
   const float XAkt = stand.XAkt, Diff = stand.Diff;
   p([&] {
-    const float schwelle = 4.0F * MGlobal().TwipsProPixelX;
+    const float schwelle = 4.0F * umgebung().dienste.twipsProPixelX;
     if ((Diff < -schwelle && !Verschoben) || Diff > schwelle) {
       Uebergehen(Geste::Ziehen);
       if (Index != 0) {
@@ -124,7 +124,7 @@ void Bewegung::Ausgleiten(float X) {
   if (Eingriffe != eingriffe) return;
   p.setFortschritt("e");
   p([&] {
-    const float federn = 54.0F * MGlobal().KorrX * Faktor;
+    const float federn = 54.0F * umgebung().global.KorrX * Faktor;
     if (V < -GrenzwertFliessen || V > GrenzwertFliessen) {
       Geschwindigkeit = -(federn + V * BeschleunigungLoslassen);
       Fliessen = true;

@@ -1,6 +1,6 @@
 #include "shell/Formular.h"
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -48,7 +48,7 @@ Formular::Formular(Fabrik& fabrik, Bildfeld& steuerelement) {
   merken(esc, 0);
   merken(ok, 0);
 
-  timer_ = dienste().zeit->neuerZeitgeber();
+  timer_ = umgebung().dienste.zeit->neuerZeitgeber();
   timer_->setInterval(20);
   timer_->setEnabled(false);
   o.TimerBewegung = timer_.get();

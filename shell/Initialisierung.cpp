@@ -5,7 +5,7 @@
 // under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/bilder/Bildsatz.h"
 #include "platform/bilder/Masse.h"
 #include "shell/Steuerelement.h"
@@ -20,7 +20,7 @@ void skalieren(Objekt& o, bool schrift, float breite = 0) {
 }
 
 BildPtr bitmap(const std::string& name, const std::string& R) {
-  return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + R + ".bmp");
+  return umgebung().dienste.bildLader->laden(umgebung().dienste.programmOrdner + "/" + name + R + ".bmp");
 }
 
 void tastenbild(Taste& t, const std::optional<BildPtr>& bild) {
@@ -48,7 +48,7 @@ void Steuerelement::Anhalten(Prozedur& p) {
 std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
   Oberflaeche& o = f.o;
   TastenRaster& r = k.raster;
-  const MGlobalWerte& g = MGlobal();
+  const MGlobalWerte& g = umgebung().global;
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
   const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).left(); });
@@ -58,7 +58,7 @@ std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
   // control's does.
   const bool breiteGleich = p.wert(false, [&] { return g.Aufloesung == profil_.breite; });
   profil_ = p.wert(profil_,
-                   [&] { return Profil(g.Aufloesung, g.TwipsProPixelX, g.TwipsProPixelY); });
+                   [&] { return Profil(g.Aufloesung, umgebung().dienste.twipsProPixelX, umgebung().dienste.twipsProPixelY); });
   p([&] { r.RahmenBreite = profil_.rahmenBreite; });
   p([&] {
     o.UserControl->setHeight(7425 * profil_.korr.y);
@@ -74,8 +74,8 @@ std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
     if (!bilder::geliefert(g.Aufloesung.wert())) {
       // A page drawn for its width has each key where the design scaled to it puts the key.
       const QSize seite = bilder::seite(bilder::skala(g.Aufloesung.wert()));
-      r.aufSeite(seite.width(), seite.height(), Int16::gerundet(g.TwipsProPixelX),
-                 Int16::gerundet(g.TwipsProPixelY));
+      r.aufSeite(seite.width(), seite.height(), Int16::gerundet(umgebung().dienste.twipsProPixelX),
+                 Int16::gerundet(umgebung().dienste.twipsProPixelY));
     }
   });
   BewegungEinrichten(p);
@@ -103,9 +103,9 @@ namespace {
 // its own sizes at the screen's device pixels, so that every face and symbol fits its object to the
 // pixel and stays sharp.
 Initbilder BilderLaden(Prozedur& p) {
-  const MGlobalWerte& g = MGlobal();
+  const MGlobalWerte& g = umgebung().global;
   const std::string& R = g.AufloesungStr;
-  const double verhaeltnis = dienste().pixelVerhaeltnis;
+  const double verhaeltnis = umgebung().dienste.pixelVerhaeltnis;
   const bool dateien = bilder::geliefert(g.Aufloesung.wert()) && verhaeltnis == 1.0;
   const auto gezeichnet = [&](BildPtr bilder::Bildsatz::*bild) {
     return bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis).*bild;
@@ -172,10 +172,10 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
   p([&] {
     // On a drawn width the window leaves a whole-pixel margin either side of the centred page, as
     // its picture does, so the strip shows that page where the design scaled puts it.
-    const MGlobalWerte& g = MGlobal();
+    const MGlobalWerte& g = umgebung().global;
     if (bilder::geliefert(g.Aufloesung.wert())) return;
     const int breite = bilder::fenster(bilder::skala(g.Aufloesung.wert())).width();
-    o.FensterPic->setWidth(static_cast<float>(breite) * g.TwipsProPixelX);
+    o.FensterPic->setWidth(static_cast<float>(breite) * umgebung().dienste.twipsProPixelX);
   });
   p([&] { skalieren(*o.HauptPic, false); });
   p([&] {
@@ -192,7 +192,7 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
 }
 
 void Steuerelement::ArchivLesen(Prozedur& p, bool archivLesen) {
-  const Datum heute = p.wert(Datum{}, [] { return dienste().zeit->heute(); });
+  const Datum heute = p.wert(Datum{}, [] { return umgebung().dienste.zeit->heute(); });
   k.Erfassen(p, heute, archivLesen);
 }
 

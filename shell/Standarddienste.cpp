@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/posix/PosixDateisystem.h"
 #include "platform/host/DateiTextSpeicher.h"
 #include "platform/host/KonfigVariablen.h"
@@ -53,7 +53,7 @@ KonfigVariablen& panelVorgabe() {
 }  // namespace
 
 void StandarddiensteErgaenzen(Meldung& meldung, const std::string& datenVonBibliothek) {
-  Dienste& d = dienste();
+  Dienste& d = umgebung().dienste;
   static QtZeitquelle zeit;
   static QtBildLader lader;
   static PosixDateisystem dateisystem;

@@ -7,8 +7,8 @@
 namespace pym {
 
 Steuerelement::Steuerelement(Fabrik& fabrik, Bildfeld& flaeche_)
-    : flaeche(flaeche_), f(fabrik, flaeche_), k(f.o, e), umgebung(f.o), tippziel(k),
-      b(umgebung, tippziel) {
+    : flaeche(flaeche_), f(fabrik, flaeche_), k(f.o, e), oberflaechenumgebung(f.o), tippziel(k),
+      b(oberflaechenumgebung, tippziel) {
   flaeche.setBackColor(kHellgrau);
   verdrahten();
 }

@@ -73,7 +73,7 @@ class Steuerelement {
   Eigenschaften e;
   Formular f;
   Kalender k;
-  Oberflaechenumgebung umgebung;
+  Oberflaechenumgebung oberflaechenumgebung;
   KalenderTippziel tippziel;
   Bewegung b;
 

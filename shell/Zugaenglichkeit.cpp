@@ -14,7 +14,7 @@
 #include "calendar/Antippen.h"
 #include "calendar/DatumText.h"
 #include "calendar/Kalender.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
 #include "shell/Steuerelement.h"
@@ -193,7 +193,7 @@ class Zelle : public Ohneobjekt,
   QRect rect() const override {
     if (!isValid()) return {};
     const TastenRechteck r = kern().k.raster.rechteck(taste_);
-    const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
+    const float px = umgebung().dienste.twipsProPixelX, py = umgebung().dienste.twipsProPixelY;
     const QPoint a(qRound(r.x1.wert() / px), qRound(r.y1.wert() / py));
     const QPoint b(qRound(r.x2.wert() / px), qRound(r.y2.wert() / py));
     return QRect(g()->aufBildschirm(seitenObjekt_, a), g()->aufBildschirm(seitenObjekt_, b));

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
 namespace {
 
 QString ausSpeicher(const std::string& schluessel, const char* eingebaut) {
-  const TextSpeicher* t = dienste().texte;
+  const TextSpeicher* t = umgebung().dienste.texte;
   const std::string text = t != nullptr ? t->text(schluessel) : std::string();
   return text.empty() ? QString::fromUtf8(eingebaut) : QString::fromStdString(text);
 }

@@ -1,11 +1,11 @@
 #include "platform/VWSLangSelect.h"
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
 VWSLangSelect::VWSLangSelect() {
-  if (auto* t = dienste().texte) {
+  if (auto* t = umgebung().dienste.texte) {
     anmeldung_ = t->beiSprachwechsel([this] {
       if (LanguageChange) LanguageChange(0);
     });
@@ -13,7 +13,7 @@ VWSLangSelect::VWSLangSelect() {
 }
 
 std::string VWSLangSelect::Text(const std::string& schluessel) const {
-  auto* t = dienste().texte;
+  auto* t = umgebung().dienste.texte;
   return t ? t->text(schluessel) : std::string();
 }
 

@@ -33,7 +33,7 @@ TEST_F(ErrMessageTest, FirstReportCreatesTheComponentLaterOnesReuseIt) {
   EXPECT_FALSE(f.berichte[1].erster);
   EXPECT_FALSE(f.berichte[2].erster);
   EXPECT_EQ(f.berichte[2].prozedur, "MonatErfassen");
-  EXPECT_EQ(MGlobal().ErrAnzahl, 3);
+  EXPECT_EQ(umgebung().global.ErrAnzahl, 3);
 }
 
 TEST_F(ErrMessageTest, ProcedureReportsEachFailingStepInOrderAndRunsTheRest) {
@@ -100,11 +100,11 @@ TEST_F(ErrMessageTest, ALibraryExceptionIsReportedAsAnInvalidCall) {
 
 TEST_F(ErrMessageTest, CountStopsAtItsSixteenBitMaximumAndReportsStillArrive) {
   ErrMessage(5, "Invalid procedure call or argument", "ZelvoPYMShiftSelect", "A");
-  MGlobal().ErrAnzahl = 32766;
+  umgebung().global.ErrAnzahl = 32766;
   ErrMessage(6, "Overflow", "ZelvoPYMShiftSelect", "B");
-  EXPECT_EQ(MGlobal().ErrAnzahl, 32767);
+  EXPECT_EQ(umgebung().global.ErrAnzahl, 32767);
   ErrMessage(6, "Overflow", "ZelvoPYMShiftSelect", "C");
-  EXPECT_EQ(MGlobal().ErrAnzahl, 32767);
+  EXPECT_EQ(umgebung().global.ErrAnzahl, 32767);
   ASSERT_EQ(f.berichte.size(), 3u);
   EXPECT_EQ(f.berichte[2].prozedur, "C");
   EXPECT_FALSE(f.berichte[2].erster);
@@ -120,7 +120,7 @@ TEST_F(ErrMessageTest, WithoutAComponentTheReportGoesToStandardError) {
   EXPECT_NE(aus.find("Path not found"), std::string::npos) << aus;
   EXPECT_NE(aus.find("SchichtenErfassen"), std::string::npos) << aus;
   EXPECT_TRUE(f.berichte.empty());
-  EXPECT_EQ(MGlobal().ErrAnzahl, 1);
+  EXPECT_EQ(umgebung().global.ErrAnzahl, 1);
 
   // Outside text in a report cannot break the line or reach the terminal as a control sequence.
   testing::internal::CaptureStderr();
@@ -138,8 +138,8 @@ TEST_F(ErrMessageTest, AComponentThatCannotBeCreatedOrCalledFallsBackToStandardE
     }
   };
   for (const bool erzeugenScheitert : {true, false}) {
-    MGlobalZuruecksetzen();
-    dienste().errKomponente = [&]() -> std::unique_ptr<FehlerKomponente> {
+    umgebung().global = {};
+    umgebung().dienste.errKomponente = [&]() -> std::unique_ptr<FehlerKomponente> {
       if (erzeugenScheitert) throw std::runtime_error("cannot create");
       return std::make_unique<Kaputt>();
     };
@@ -148,7 +148,7 @@ TEST_F(ErrMessageTest, AComponentThatCannotBeCreatedOrCalledFallsBackToStandardE
     const std::string aus = testing::internal::GetCapturedStderr();
     EXPECT_NE(aus.find("Invalid picture"), std::string::npos) << erzeugenScheitert;
     EXPECT_NE(aus.find("InitLet"), std::string::npos) << erzeugenScheitert;
-    EXPECT_EQ(MGlobal().ErrAnzahl, 1);
+    EXPECT_EQ(umgebung().global.ErrAnzahl, 1);
   }
 }
 

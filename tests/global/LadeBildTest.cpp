@@ -32,7 +32,7 @@ class LadeBildTest : public ::testing::Test {
  protected:
   void SetUp() override {
     f.dateinamen.wurzel = "/pics";
-    dienste().bildLader = &lader;
+    umgebung().dienste.bildLader = &lader;
   }
   DiensteFixture f;
   TestLader lader;
@@ -58,11 +58,11 @@ TEST_F(LadeBildTest, AMissingPictureShowsOneMessageAndNoReport) {
         << leer;
   }
   EXPECT_TRUE(f.berichte.empty());
-  EXPECT_EQ(MGlobal().ErrAnzahl, 0);
+  EXPECT_EQ(umgebung().global.ErrAnzahl, 0);
 }
 
 TEST_F(LadeBildTest, WithoutAFileNameServiceTheMessageNamesThePictureAsGiven) {
-  dienste().dateinamen = nullptr;
+  umgebung().dienste.dateinamen = nullptr;
   EXPECT_EQ(LadeBild("Standard\\ESC_Small_800.gif"), nullptr);
   EXPECT_EQ(f.meldung.texte, (std::vector<std::string>{
                                  "Picture 'Standard\\ESC_Small_800.gif' can not be loaded !"}));

@@ -108,7 +108,7 @@ TEST_F(PlatzierungTest, ScaledCoordinatesAreCutDownToWholePixels) {
   EXPECT_FLOAT_EQ(seite.links, -75);    // int() goes down, also below zero
 
   // A screen of 12 twips per pixel: the raster is 12 × 12 ÷ 15 = 9.6 design twips.
-  dienste().twipsProPixelX = 12;
+  umgebung().dienste.twipsProPixelX = 12;
   panel("800");
   TestObjekt schmal("PictureBox");
   schmal.breite = 6990;
@@ -159,7 +159,7 @@ TEST_F(PlatzierungTest, KorrekturTwipPixRoundsDownToWholePixels) {
   EXPECT_EQ(KorrekturTwipPix(45, true, 1280, 15, 15), 45);
   EXPECT_EQ(KorrekturTwipPix(-1, true, 1280, 15, 15), -15);
   EXPECT_EQ(KorrekturTwipPix(0, false, 1280, 15, 15), 0);
-  dienste().twipsProPixelY = 12;  // raster 9.6: int(9.6) × int(44 ÷ 9.6) = 9 × 4
+  umgebung().dienste.twipsProPixelY = 12;  // raster 9.6: int(9.6) × int(44 ÷ 9.6) = 9 × 4
   panel("1280");
   EXPECT_EQ(KorrekturTwipPix(44, false, 1280, 15, 15), 36);
   EXPECT_EQ(KorrekturTwipPix(44, true, 1280, 15, 15), 30);

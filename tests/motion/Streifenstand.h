@@ -16,7 +16,7 @@
 #include "motion/Bewegung.h"
 #include "motion/Bewegungsumgebung.h"
 #include "motion/KalenderTippziel.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include "support/Bewegungseinblick.h"
 #include "support/Fakes.h"
@@ -56,9 +56,9 @@ class Streifenmodell : public Bewegungsumgebung {
   }
   Zeitgeber& timer() const override { return vorhanden(zeitgeber); }
   std::int32_t tickzahl() const override {
-    return static_cast<std::int32_t>(vorhanden(dienste().zeit).GetTickCount());
+    return static_cast<std::int32_t>(vorhanden(umgebung().dienste.zeit).GetTickCount());
   }
-  void ausstehendeEreignisse() override { vorhanden(dienste().zeit).DoEvents(); }
+  void ausstehendeEreignisse() override { vorhanden(umgebung().dienste.zeit).DoEvents(); }
 
  private:
   int seite(Int16 Index) const {
@@ -98,13 +98,13 @@ inline float linksBei(double s) {
 class Streifenstand : public ::testing::Test {
  protected:
   Streifenstand() : zeit(Datum{2024, 5, 20}, [this] { beiEreignissen(); }) {
-    vorher_ = dienste();
-    dienste().zeit = &zeit;
-    dienste().errKomponente = [this] { return std::make_unique<AufzeichnendeErrKomponente>(berichte); };
-    MGlobalZuruecksetzen();
-    MGlobal().KorrX = 1.0F;
-    MGlobal().TwipsProPixelX = kTpp;
-    MGlobal().TwipsProPixelY = kTpp;
+    vorher_ = umgebung().dienste;
+    umgebung().dienste.zeit = &zeit;
+    umgebung().dienste.errKomponente = [this] { return std::make_unique<AufzeichnendeErrKomponente>(berichte); };
+    umgebung().global = {};
+    umgebung().global.KorrX = 1.0F;
+    umgebung().dienste.twipsProPixelX = kTpp;
+    umgebung().dienste.twipsProPixelY = kTpp;
 
     timer = zeit.neuerZeitgeber();
     timer->setInterval(20);
@@ -124,8 +124,8 @@ class Streifenstand : public ::testing::Test {
     text3.setText("2");
   }
   ~Streifenstand() override {
-    dienste() = vorher_;
-    MGlobalZuruecksetzen();
+    umgebung().dienste = vorher_;
+    umgebung().global = {};
   }
 
   // Places the strip exactly at Strecke = s × Periode.

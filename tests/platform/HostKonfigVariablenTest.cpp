@@ -16,10 +16,10 @@ TEST(HostKonfigVariablen, HostSectionFillsTheTwoVariablesTheControlReads) {
 
   // End to end: the control's resolution comes from the configuration.
   test::DiensteFixture f;
-  dienste().variablen = &v;
+  umgebung().dienste.variablen = &v;
   HoleAufloesung(1280);
-  EXPECT_EQ(MGlobal().Aufloesung, 1024);
-  EXPECT_TRUE(MGlobal().Arabisch);
+  EXPECT_EQ(umgebung().global.Aufloesung, 1024);
+  EXPECT_TRUE(umgebung().global.Arabisch);
   EXPECT_TRUE(f.berichte.empty());
 }
 

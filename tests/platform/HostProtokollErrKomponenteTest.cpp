@@ -69,7 +69,7 @@ TEST(HostProtokollErrKomponente, ReportsThroughErrMessageAreAppendedToTheLog) {
   test::HostTempOrdner tmp;
   const auto log = tmp.datei("errors.log", "earlier line\n");
   test::DiensteFixture f;
-  dienste().errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
+  umgebung().dienste.errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
   ErrMessage(76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
   ErrMessage(9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
   const auto z = zeilen(log);
@@ -107,7 +107,7 @@ TEST(HostProtokollErrKomponente, ALogThatCannotBeWrittenRaisesSoTheReportIsNotLo
   EXPECT_THROW(k.ErrMessage(n, b, q, p, true), Laufzeitfehler);
 
   test::DiensteFixture f;
-  dienste().errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
+  umgebung().dienste.errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
   testing::internal::CaptureStderr();
   ErrMessage(6, "Overflow", "ZelvoPYMShiftSelect", "PosObjekt");
   const std::string aus = testing::internal::GetCapturedStderr();
@@ -166,7 +166,7 @@ TEST(HostProtokollErrKomponente, ALogThatIsNoRegularFileNeverBlocksAndSaysWhyOnc
       leser = -1;
     }
     test::DiensteFixture f;
-    dienste().errKomponente = [log = log] { return std::make_unique<ProtokollErrKomponente>(log); };
+    umgebung().dienste.errKomponente = [log = log] { return std::make_unique<ProtokollErrKomponente>(log); };
     testing::internal::CaptureStderr();
     ErrMessage(76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
     ErrMessage(9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");

@@ -325,7 +325,7 @@ TEST(Init, AtAScaleFactorAboveOneEvenAShippedWidthDrawsItsPicturesAtDevicePixels
   for (const double v : {1.25, 1.5, 2.0}) {
     SCOPED_TRACE(v);
     Panel panel({.aufloesung = 1280});
-    dienste().pixelVerhaeltnis = v;
+    umgebung().dienste.pixelVerhaeltnis = v;
     panel.initUndStart();
     EXPECT_TRUE(panel.dateinamen.gefragt.empty());
     EXPECT_TRUE(panel.meldungen.texte.empty());
@@ -369,7 +369,7 @@ TEST(Init, AWidthOutsideTheRangeIsLaidOutForTheNearestEndWithOneReport) {
     panel.init();
     ASSERT_EQ(panel.berichte.size(), 1U) << breite;
     EXPECT_EQ(panel.berichte[0].nummer, 380);
-    EXPECT_EQ(MGlobal().Aufloesung, ende);
+    EXPECT_EQ(umgebung().global.Aufloesung, ende);
     EXPECT_EQ(panel.s().width(), static_cast<int>(std::lround(11565.0 * ende / 1280 / 15)));
   }
 }

@@ -4,8 +4,8 @@
 
 namespace pym::test {
 
-DiensteFixture::DiensteFixture() : vorher_(dienste()) {
-  MGlobalZuruecksetzen();
+DiensteFixture::DiensteFixture() : vorher_(umgebung().dienste) {
+  umgebung().global = {};
   Dienste d;
   d.variablen = &variablen;
   d.dateinamen = &dateinamen;
@@ -18,13 +18,13 @@ DiensteFixture::DiensteFixture() : vorher_(dienste()) {
   };
   d.twipsProPixelX = 15.0F;
   d.twipsProPixelY = 15.0F;
-  dienste() = std::move(d);
+  umgebung().dienste = std::move(d);
 }
 
 DiensteFixture::~DiensteFixture() {
   // The component writes into `berichte`, so it goes before the members do.
-  MGlobalZuruecksetzen();
-  dienste() = vorher_;
+  umgebung().global = {};
+  umgebung().dienste = vorher_;
 }
 
 }  // namespace pym::test

@@ -1,10 +1,10 @@
 #pragma once
-// Installs in-memory host services into dienste() for the life of the object and puts the original
+// Installs in-memory host services into umgebung().dienste for the life of the object and puts the original
 // services back afterwards, with MGlobal reset on both sides, so each test starts from a freshly
 // loaded module and sees its own first report.
 #include <vector>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "support/Fakes.h"
 
 namespace pym::test {
@@ -22,7 +22,7 @@ class DiensteFixture {
   AufzeichnendeMeldung meldung;
   // What the error-message component received, in order.
   std::vector<Bericht> berichte;
-  // How often dienste().errKomponente was asked to create the component.
+  // How often umgebung().dienste.errKomponente was asked to create the component.
   int komponentenErzeugt = 0;
   // False: creating the component yields none (ErrMessage then writes to standard error).
   bool komponenteVerfuegbar = true;
