@@ -2,11 +2,12 @@
 
 #include "archive/TagesSchluessel.h"
 #include "core/Prozedur.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
 void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schichten) {
-  Prozedur p("MonatErfassen");
+  Prozedur p(StandardUmgebung(), "MonatErfassen");
   // The month of page k and its year in two digits; January 2000 when the date is no month.
   struct MonatJahr {
     Int16 m;
@@ -57,7 +58,7 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
 
 bool MonatTabelle::FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, Int16 Monat,
                                     Int16 Jahr) {
-  Prozedur p("FindeEineSchicht");
+  Prozedur p(StandardUmgebung(), "FindeEineSchicht");
   return p.wert(false, [&] {
     const auto tag = schichten.TagesBereich(TagesSchluessel(Jahr, Monat, Tag));
     return tag.erster < tag.ende;
@@ -65,7 +66,7 @@ bool MonatTabelle::FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, 
 }
 
 Int16 MonatTabelle::AnzahlTageDesMonats(Int16 Monat, Int16 Jahr) {
-  Prozedur p("AnzahlTageDesMonats");
+  Prozedur p(StandardUmgebung(), "AnzahlTageDesMonats");
   return p.wert(Int16(0), [&] {
     Int16 m = Monat;
     Int16 y = Jahr;

@@ -29,8 +29,8 @@ constexpr Dateisystem::Lesegrenze kZeitZeile{64 * 1024, 8 * 64 * 1024, std::chro
 // that folder + name is the file.
 std::string ordnerAbbilden(const std::string& windowsPfad) {
   std::string pfad;
-  if (umgebung().dienste.pfadAbbilden) {
-    pfad = umgebung().dienste.pfadAbbilden(windowsPfad);
+  if (StandardUmgebung().dienste.pfadAbbilden) {
+    pfad = StandardUmgebung().dienste.pfadAbbilden(windowsPfad);
   } else {
     pfad = windowsPfad;
     std::replace(pfad.begin(), pfad.end(), '\\', '/');
@@ -150,7 +150,7 @@ void auslassungMelden(std::size_t ausgelassen, std::size_t unmoeglich, const std
                                      : "Type mismatch: ";
   if (ausgelassen > 0 && unmoeglich > 0) text += "; ";
   if (unmoeglich > 0) text += std::to_string(unmoeglich) + " files with an impossible date were left out";
-  ErrMessage(ausgelassen > 0 ? 9 : 13, text, kFehlerQuelle, prozedur);
+  ErrMessage(StandardUmgebung(), ausgelassen > 0 ? 9 : 13, text, kFehlerQuelle, prozedur);
 }
 
 // One exchange pass over the keys `schluessel` gives, on the entries' places: the same decisions as
@@ -187,13 +187,13 @@ struct NachTag {
 }  // namespace
 
 void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
-  Prozedur p("SchichtenErfassen");
+  Prozedur p(StandardUmgebung(), "SchichtenErfassen");
   // Each scan reads the archive afresh; appending to an earlier scan would list every shift twice.
   p([&] {
     for (SchichtInfo& e : Schichten) e = SchichtInfo{};
     SchichtAnzahl = 0;
   });
-  Dateisystem* const fs = umgebung().dienste.dateisystem;
+  Dateisystem* const fs = StandardUmgebung().dienste.dateisystem;
   p([&] {
     if (!fs) throw Laufzeitfehler::ObjektFehlt();
   });
@@ -241,7 +241,7 @@ void SchichtTabelle::SchichtZeitLesen(Int16 i) {
   if (i < 0 || i >= SchichtAnzahl) throw Laufzeitfehler::IndexAusserhalb();
   SchichtInfo& e = Schichten[i];
   if (!e.Zeit.empty()) return;
-  Dateisystem* const fs = umgebung().dienste.dateisystem;
+  Dateisystem* const fs = StandardUmgebung().dienste.dateisystem;
   if (!fs) throw Laufzeitfehler::ObjektFehlt();
   // A file of fewer than eight lines leaves Zeit empty, so it is read again next time.
   if (const auto s = fs->zeile(e.Datei, 8, kZeitZeile)) e.Zeit = Windows1252NachUtf8(zeitAusZeile(*s));

@@ -82,8 +82,8 @@ struct Gesicht {
 struct Umgebung {
   explicit Umgebung(int aufloesung)
       : panel(test::PanelOptionen{aufloesung, kHeute}), archiv(tausendSchichtenSchreiben(panel.wurzel)) {
-    zaehler = std::make_unique<ZaehlendesDateisystem>(*pym::umgebung().dienste.dateisystem);
-    pym::umgebung().dienste.dateisystem = zaehler.get();
+    zaehler = std::make_unique<ZaehlendesDateisystem>(*pym::StandardUmgebung().dienste.dateisystem);
+    pym::StandardUmgebung().dienste.dateisystem = zaehler.get();
     panel.initUndStart();
     QCoreApplication::processEvents();
   }

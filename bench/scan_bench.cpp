@@ -77,7 +77,7 @@ class StilleKomponente : public pym::FehlerKomponente {
 
 void einrichten(const fs::path& wurzel) {
   static pym::PosixDateisystem dateisystem;
-  auto& d = umgebung().dienste;
+  auto& d = StandardUmgebung().dienste;
   d.dateisystem = &dateisystem;
   d.errKomponente = [] { return std::make_unique<StilleKomponente>(); };  // the left-out report
   d.pfadAbbilden = [w = wurzel.string()](const std::string& windows) {

@@ -49,7 +49,7 @@ Umgebung& Umgebung::imSpeicher() {
 }
 
 Umgebung::Umgebung(Speicherdateisystem* imSpeicher) : speicher(imSpeicher) {
-  Dienste& d = umgebung().dienste;
+  Dienste& d = StandardUmgebung().dienste;
   d.errKomponente = [this] { return std::make_unique<SammelndeKomponente>(berichte); };
   if (speicher) {
     wurzel = "/C";

@@ -29,14 +29,15 @@ bool istSprachText(const Objekt& o) {
 
 }  // namespace
 
-void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breite,
+void PosObjekt(Umgebung& u, Objekt& objekt, float Hoehe, float Links, float Oben, float Breite,
                bool SchriftAnpassen, Int16 MinSchrift, Int16 DesignAufloesung, Int16 DesignTwipsX,
                Int16 DesignTwipsY, bool KeineSpiegelung) {
-  Prozedur p("PosObjekt");
-  const auto& g = umgebung().global;
+  Prozedur p(u, "PosObjekt");
+  const MGlobalWerte& g = u.global;
+  const Dienste& d = u.dienste;
   const bool skalieren = g.Aufloesung != DesignAufloesung;
-  const float RasterX = p.wert(0.0F, [&] { return raster(umgebung().dienste.twipsProPixelX, DesignTwipsX); });
-  const float RasterY = p.wert(0.0F, [&] { return raster(umgebung().dienste.twipsProPixelY, DesignTwipsY); });
+  const float RasterX = p.wert(0.0F, [&] { return raster(d.twipsProPixelX, DesignTwipsX); });
+  const float RasterY = p.wert(0.0F, [&] { return raster(d.twipsProPixelY, DesignTwipsY); });
 
   if (SchriftAnpassen) {
     Int16 Schrift;
@@ -65,28 +66,29 @@ void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breit
 
   p([&] {
     if (Hoehe != 0.0F) objekt.setHeight(Hoehe);
-    else if (skalieren) objekt.setHeight(skaliert(objekt.height(), g.KorrY, RasterY, umgebung().dienste.twipsProPixelY));
+    else if (skalieren) objekt.setHeight(skaliert(objekt.height(), g.KorrY, RasterY, d.twipsProPixelY));
   });
   p([&] {
     if (Links != 0.0F) objekt.setLeft(Links);
-    else if (skalieren) objekt.setLeft(skaliert(objekt.left(), g.KorrX, RasterX, umgebung().dienste.twipsProPixelX));
+    else if (skalieren) objekt.setLeft(skaliert(objekt.left(), g.KorrX, RasterX, d.twipsProPixelX));
   });
   p([&] {
     if (Oben != 0.0F) objekt.setTop(Oben);
-    else if (skalieren) objekt.setTop(skaliert(objekt.top(), g.KorrY, RasterY, umgebung().dienste.twipsProPixelY));
+    else if (skalieren) objekt.setTop(skaliert(objekt.top(), g.KorrY, RasterY, d.twipsProPixelY));
   });
   p([&] {
     if (Breite != 0.0F) objekt.setWidth(Breite);
-    else if (skalieren) objekt.setWidth(skaliert(objekt.width(), g.KorrX, RasterX, umgebung().dienste.twipsProPixelX));
+    else if (skalieren) objekt.setWidth(skaliert(objekt.width(), g.KorrX, RasterX, d.twipsProPixelX));
   });
 }
 
-Int16 KorrekturTwipPix(float Wert, bool Horizontal, Int16 /*DesignAufloesung*/,
+Int16 KorrekturTwipPix(Umgebung& u, float Wert, bool Horizontal, Int16 /*DesignAufloesung*/,
                        Int16 DesignTwipsX, Int16 DesignTwipsY) {
-  Prozedur p("KorrekturTwipPix");
+  Prozedur p(u, "KorrekturTwipPix");
+  const Dienste& d = u.dienste;
   return p.wert(Int16(0), [&] {
-    const float r = Horizontal ? raster(umgebung().dienste.twipsProPixelX, DesignTwipsX)
-                               : raster(umgebung().dienste.twipsProPixelY, DesignTwipsY);
+    const float r = Horizontal ? raster(d.twipsProPixelX, DesignTwipsX)
+                               : raster(d.twipsProPixelY, DesignTwipsY);
     if (r == 0.0F) throw Laufzeitfehler::DivisionDurchNull();
     return Int16::gerundet(static_cast<double>(std::floor(r)) * std::floor(Wert / r));
   });

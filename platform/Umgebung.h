@@ -1,11 +1,14 @@
 #pragma once
 // The environment a control runs in: the services it reaches outside itself and the module state that
 // every instance of the control on the user-interface thread shares (the error-message component, the
-// report count that drives its first-call flag, the panel's resolution and scale factors).
+// report count that drives its first-call flag, the panel's resolution and scale factors). The control
+// is handed one at construction and reaches these only through it; it is also the hook its
+// procedures report through.
 #include <memory>
 #include <string>
 
 #include "core/Int16.h"
+#include "core/Prozedur.h"
 #include "platform/Dienste.h"
 
 namespace pym {
@@ -20,11 +23,16 @@ struct MGlobalWerte {
   bool Arabisch = false;
 };
 
-struct Umgebung {
+struct Umgebung final : Meldeweg {
   Dienste dienste;
   MGlobalWerte global;
+
+  // A failed step goes to the error-message service (global/ErrMessage.cpp, which defines this).
+  void melde(const Laufzeitfehler& f, const std::string& prozedur) override;
 };
 
-Umgebung& umgebung();
+// The environment every control the public API makes shares (the widgets and Qt Quick faces, the
+// designer's preview); the host's services are installed into it (HostdiensteEinrichten).
+Umgebung& StandardUmgebung();
 
 }  // namespace pym

@@ -5,7 +5,7 @@
 namespace pym {
 
 void HostdiensteEinrichten(const Hostdienste& h) {
-  Dienste& d = umgebung().dienste;
+  Dienste& d = StandardUmgebung().dienste;
   d.variablen = h.variablen;
   d.dateinamen = h.dateinamen;
   d.texte = h.texte;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Umgebung.h"
+#include "platform/Dienste.h"
 #include "platform/posix/PosixDateisystem.h"
 #include "platform/host/DateiTextSpeicher.h"
 #include "platform/host/KonfigVariablen.h"
@@ -52,8 +52,7 @@ KonfigVariablen& panelVorgabe() {
 
 }  // namespace
 
-void StandarddiensteErgaenzen(Meldung& meldung, const std::string& datenVonBibliothek) {
-  Dienste& d = umgebung().dienste;
+void StandarddiensteErgaenzen(Dienste& d, Meldung& meldung, const std::string& datenVonBibliothek) {
   static QtZeitquelle zeit;
   static QtBildLader lader;
   static PosixDateisystem dateisystem;

@@ -2,7 +2,7 @@
 
 namespace pym {
 
-Umgebung& umgebung() {
+Umgebung& StandardUmgebung() {
   static Umgebung u;
   return u;
 }

@@ -1,11 +1,11 @@
 #include "platform/VWSLangSelect.h"
 
-#include "platform/Umgebung.h"
+#include "platform/Dienste.h"
 
 namespace pym {
 
-VWSLangSelect::VWSLangSelect() {
-  if (auto* t = umgebung().dienste.texte) {
+VWSLangSelect::VWSLangSelect(const Dienste& dienste) : dienste_(dienste) {
+  if (auto* t = dienste_.texte) {
     anmeldung_ = t->beiSprachwechsel([this] {
       if (LanguageChange) LanguageChange(0);
     });
@@ -13,7 +13,7 @@ VWSLangSelect::VWSLangSelect() {
 }
 
 std::string VWSLangSelect::Text(const std::string& schluessel) const {
-  auto* t = umgebung().dienste.texte;
+  auto* t = dienste_.texte;
   return t ? t->text(schluessel) : std::string();
 }
 

@@ -11,7 +11,7 @@
 
 namespace pym {
 
-inline qreal pixelVerhaeltnis() { return umgebung().dienste.pixelVerhaeltnis; }
+inline qreal pixelVerhaeltnis() { return StandardUmgebung().dienste.pixelVerhaeltnis; }
 
 inline int kante(int logisch, qreal v) {
   return static_cast<int>(std::floor(logisch * v + 0.5));

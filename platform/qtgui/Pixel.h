@@ -7,10 +7,10 @@
 namespace pym {
 
 inline int zuPixelX(float twips) {
-  return static_cast<int>(std::lround(twips / umgebung().dienste.twipsProPixelX));
+  return static_cast<int>(std::lround(twips / StandardUmgebung().dienste.twipsProPixelX));
 }
 inline int zuPixelY(float twips) {
-  return static_cast<int>(std::lround(twips / umgebung().dienste.twipsProPixelY));
+  return static_cast<int>(std::lround(twips / StandardUmgebung().dienste.twipsProPixelY));
 }
 
 }  // namespace pym

@@ -46,8 +46,8 @@ void tippen(PYMShiftSelect& s, QPoint p) {
 // The first shift entry, as the panel helper finds it on its own control.
 QPoint ersterEintrag(const PYMShiftSelect& s) {
   const VWSIndex& z = Innen::oberflaeche(s).ZeitInd(1);
-  return {static_cast<int>((z.left() + z.width() / 2) / umgebung().dienste.twipsProPixelX),
-          static_cast<int>((z.top() + z.height() / 2) / umgebung().dienste.twipsProPixelY)};
+  return {static_cast<int>((z.left() + z.width() / 2) / StandardUmgebung().dienste.twipsProPixelX),
+          static_cast<int>((z.top() + z.height() / 2) / StandardUmgebung().dienste.twipsProPixelY)};
 }
 
 class OpeningAgain : public ::testing::TestWithParam<Fall> {};

@@ -1,6 +1,6 @@
 #pragma once
 // A real temporary folder standing for drive C: with the POSIX file system, a drive mapping and a
-// recording error component installed in umgebung().dienste; everything is put back and removed afterwards.
+// recording error component installed in StandardUmgebung().dienste; everything is put back and removed afterwards.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -41,7 +41,7 @@ class SchichtZeitLesen : public ::testing::Test {
   }
   // Reads entry 0 as the day list does: under its own name, carrying on after a failure.
   void lesenWieDieTagesliste() {
-    Prozedur p("KalenderTasteGedrückt");
+    Prozedur p(StandardUmgebung(), "KalenderTasteGedrückt");
     p([&] { t->SchichtZeitLesen(0); });
     p([&] { weiter = true; });
   }
@@ -195,13 +195,13 @@ TEST_F(SchichtZeitLesen, ASlowReadIsGivenUpAfterATenthOfASecondWithOneReport) {
     ++gelesen;
     return jetzt += std::chrono::milliseconds(30);
   });
-  umgebung().dienste.dateisystem = &langsam;
+  StandardUmgebung().dienste.dateisystem = &langsam;
   einlesen(std::string(6 * 64 * 1024, 'x') + "\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\nS;06:00:00;14:00:00\r\n");
   lesenWieDieTagesliste();
   ASSERT_NO_FATAL_FAILURE(erwarteBericht(57));
   EXPECT_THAT(u.fixture.berichte[0].beschreibung, ::testing::HasSubstr("not found within 100 ms"));
   EXPECT_EQ(gelesen, 5);
-  umgebung().dienste.dateisystem = &u.dateisystem;
+  StandardUmgebung().dienste.dateisystem = &u.dateisystem;
 }
 
 TEST_F(SchichtZeitLesen, FileRemovedAfterTheScanIsReportedUnderTheCaller) {

@@ -234,7 +234,7 @@ TEST_F(SchichtenErfassen, WindowsStyleArchiveFolderGoesThroughTheDriveMapping) {
   EXPECT_EQ(t->Schichten[0].Datei, u.archiv.string() + "/HX7S130524_01.CSV");
 
   // Without a mapping, backslashes are the separators of the path as it stands.
-  umgebung().dienste.pfadAbbilden = nullptr;
+  StandardUmgebung().dienste.pfadAbbilden = nullptr;
   std::string mitBackslash = u.archiv.string();
   std::replace(mitBackslash.begin(), mitBackslash.end(), '/', '\\');
   EXPECT_THAT(erfassen({"X7", "S", mitBackslash}), ElementsAre("240513 01 - HX7S130524_01.CSV"));
@@ -262,7 +262,7 @@ TEST_F(SchichtenErfassen, SecondScanReadsTheArchiveAfresh) {
 TEST_F(SchichtenErfassen, WithoutAFileSystemReportsOnceAndLeavesTheTableEmpty) {
   ArchivUmgebung::schicht(u.archiv / "HX7S130524_01.CSV");
   erfassen();
-  umgebung().dienste.dateisystem = nullptr;
+  StandardUmgebung().dienste.dateisystem = nullptr;
   EXPECT_THAT(erfassen(), IsEmpty());
   ASSERT_EQ(u.fixture.berichte.size(), 1U);
   EXPECT_EQ(u.fixture.berichte[0].nummer, 91);

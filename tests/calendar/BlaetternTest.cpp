@@ -23,8 +23,8 @@ class BlaetternTest : public ::testing::Test {
     const Bildfeld& page = o().KalenderPic(100 * seite);
     const float x = o().FensterPic->left() + o().HauptPic->left() + page.left() + t.left() + t.width() / 2;
     const float y = o().FensterPic->top() + o().HauptPic->top() + page.top() + t.top() + t.height() / 2;
-    panel->tippen({static_cast<int>(std::lround(x / umgebung().dienste.twipsProPixelX)),
-                   static_cast<int>(std::lround(y / umgebung().dienste.twipsProPixelY))});
+    panel->tippen({static_cast<int>(std::lround(x / StandardUmgebung().dienste.twipsProPixelX)),
+                   static_cast<int>(std::lround(y / StandardUmgebung().dienste.twipsProPixelY))});
   }
   void vor(int seite) { tippe(o().TasteVor(100 * seite), seite); }
   void zurueck(int seite) { tippe(o().TasteZurueck(100 * seite), seite); }

@@ -17,7 +17,7 @@ struct PixelRechteck {
 
 inline PixelRechteck tastePixel(const Kalender& k, int taste) {
   const TastenRechteck r = k.raster.rechteck(taste);
-  const float px = umgebung().dienste.twipsProPixelX, py = umgebung().dienste.twipsProPixelY;
+  const float px = StandardUmgebung().dienste.twipsProPixelX, py = StandardUmgebung().dienste.twipsProPixelY;
   return {static_cast<int>(r.x1.wert() / px), static_cast<int>(r.y1.wert() / py),
           static_cast<int>(r.x2.wert() / px), static_cast<int>(r.y2.wert() / py)};
 }

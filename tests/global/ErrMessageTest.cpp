@@ -17,7 +17,7 @@ class ErrMessageTest : public ::testing::Test {
 };
 
 TEST_F(ErrMessageTest, FirstReportCreatesTheComponentLaterOnesReuseIt) {
-  ErrMessage(53, "File not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
+  ErrMessage(StandardUmgebung(), 53, "File not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
   ASSERT_EQ(f.komponentenErzeugt, 1);
   ASSERT_EQ(f.berichte.size(), 1u);
   EXPECT_EQ(f.berichte[0].nummer, 53);
@@ -26,19 +26,19 @@ TEST_F(ErrMessageTest, FirstReportCreatesTheComponentLaterOnesReuseIt) {
   EXPECT_EQ(f.berichte[0].prozedur, "SchichtenErfassen");
   EXPECT_TRUE(f.berichte[0].erster);
 
-  ErrMessage(6, "Overflow", "ZelvoPYMShiftSelect", "PosObjekt");
-  ErrMessage(9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
+  ErrMessage(StandardUmgebung(), 6, "Overflow", "ZelvoPYMShiftSelect", "PosObjekt");
+  ErrMessage(StandardUmgebung(), 9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
   EXPECT_EQ(f.komponentenErzeugt, 1);
   ASSERT_EQ(f.berichte.size(), 3u);
   EXPECT_FALSE(f.berichte[1].erster);
   EXPECT_FALSE(f.berichte[2].erster);
   EXPECT_EQ(f.berichte[2].prozedur, "MonatErfassen");
-  EXPECT_EQ(umgebung().global.ErrAnzahl, 3);
+  EXPECT_EQ(StandardUmgebung().global.ErrAnzahl, 3);
 }
 
 TEST_F(ErrMessageTest, ProcedureReportsEachFailingStepInOrderAndRunsTheRest) {
   std::vector<int> gelaufen;
-  Prozedur p("TasteOK_Click");
+  Prozedur p(StandardUmgebung(), "TasteOK_Click");
   EXPECT_TRUE(p([&] { gelaufen.push_back(1); }));
   EXPECT_FALSE(p([&] {
     gelaufen.push_back(2);
@@ -63,7 +63,7 @@ TEST_F(ErrMessageTest, ProcedureReportsEachFailingStepInOrderAndRunsTheRest) {
 }
 
 TEST_F(ErrMessageTest, AFailingResultStepGivesTheEmptyValue) {
-  Prozedur p("Rechne");
+  Prozedur p(StandardUmgebung(), "Rechne");
   EXPECT_EQ(p.wert(Int16(0), [] { return Int16(300) * 300; }), 0);
   EXPECT_EQ(p.wert(Int16(-1), [] { return Int16(300) * 300; }), -1);
   EXPECT_EQ(p.wert(Int16(0), [] { return Int16(7); }), 7);
@@ -77,7 +77,7 @@ TEST_F(ErrMessageTest, AFailingResultStepGivesTheEmptyValue) {
 [[gnu::noinline]] Int16 ueberlaeuft(Int16 a) { return a * 300; }
 
 [[gnu::noinline]] Int16 zweiSchritte(Int16 faktor) {
-  Prozedur p("Rechne");
+  Prozedur p(StandardUmgebung(), "Rechne");
   Int16 ziel, summe;
   p([&] { ziel = ueberlaeuft(faktor); });
   p([&] { summe = ziel + 1; });
@@ -91,7 +91,7 @@ TEST_F(ErrMessageTest, AFailedStepLeavesItsTargetUnchanged) {
 }
 
 TEST_F(ErrMessageTest, ALibraryExceptionIsReportedAsAnInvalidCall) {
-  Prozedur p("Lesen");
+  Prozedur p(StandardUmgebung(), "Lesen");
   p([] { throw std::out_of_range("vector"); });
   ASSERT_EQ(f.berichte.size(), 1u);
   EXPECT_EQ(f.berichte[0].nummer, 5);
@@ -99,12 +99,12 @@ TEST_F(ErrMessageTest, ALibraryExceptionIsReportedAsAnInvalidCall) {
 }
 
 TEST_F(ErrMessageTest, CountStopsAtItsSixteenBitMaximumAndReportsStillArrive) {
-  ErrMessage(5, "Invalid procedure call or argument", "ZelvoPYMShiftSelect", "A");
-  umgebung().global.ErrAnzahl = 32766;
-  ErrMessage(6, "Overflow", "ZelvoPYMShiftSelect", "B");
-  EXPECT_EQ(umgebung().global.ErrAnzahl, 32767);
-  ErrMessage(6, "Overflow", "ZelvoPYMShiftSelect", "C");
-  EXPECT_EQ(umgebung().global.ErrAnzahl, 32767);
+  ErrMessage(StandardUmgebung(), 5, "Invalid procedure call or argument", "ZelvoPYMShiftSelect", "A");
+  StandardUmgebung().global.ErrAnzahl = 32766;
+  ErrMessage(StandardUmgebung(), 6, "Overflow", "ZelvoPYMShiftSelect", "B");
+  EXPECT_EQ(StandardUmgebung().global.ErrAnzahl, 32767);
+  ErrMessage(StandardUmgebung(), 6, "Overflow", "ZelvoPYMShiftSelect", "C");
+  EXPECT_EQ(StandardUmgebung().global.ErrAnzahl, 32767);
   ASSERT_EQ(f.berichte.size(), 3u);
   EXPECT_EQ(f.berichte[2].prozedur, "C");
   EXPECT_FALSE(f.berichte[2].erster);
@@ -114,17 +114,17 @@ TEST_F(ErrMessageTest, CountStopsAtItsSixteenBitMaximumAndReportsStillArrive) {
 TEST_F(ErrMessageTest, WithoutAComponentTheReportGoesToStandardError) {
   f.komponenteVerfuegbar = false;
   testing::internal::CaptureStderr();
-  ErrMessage(76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
+  ErrMessage(StandardUmgebung(), 76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
   const std::string aus = testing::internal::GetCapturedStderr();
   EXPECT_NE(aus.find("76"), std::string::npos) << aus;
   EXPECT_NE(aus.find("Path not found"), std::string::npos) << aus;
   EXPECT_NE(aus.find("SchichtenErfassen"), std::string::npos) << aus;
   EXPECT_TRUE(f.berichte.empty());
-  EXPECT_EQ(umgebung().global.ErrAnzahl, 1);
+  EXPECT_EQ(StandardUmgebung().global.ErrAnzahl, 1);
 
   // Outside text in a report cannot break the line or reach the terminal as a control sequence.
   testing::internal::CaptureStderr();
-  ErrMessage(53, "File not found: H\x1B[2J\nx.CSV", "ZelvoPYMShiftSelect", "SchichtZeitLesen");
+  ErrMessage(StandardUmgebung(), 53, "File not found: H\x1B[2J\nx.CSV", "ZelvoPYMShiftSelect", "SchichtZeitLesen");
   const std::string zweite = testing::internal::GetCapturedStderr();
   EXPECT_EQ(zweite.find('\x1B'), std::string::npos) << zweite;
   EXPECT_EQ(zweite.find('\n'), zweite.size() - 1) << zweite;
@@ -138,17 +138,17 @@ TEST_F(ErrMessageTest, AComponentThatCannotBeCreatedOrCalledFallsBackToStandardE
     }
   };
   for (const bool erzeugenScheitert : {true, false}) {
-    umgebung().global = {};
-    umgebung().dienste.errKomponente = [&]() -> std::unique_ptr<FehlerKomponente> {
+    StandardUmgebung().global = {};
+    StandardUmgebung().dienste.errKomponente = [&]() -> std::unique_ptr<FehlerKomponente> {
       if (erzeugenScheitert) throw std::runtime_error("cannot create");
       return std::make_unique<Kaputt>();
     };
     testing::internal::CaptureStderr();
-    ErrMessage(481, "Invalid picture", "ZelvoPYMShiftSelect", "InitLet");
+    ErrMessage(StandardUmgebung(), 481, "Invalid picture", "ZelvoPYMShiftSelect", "InitLet");
     const std::string aus = testing::internal::GetCapturedStderr();
     EXPECT_NE(aus.find("Invalid picture"), std::string::npos) << erzeugenScheitert;
     EXPECT_NE(aus.find("InitLet"), std::string::npos) << erzeugenScheitert;
-    EXPECT_EQ(umgebung().global.ErrAnzahl, 1);
+    EXPECT_EQ(StandardUmgebung().global.ErrAnzahl, 1);
   }
 }
 

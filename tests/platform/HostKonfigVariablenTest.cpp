@@ -16,10 +16,10 @@ TEST(HostKonfigVariablen, HostSectionFillsTheTwoVariablesTheControlReads) {
 
   // End to end: the control's resolution comes from the configuration.
   test::DiensteFixture f;
-  umgebung().dienste.variablen = &v;
-  HoleAufloesung(1280);
-  EXPECT_EQ(umgebung().global.Aufloesung, 1024);
-  EXPECT_TRUE(umgebung().global.Arabisch);
+  StandardUmgebung().dienste.variablen = &v;
+  HoleAufloesung(StandardUmgebung(), 1280);
+  EXPECT_EQ(StandardUmgebung().global.Aufloesung, 1024);
+  EXPECT_TRUE(StandardUmgebung().global.Arabisch);
   EXPECT_TRUE(f.berichte.empty());
 }
 

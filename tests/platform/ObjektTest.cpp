@@ -38,7 +38,7 @@ TEST(Objekt, KeepsTwipsAsSetAndPlacesTheWidgetOnTheNearestPixel) {
 }
 
 TEST(Objekt, PixelPlacementFollowsTheScreensTwipsPerPixel) {
-  Dienste& d = umgebung().dienste;
+  Dienste& d = StandardUmgebung().dienste;
   const float vorherX = d.twipsProPixelX, vorherY = d.twipsProPixelY;
   d.twipsProPixelX = 12;
   d.twipsProPixelY = 10;

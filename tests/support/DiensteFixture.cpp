@@ -4,8 +4,8 @@
 
 namespace pym::test {
 
-DiensteFixture::DiensteFixture() : vorher_(umgebung().dienste) {
-  umgebung().global = {};
+DiensteFixture::DiensteFixture() : vorher_(StandardUmgebung().dienste) {
+  umgebung.global = {};
   Dienste d;
   d.variablen = &variablen;
   d.dateinamen = &dateinamen;
@@ -18,13 +18,13 @@ DiensteFixture::DiensteFixture() : vorher_(umgebung().dienste) {
   };
   d.twipsProPixelX = 15.0F;
   d.twipsProPixelY = 15.0F;
-  umgebung().dienste = std::move(d);
+  umgebung.dienste = std::move(d);
 }
 
 DiensteFixture::~DiensteFixture() {
   // The component writes into `berichte`, so it goes before the members do.
-  umgebung().global = {};
-  umgebung().dienste = vorher_;
+  umgebung.global = {};
+  umgebung.dienste = vorher_;
 }
 
 }  // namespace pym::test

@@ -41,11 +41,11 @@ Panel::Panel(PanelOptionen o)
     : wurzel(neuerOrdner()),
       zeit(o.heute, [] { QCoreApplication::processEvents(); }),
       optionen(std::move(o)),
-      vorher_(umgebung().dienste) {
+      vorher_(StandardUmgebung().dienste) {
   variablen.werte["parameter<.aufloesung>"] = std::to_string(optionen.aufloesung);
   variablen.werte["Ch-1.param_client<.arabisch>"] = optionen.arabisch ? "1" : "0";
   dateinamen.wurzel = bilderOrdner();
-  Dienste& d = umgebung().dienste;
+  Dienste& d = StandardUmgebung().dienste;
   d.variablen = &variablen;
   d.dateinamen = &dateinamen;
   d.texte = &texte;
@@ -60,7 +60,7 @@ Panel::Panel(PanelOptionen o)
   laufwerke.setzen('C', wurzel);
   d.pfadAbbilden = [laufwerke](const std::string& pfad) { return laufwerke.abbilden(pfad); };
   d.errKomponente = [this] { return std::make_unique<AufzeichnendeErrKomponente>(berichte); };
-  umgebung().global = {};
+  StandardUmgebung().global = {};
   std::filesystem::create_directories(wurzel / "Archiv");
 
   steuerelement_ = new PYMShiftSelect;
@@ -71,8 +71,8 @@ Panel::Panel(PanelOptionen o)
 
 Panel::~Panel() {
   delete steuerelement_.data();
-  umgebung().global = {};
-  umgebung().dienste = vorher_;
+  StandardUmgebung().global = {};
+  StandardUmgebung().dienste = vorher_;
   std::error_code fehler;
   std::filesystem::remove_all(wurzel, fehler);
 }
@@ -116,19 +116,25 @@ QPoint Panel::tastenMitte(int seite, int taste) const {
                   static_cast<float>(r.x1.wert() + r.x2.wert()) / 2;
   const float y = o.FensterPic->top() + o.HauptPic->top() + page.top() +
                   static_cast<float>(r.y1.wert() + r.y2.wert()) / 2;
-  return {static_cast<int>(std::lround(x / umgebung().dienste.twipsProPixelX)),
-          static_cast<int>(std::lround(y / umgebung().dienste.twipsProPixelY))};
+  return {static_cast<int>(std::lround(x / StandardUmgebung().dienste.twipsProPixelX)),
+          static_cast<int>(std::lround(y / StandardUmgebung().dienste.twipsProPixelY))};
 }
 
 QPoint Panel::schichtMitte(int n) const {
   const VWSIndex& z = Innen::oberflaeche(*steuerelement_).ZeitInd(n);
-  return {static_cast<int>(std::lround((z.left() + z.width() / 2) / umgebung().dienste.twipsProPixelX)),
-          static_cast<int>(std::lround((z.top() + z.height() / 2) / umgebung().dienste.twipsProPixelY))};
+  return {static_cast<int>(std::lround((z.left() + z.width() / 2) / StandardUmgebung().dienste.twipsProPixelX)),
+          static_cast<int>(std::lround((z.top() + z.height() / 2) / StandardUmgebung().dienste.twipsProPixelY))};
 }
 
-bool Panel::zentriert(int seite) const { return Mittig(Innen::kern(*steuerelement_).b.lage(), seite); }
+bool Panel::zentriert(int seite) const { 
+  const Steuerelement& k = Innen::kern(*steuerelement_);
+  return Mittig(k.b.lage(), seite, k.umgebung.dienste.twipsProPixelX);
+}
 
-int Panel::mittigeSeite() const { return MittigeSeite(Innen::kern(*steuerelement_).b.lage()); }
+int Panel::mittigeSeite() const { 
+  const Steuerelement& k = Innen::kern(*steuerelement_);
+  return MittigeSeite(k.b.lage(), k.umgebung.dienste.twipsProPixelX);
+}
 
 void Panel::druecken(QPoint p) {
   panel::Zeigerereignis(s().windowHandle(), QEvent::MouseButtonPress, s().mapTo(s().window(), p));
