@@ -95,7 +95,7 @@ void Scan(benchmark::State& state) {
   auto tabelle = std::make_unique<pym::SchichtTabelle>();
   for (auto _ : state)
     pym::bench::gemessen(state, [&] {
-      tabelle->SchichtenErfassen(quelle);
+      tabelle->SchichtenErfassen(StandardUmgebung(), quelle);
       benchmark::DoNotOptimize(tabelle->SchichtAnzahl);
     });
   state.counters["shifts"] = tabelle->SchichtAnzahl.wert();

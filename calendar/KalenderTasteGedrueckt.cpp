@@ -34,7 +34,7 @@ void Kalender::KalenderTasteGedrueckt(bool neuGelistet) {
   for (Int16 i = tag.erster; i < tag.ende && tagesAnzahl_ < kEintraege; ++i) {
     p([&] { ++tagesAnzahl_; });
     // An unreadable file is reported here and the shift is listed all the same.
-    p([&] { schichten_.SchichtZeitLesen(i); });
+    p([&] { schichten_.SchichtZeitLesen(umgebung.dienste, i); });
     p([&] { tagesSchichten_[tagesAnzahl_ - 1] = schichten_.Schichten[i]; });
   }
   if (neuGelistet && ausgelassen > 0) {

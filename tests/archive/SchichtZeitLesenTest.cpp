@@ -30,19 +30,19 @@ class SchichtZeitLesen : public ::testing::Test {
   fs::path einlesen(const std::string& inhalt) {
     const fs::path p = u.archiv / "HX7S130524_01.CSV";
     ArchivUmgebung::schreiben(p, inhalt);
-    t->SchichtenErfassen(u.quelle());
+    t->SchichtenErfassen(StandardUmgebung(), u.quelle());
     EXPECT_EQ(t->SchichtAnzahl, 1);
     return p;
   }
   std::string zeitAus(const std::string& inhalt) {
     einlesen(inhalt);
-    t->SchichtZeitLesen(0);
+    t->SchichtZeitLesen(StandardUmgebung().dienste, 0);
     return t->Schichten[0].Zeit;
   }
   // Reads entry 0 as the day list does: under its own name, carrying on after a failure.
   void lesenWieDieTagesliste() {
     Prozedur p(StandardUmgebung(), "KalenderTasteGedrückt");
-    p([&] { t->SchichtZeitLesen(0); });
+    p([&] { t->SchichtZeitLesen(StandardUmgebung().dienste, 0); });
     p([&] { weiter = true; });
   }
   void erwarteBericht(double nummer) {
@@ -105,19 +105,19 @@ TEST_F(SchichtZeitLesen, FewerThanEightLinesLeaveZeitEmptyAndAreReadAgain) {
   EXPECT_EQ(zeitAus(sieben() + "\r\n"), "-");
 
   const fs::path p = einlesen(sieben());
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(StandardUmgebung().dienste, 0);
   ASSERT_EQ(t->Schichten[0].Zeit, "");
   ArchivUmgebung::schreiben(p, sieben() + "Schicht;06:00:00;14:00:00\r\n");
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(StandardUmgebung().dienste, 0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
   EXPECT_THAT(u.fixture.berichte, ::testing::IsEmpty());
 }
 
 TEST_F(SchichtZeitLesen, AFilledTimeSpanIsNotReadAgain) {
   const fs::path p = einlesen(sieben() + "Schicht;06:00:00;14:00:00\r\n");
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(StandardUmgebung().dienste, 0);
   fs::remove(p);
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(StandardUmgebung().dienste, 0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
 }
 
@@ -144,8 +144,8 @@ TEST_F(SchichtZeitLesen, HundredMegabyteLinesAreSkippedOrCutNotHeld) {
 
   // Line 8 of 100 MB: only its start is needed.
   dunnBesetzt(p, sieben() + "Schicht;06:00:00;14:00:00;", k100MB, "\r\n");
-  t->SchichtenErfassen(u.quelle());
-  t->SchichtZeitLesen(0);
+  t->SchichtenErfassen(StandardUmgebung(), u.quelle());
+  t->SchichtZeitLesen(StandardUmgebung().dienste, 0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
 
   EXPECT_THAT(u.fixture.berichte, ::testing::IsEmpty());
@@ -173,7 +173,7 @@ TEST_F(SchichtZeitLesen, LineEightIsSoughtInTheFirstHalfMebibyteOnlyAndBeyondTha
     SCOPED_TRACE(f.was);
     fs::remove(p);
     dunnBesetzt(p, f.kopf, f.groesse, f.fuss);
-    t->SchichtenErfassen(u.quelle());
+    t->SchichtenErfassen(StandardUmgebung(), u.quelle());
     u.fixture.berichte.clear();
     weiter = false;
     lesenWieDieTagesliste();
@@ -244,7 +244,7 @@ TEST_F(SchichtZeitLesen, IndexOutsideTheListedShiftsIsSubscriptOutOfRange) {
   einlesen(sieben() + "S;06:00:00;14:00:00\r\n");
   for (int i : {-1, 1, 999, 1000}) {
     try {
-      t->SchichtZeitLesen(i);
+      t->SchichtZeitLesen(StandardUmgebung().dienste, i);
       ADD_FAILURE() << i;
     } catch (const Laufzeitfehler& f) {
       EXPECT_EQ(f.nummer(), 9) << i;

@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 class SchichtenErfassen : public ::testing::Test {
  protected:
   std::vector<std::string> erfassen(const ArchivQuelle& q) {
-    t->SchichtenErfassen(q);
+    t->SchichtenErfassen(StandardUmgebung(), q);
     return ArchivUmgebung::tabelle(*t);
   }
   std::vector<std::string> erfassen() { return erfassen(u.quelle()); }
@@ -151,7 +151,7 @@ TEST_F(SchichtenErfassen, NameWithBytesThatAreNotUtf8IsFoundAndReadByThoseBytes)
 
   EXPECT_THAT(erfassen({maschine, "S", u.archiv.string()}), ElementsAre("240513 01 - " + name));
   EXPECT_EQ(t->Schichten[0].Datei, u.archiv.string() + "/" + name);
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(StandardUmgebung().dienste, 0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
 }
 
@@ -247,7 +247,7 @@ TEST_F(SchichtenErfassen, SecondScanReadsTheArchiveAfresh) {
   ArchivUmgebung::schicht(u.archiv / "HX7S110524_01.CSV");
   const auto erste = erfassen();
   ASSERT_EQ(erste.size(), 3U);
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(StandardUmgebung().dienste, 0);
   ASSERT_FALSE(t->Schichten[0].Zeit.empty());
 
   EXPECT_EQ(erfassen(), erste);
