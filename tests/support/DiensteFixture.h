@@ -1,7 +1,6 @@
 #pragma once
-// Installs in-memory host services into the default environment for the life of the object and puts
-// the original services back afterwards, with its module state reset on both sides, so each test
-// starts from a freshly loaded module and sees its own first report.
+// In-memory host services in an environment of the test's own, so that each test starts from a
+// freshly loaded module and sees its own first report, with nothing to put back afterwards.
 #include <vector>
 
 #include "platform/Umgebung.h"
@@ -12,11 +11,9 @@ namespace pym::test {
 class DiensteFixture {
  public:
   DiensteFixture();
-  ~DiensteFixture();
   DiensteFixture(const DiensteFixture&) = delete;
   DiensteFixture& operator=(const DiensteFixture&) = delete;
 
-  Umgebung& umgebung = StandardUmgebung();
   SpeicherVariablen variablen;
   SpeicherDateinamen dateinamen;
   SpeicherTexte texte;
@@ -27,9 +24,8 @@ class DiensteFixture {
   int komponentenErzeugt = 0;
   // False: creating the component yields none (ErrMessage then writes to standard error).
   bool komponenteVerfuegbar = true;
-
- private:
-  Dienste vorher_;
+  // After what it refers to: its component writes into `berichte`, so it goes first.
+  Umgebung umgebung;
 };
 
 }  // namespace pym::test
