@@ -59,7 +59,8 @@ void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, F
     const Int16 zahlVersatz =
         p.wert(Int16(0), [&] { return k.raster.RahmenBreite - (Gedrueckt ? 1 : 2); });
     const Int16 markeVersatz = Gedrueckt ? 0 : -1;
-    SchreibeTageszahl(p, k.umgebung, k.raster, k.heute(), seite, r, zelle, zahlVersatz, markeVersatz);
+    SchreibeTageszahl(p, k.umgebung, k.raster, k.heute(), seite, r, zelle, zahlVersatz,
+                      markeVersatz);
   }
 
   // The bevel comes last so that it lies over whatever the copy or the fill left at the rim.

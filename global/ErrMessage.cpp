@@ -34,8 +34,8 @@ void aufStandardfehler(double nummer, const std::string& beschreibung, const std
 
 }  // namespace
 
-void ErrMessage(Umgebung& u, double nummer, const std::string& beschreibung, const std::string& quelle,
-                const std::string& prozedur) {
+void ErrMessage(Umgebung& u, double nummer, const std::string& beschreibung,
+                const std::string& quelle, const std::string& prozedur) {
   auto& g = u.global;
   bool erster = false;
   if (g.ErrAnzahl == 0) {

@@ -15,8 +15,8 @@ namespace pym {
 
 // Forwards one report to the error-message component; see ErrMessage.cpp for the first-call flag and
 // what happens when the component is unavailable.
-void ErrMessage(Umgebung& u, double nummer, const std::string& beschreibung, const std::string& quelle,
-                const std::string& prozedur);
+void ErrMessage(Umgebung& u, double nummer, const std::string& beschreibung,
+                const std::string& quelle, const std::string& prozedur);
 
 // The panel widths the control lays itself out for; a width outside is taken as the nearest end.
 inline constexpr int kBreiteMin = 640;
@@ -28,8 +28,8 @@ void PosObjekt(Umgebung& u, Objekt& objekt, float Hoehe, float Links, float Oben
                bool SchriftAnpassen, Int16 MinSchrift, Int16 DesignAufloesung, Int16 DesignTwipsX,
                Int16 DesignTwipsY, bool KeineSpiegelung);
 
-Int16 KorrekturTwipPix(Umgebung& u, float Wert, bool Horizontal, Int16 DesignAufloesung, Int16 DesignTwipsX,
-                       Int16 DesignTwipsY);
+Int16 KorrekturTwipPix(Umgebung& u, float Wert, bool Horizontal, Int16 DesignAufloesung,
+                       Int16 DesignTwipsX, Int16 DesignTwipsY);
 
 // Null when the picture cannot be loaded; the operator has then seen a message box.
 BildPtr LadeBild(const Dienste& d, const std::string& Name);

@@ -1,9 +1,9 @@
 #pragma once
-// The environment a control runs in: the services it reaches outside itself and the module state that
-// every instance of the control on the user-interface thread shares (the error-message component, the
-// report count that drives its first-call flag, the panel's resolution and scale factors). The control
-// is handed one at construction and reaches these only through it; it is also the hook its
-// procedures report through.
+// The environment a control runs in: the services it reaches outside itself and the module state
+// that every instance of the control on the user-interface thread shares (the error-message
+// component, the report count that drives its first-call flag, the panel's resolution and scale
+// factors). The control is handed one when it is made and reaches these through it; it is also the
+// hook its procedures report through.
 #include <memory>
 #include <string>
 
@@ -32,7 +32,8 @@ struct Umgebung final : Meldeweg {
 };
 
 // The environment every control the public API makes shares (the widgets and Qt Quick faces, the
-// designer's preview); the host's services are installed into it (HostdiensteEinrichten).
+// designer's preview); the host's services are installed into it (HostdiensteEinrichten). The
+// toolkit's child objects (platform/qtgui) read its services too, whichever control they belong to.
 Umgebung& StandardUmgebung();
 
 }  // namespace pym

@@ -317,7 +317,8 @@ class Seite : public Teil, public QAccessibleTableInterface {
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !g() || !seitenGebaut(kern())) return {};
     const MonatInfo& m = kern().k.monate().Monate[seite_ - 1];
-    return Zugangstext(texte(), Zugangswort::Seite).arg(Monatsname(texte(), m.Monat.wert()), QString::number(m.Jahr.wert()));
+    return Zugangstext(texte(), Zugangswort::Seite)
+        .arg(Monatsname(texte(), m.Monat.wert()), QString::number(m.Jahr.wert()));
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
