@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/posix/PosixDateisystem.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include "platform/host/DateiTextSpeicher.h"
@@ -53,7 +53,7 @@ Gastgeber::Gastgeber(const Konfiguration& k, bool headless, std::filesystem::pat
     d_->meldung = std::make_unique<QtMeldung>();
   }
 
-  Dienste& d = dienste();
+  Dienste& d = StandardUmgebung().dienste;
   d.variablen = &d_->variablen;
   d.dateinamen = &d_->dateinamen;
   d.texte = &d_->texte;
@@ -68,7 +68,7 @@ Gastgeber::Gastgeber(const Konfiguration& k, bool headless, std::filesystem::pat
   };
 }
 
-Gastgeber::~Gastgeber() { dienste() = Dienste{}; }
+Gastgeber::~Gastgeber() { StandardUmgebung().dienste = Dienste{}; }
 
 VirtuelleZeit* Gastgeber::virtuelleZeit() { return d_->virtuell; }
 void Gastgeber::aufloesungSetzen(int breite) {

@@ -1,6 +1,6 @@
 #pragma once
-// The host side of the panel: the real services the control reaches through dienste(), made from a
-// checked configuration and installed for the life of this object.
+// The host side of the panel: the real services the controls of the public API share (the default
+// environment's), made from a checked configuration and installed for the life of this object.
 #include <filesystem>
 #include <functional>
 #include <memory>

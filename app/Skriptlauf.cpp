@@ -11,7 +11,7 @@
 #include "app/Zeigerereignis.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include "shell/Steuerelement.h"
 
@@ -121,7 +121,8 @@ class Lauf {
       throw Abbruch{"page " + std::to_string(seite) + " has not been built (set Start true first)"};
     const Bildfeld& w = o().KalenderPic(index);
     const TastenRechteck r = steuerelement().k.raster.rechteck(Int16(taste));
-    const float tppX = dienste().twipsProPixelX, tppY = dienste().twipsProPixelY;
+    const Dienste& d = steuerelement().umgebung.dienste;
+    const float tppX = d.twipsProPixelX, tppY = d.twipsProPixelY;
     const QPoint mitte(static_cast<int>(std::lround((r.x1.wert() + r.x2.wert()) / 2.0 / tppX)),
                        static_cast<int>(std::lround((r.y1.wert() + r.y2.wert()) / 2.0 / tppY)));
     const Bildfeld& fenster = *o().FensterPic;

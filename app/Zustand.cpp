@@ -9,7 +9,7 @@
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
 #include "motion/Mittig.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 #include "shell/widgets/Innen.h"
 
@@ -34,7 +34,7 @@ Zustand zustandVon(const Steuerelement& s) {
   const Kalender& k = s.k;
   Zustand z;
   z.streifenLinks = o.HauptPic->leftTwips();
-  z.mittigeSeite = MittigeSeite(s.b.lage());
+  z.mittigeSeite = MittigeSeite(s.b.lage(), s.umgebung.dienste.twipsProPixelX);
   z.gewaehlteSeite = k.auswahl().Seite.wert();
   z.gewaehlteTaste = k.auswahl().Taste.wert();
   z.DatumStr = s.e.DatumStr;
@@ -47,7 +47,7 @@ Zustand zustandVon(const Steuerelement& s) {
   }
   z.ok = o.TasteOK->enabled();
   z.bewegt = o.TimerBewegung->enabled();
-  z.fehler = MGlobal().ErrAnzahl.wert();
+  z.fehler = s.umgebung.global.ErrAnzahl.wert();
   for (int p = 1; p <= 6; ++p) {
     const Int16 index(100 * p);
     z.monatsTitel.push_back(o.TextMonat.existiert(index) ? o.TextMonat(index).angezeigt() : "");

@@ -5,8 +5,8 @@
 
 namespace pym {
 
-void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schichten) {
-  Prozedur p("MonatErfassen");
+void MonatTabelle::MonatErfassen(Meldeweg& weg, const Datum& heute, const SchichtTabelle& schichten) {
+  Prozedur p(weg, "MonatErfassen");
   // The month of page k and its year in two digits; January 2000 when the date is no month.
   struct MonatJahr {
     Int16 m;
@@ -21,8 +21,8 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
     const Int16 m = monat.m, y = monat.y;
     p([&] {
       MonatInfo& e = Monate[k];
-      const Int16 T = AnzahlTageDesMonats(m, y);
-      const Int16 V = AnzahlTageDesMonats(m - 1, y);
+      const Int16 T = AnzahlTageDesMonats(weg, m, y);
+      const Int16 V = AnzahlTageDesMonats(weg, m - 1, y);
       const Int16 w = Wochentag(2000 + y.wert(), m.wert(), 1);
       e.Tage = T;
       e.Anzahl = 0;
@@ -38,7 +38,7 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
       for (Int16 t = 1; t <= T; ++t) {
         ++e.Anzahl;
         e.Tag[e.Anzahl - 1] = t;
-        e.Status[e.Anzahl - 1] = FindeEineSchicht(schichten, t, m, y) ? TagesStatus::MitSchicht
+        e.Status[e.Anzahl - 1] = FindeEineSchicht(weg, schichten, t, m, y) ? TagesStatus::MitSchicht
                                                                       : TagesStatus::OhneSchicht;
       }
       // Five weeks when they suffice, otherwise six.
@@ -55,17 +55,17 @@ void MonatTabelle::MonatErfassen(const Datum& heute, const SchichtTabelle& schic
   }
 }
 
-bool MonatTabelle::FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, Int16 Monat,
+bool MonatTabelle::FindeEineSchicht(Meldeweg& weg, const SchichtTabelle& schichten, Int16 Tag, Int16 Monat,
                                     Int16 Jahr) {
-  Prozedur p("FindeEineSchicht");
+  Prozedur p(weg, "FindeEineSchicht");
   return p.wert(false, [&] {
     const auto tag = schichten.TagesBereich(TagesSchluessel(Jahr, Monat, Tag));
     return tag.erster < tag.ende;
   });
 }
 
-Int16 MonatTabelle::AnzahlTageDesMonats(Int16 Monat, Int16 Jahr) {
-  Prozedur p("AnzahlTageDesMonats");
+Int16 MonatTabelle::AnzahlTageDesMonats(Meldeweg& weg, Int16 Monat, Int16 Jahr) {
+  Prozedur p(weg, "AnzahlTageDesMonats");
   return p.wert(Int16(0), [&] {
     Int16 m = Monat;
     Int16 y = Jahr;

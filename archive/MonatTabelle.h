@@ -30,10 +30,11 @@ class MonatTabelle {
   Feld<MonatInfo, 6> Monate;
 
   // Rebuilds all fields but Erstellt from the date and the shift table. Reports "MonatErfassen".
-  void MonatErfassen(const Datum& heute, const SchichtTabelle& schichten);
+  void MonatErfassen(Meldeweg& weg, const Datum& heute, const SchichtTabelle& schichten);
 
-  static bool FindeEineSchicht(const SchichtTabelle& schichten, Int16 Tag, Int16 Monat, Int16 Jahr);
-  static Int16 AnzahlTageDesMonats(Int16 Monat, Int16 Jahr);
+  static bool FindeEineSchicht(Meldeweg& weg, const SchichtTabelle& schichten, Int16 Tag,
+                               Int16 Monat, Int16 Jahr);
+  static Int16 AnzahlTageDesMonats(Meldeweg& weg, Int16 Monat, Int16 Jahr);
 };
 
 }  // namespace pym

@@ -14,7 +14,7 @@
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
 #include "platform/Dateisystem.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -27,10 +27,10 @@ constexpr Dateisystem::Lesegrenze kZeitZeile{64 * 1024, 8 * 64 * 1024, std::chro
 
 // A Windows-style folder ("C:\ZelvoPYM\Shift.1\") as a path on this file system, ending in "/" so
 // that folder + name is the file.
-std::string ordnerAbbilden(const std::string& windowsPfad) {
+std::string ordnerAbbilden(const Dienste& d, const std::string& windowsPfad) {
   std::string pfad;
-  if (dienste().pfadAbbilden) {
-    pfad = dienste().pfadAbbilden(windowsPfad);
+  if (d.pfadAbbilden) {
+    pfad = d.pfadAbbilden(windowsPfad);
   } else {
     pfad = windowsPfad;
     std::replace(pfad.begin(), pfad.end(), '\\', '/');
@@ -110,11 +110,11 @@ struct Ordnerfund {
 
 // Lists folder `k` (Shift.1 .. Shift.8, then the archive folder). A folder whose listing fails
 // raises the failure, so it adds none of its files.
-Ordnerfund ordnerLesen(Dateisystem& fs, const SchichtDateiname& muster, std::size_t k,
-                       const ArchivQuelle& quelle) {
+Ordnerfund ordnerLesen(const Dienste& d, Dateisystem& fs, const SchichtDateiname& muster,
+                       std::size_t k, const ArchivQuelle& quelle) {
   Ordnerfund o;
   o.nummer = k < 8 ? std::to_string(k + 1) : std::string();
-  o.pfad = ordnerAbbilden(k < 8 ? "C:\\ZelvoPYM\\Shift." + o.nummer + "\\" : quelle.ArchivDir + "\\");
+  o.pfad = ordnerAbbilden(d, k < 8 ? "C:\\ZelvoPYM\\Shift." + o.nummer + "\\" : quelle.ArchivDir + "\\");
   fs.regulaereDateien(o.pfad, [&](std::string_view name) {
     const SchichtDateiname::Befund b = muster.pruefen(name);
     if (b.art == SchichtDateiname::Art::UnmoeglichesDatum) ++o.unmoeglich;
@@ -142,7 +142,8 @@ std::vector<Rang> neuesteBehalten(const std::vector<Ordnerfund>& funde) {
 
 // One report per scan, counting the two kinds of left-out files apart: a full table is the
 // subscript out of range, a name whose date is no day a type mismatch.
-void auslassungMelden(std::size_t ausgelassen, std::size_t unmoeglich, const std::string& prozedur) {
+void auslassungMelden(Umgebung& u, std::size_t ausgelassen, std::size_t unmoeglich,
+                      const std::string& prozedur) {
   if (ausgelassen == 0 && unmoeglich == 0) return;
   std::string text = ausgelassen > 0 ? "Subscript out of range: the shift table holds " +
                                            std::to_string(SchichtTabelle::kGroesse) + " shifts, " +
@@ -150,7 +151,7 @@ void auslassungMelden(std::size_t ausgelassen, std::size_t unmoeglich, const std
                                      : "Type mismatch: ";
   if (ausgelassen > 0 && unmoeglich > 0) text += "; ";
   if (unmoeglich > 0) text += std::to_string(unmoeglich) + " files with an impossible date were left out";
-  ErrMessage(ausgelassen > 0 ? 9 : 13, text, kFehlerQuelle, prozedur);
+  ErrMessage(u, ausgelassen > 0 ? 9 : 13, text, kFehlerQuelle, prozedur);
 }
 
 // One exchange pass over the keys `schluessel` gives, on the entries' places: the same decisions as
@@ -186,14 +187,14 @@ struct NachTag {
 
 }  // namespace
 
-void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
-  Prozedur p("SchichtenErfassen");
+void SchichtTabelle::SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle) {
+  Prozedur p(u, "SchichtenErfassen");
   // Each scan reads the archive afresh; appending to an earlier scan would list every shift twice.
   p([&] {
     for (SchichtInfo& e : Schichten) e = SchichtInfo{};
     SchichtAnzahl = 0;
   });
-  Dateisystem* const fs = dienste().dateisystem;
+  Dateisystem* const fs = u.dienste.dateisystem;
   p([&] {
     if (!fs) throw Laufzeitfehler::ObjektFehlt();
   });
@@ -205,12 +206,12 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
   std::vector<Ordnerfund> funde(kOrdner);
   std::size_t treffer = 0, unmoeglich = 0;
   for (std::size_t k = 0; k < kOrdner; ++k) {
-    funde[k] = p.wert(Ordnerfund{}, [&] { return ordnerLesen(*fs, muster, k, quelle); });
+    funde[k] = p.wert(Ordnerfund{}, [&] { return ordnerLesen(u.dienste, *fs, muster, k, quelle); });
     treffer += funde[k].treffer;
     unmoeglich += funde[k].unmoeglich;
   }
   std::vector<Rang> r = p.wert(std::vector<Rang>{}, [&] { return neuesteBehalten(funde); });
-  auslassungMelden(treffer - r.size(), unmoeglich, p.name());
+  auslassungMelden(u, treffer - r.size(), unmoeglich, p.name());
 
   // Two exchange passes, first by Datum, then by Nummer within a day. Later steps take the first
   // of two equal shifts in table order, so the order these passes give equal keys must stay. Each
@@ -237,11 +238,11 @@ SchichtTabelle::Bereich SchichtTabelle::TagesBereich(const std::string& K) const
   return {Int16(von - anfang), Int16(bis - anfang)};
 }
 
-void SchichtTabelle::SchichtZeitLesen(Int16 i) {
+void SchichtTabelle::SchichtZeitLesen(const Dienste& d, Int16 i) {
   if (i < 0 || i >= SchichtAnzahl) throw Laufzeitfehler::IndexAusserhalb();
   SchichtInfo& e = Schichten[i];
   if (!e.Zeit.empty()) return;
-  Dateisystem* const fs = dienste().dateisystem;
+  Dateisystem* const fs = d.dateisystem;
   if (!fs) throw Laufzeitfehler::ObjektFehlt();
   // A file of fewer than eight lines leaves Zeit empty, so it is read again next time.
   if (const auto s = fs->zeile(e.Datei, 8, kZeitZeile)) e.Zeit = Windows1252NachUtf8(zeitAusZeile(*s));

@@ -4,6 +4,7 @@
 
 #include "core/Feld.h"
 #include "core/Int16.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -31,7 +32,7 @@ class SchichtTabelle {
 
   // Lists the eight numbered folders, then ArchivDir, into the table and sorts it. Failures are
   // reported under "SchichtenErfassen".
-  void SchichtenErfassen(const ArchivQuelle& quelle);
+  void SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle);
 
   // The shifts of day K (YYMMDD): entries [erster, ende) in table order. A range search on the
   // table as the scan sorted it by Datum, so the shifts of one day keep the order among themselves
@@ -44,7 +45,7 @@ class SchichtTabelle {
 
   // Fills Zeit of entry i from line 8 of its file when it is still empty. A file that cannot be read
   // raises the failure, which the caller reports under its own name.
-  void SchichtZeitLesen(Int16 i);
+  void SchichtZeitLesen(const Dienste& d, Int16 i);
 };
 
 }  // namespace pym

@@ -82,8 +82,8 @@ struct Gesicht {
 struct Umgebung {
   explicit Umgebung(int aufloesung)
       : panel(test::PanelOptionen{aufloesung, kHeute}), archiv(tausendSchichtenSchreiben(panel.wurzel)) {
-    zaehler = std::make_unique<ZaehlendesDateisystem>(*dienste().dateisystem);
-    dienste().dateisystem = zaehler.get();
+    zaehler = std::make_unique<ZaehlendesDateisystem>(*pym::StandardUmgebung().dienste.dateisystem);
+    pym::StandardUmgebung().dienste.dateisystem = zaehler.get();
     panel.initUndStart();
     QCoreApplication::processEvents();
   }
@@ -100,8 +100,9 @@ struct Umgebung {
   }
   bool bereit(benchmark::State& state) { return bereit(state, widgets()); }
   void zeige(const Gesicht& g, int seite) {
-    while (!Mittig(g.kern.b.lage(), seite)) {
-      const int jetzt = MittigeSeite(g.kern.b.lage());
+    const float tpp = g.kern.umgebung.dienste.twipsProPixelX;
+    while (!Mittig(g.kern.b.lage(), seite, tpp)) {
+      const int jetzt = MittigeSeite(g.kern.b.lage(), tpp);
       if (jetzt == 0 || jetzt == seite) break;
       if (jetzt < seite)
         g.o().TasteZurueck(100 * jetzt).Click();

@@ -24,7 +24,7 @@
 #include "Sammler.h"
 #include "Uhren.h"
 #include "archive/SchichtTabelle.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/posix/PosixDateisystem.h"
 
 namespace {
@@ -77,7 +77,7 @@ class StilleKomponente : public pym::FehlerKomponente {
 
 void einrichten(const fs::path& wurzel) {
   static pym::PosixDateisystem dateisystem;
-  auto& d = pym::dienste();
+  auto& d = pym::StandardUmgebung().dienste;
   d.dateisystem = &dateisystem;
   d.errKomponente = [] { return std::make_unique<StilleKomponente>(); };  // the left-out report
   d.pfadAbbilden = [w = wurzel.string()](const std::string& windows) {
@@ -95,7 +95,7 @@ void Scan(benchmark::State& state) {
   auto tabelle = std::make_unique<pym::SchichtTabelle>();
   for (auto _ : state)
     pym::bench::gemessen(state, [&] {
-      tabelle->SchichtenErfassen(quelle);
+      tabelle->SchichtenErfassen(pym::StandardUmgebung(), quelle);
       benchmark::DoNotOptimize(tabelle->SchichtAnzahl);
     });
   state.counters["shifts"] = tabelle->SchichtAnzahl.wert();

@@ -11,7 +11,7 @@ constexpr Int16 kLinks = 1;  // the left button, no shift keys
 }  // namespace
 
 void TagAntippen(const Kalender& k, Int16 Seite, Int16 Taste) {
-  Prozedur p("TagAntippen");
+  Prozedur p(k.umgebung, "TagAntippen");
   p([&] {
     const TastenRechteck r = k.raster.rechteck(Taste);
     const float x = (static_cast<float>(r.x1.wert()) + static_cast<float>(r.x2.wert())) / 2.0F;
@@ -25,7 +25,7 @@ void TagAntippen(const Kalender& k, Int16 Seite, Int16 Taste) {
 }
 
 void EintragAntippen(const Kalender& k, Int16 Index) {
-  Prozedur p("EintragAntippen");
+  Prozedur p(k.umgebung, "EintragAntippen");
   p([&] {
     if (Index < 1 || Index > k.TagesAnzahl()) return;
     VWSIndex& eintrag = k.o.ZeitInd(Index);

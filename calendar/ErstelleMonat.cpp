@@ -32,7 +32,7 @@ void Seitentaste(Prozedur& p, Steuerelementfeld<Taste>& feld, Int16 Index, Int16
 }  // namespace
 
 void ErstelleMonat(Kalender& k, Int16 Index) {
-  Prozedur p("ErstelleMonat");
+  Prozedur p(k.umgebung, "ErstelleMonat");
   const Int16 nr = p.wert(Int16(0), [&] { return Int16::gerundet(Index.wert() / 100.0); });
   auto E = [&]() -> const MonatInfo& { return k.monate().Monate[nr - 1]; };
   // Fetched afresh for every step, so a page that could not be created fails each step alone.
@@ -89,7 +89,7 @@ void ErstelleMonat(Kalender& k, Int16 Index) {
     p([&] { zelle.Status = E().Status[n - 1]; });
     p([&] { zelle.Tag = E().Tag[n - 1]; });
     p([&] { zelle.Monat = E().Monat; });
-    SchreibeTageszahl(p, k.raster, k.heute(), seite, r, zelle, 0, 0);
+    SchreibeTageszahl(p, k.umgebung, k.raster, k.heute(), seite, r, zelle, 0, 0);
     if (nr == k.auswahl().Seite && n == k.auswahl().Taste) {
       p([&] { k.ansicht().TasteZeichnen({nr, n, Tastenbild::Markiert}); });
       p([&] { k.KalenderTasteGedrueckt(); });

@@ -9,9 +9,9 @@ void Kalender::Erfassen(Prozedur& p, const Datum& heute, bool archivLesen) {
   p([&] { heute_ = heute; });
   p([&] {
     if (archivLesen)
-      schichten_.SchichtenErfassen({e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
+      schichten_.SchichtenErfassen(umgebung, {e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
   });
-  p([&] { monate_.MonatErfassen(heute_, schichten_); });
+  p([&] { monate_.MonatErfassen(umgebung, heute_, schichten_); });
 }
 
 Vorwahl Kalender::Vorwaehlen(Prozedur& p) {

@@ -14,6 +14,7 @@
 #include "core/Int16.h"
 #include "global/StreifenGeometrie.h"
 #include "platform/Farbe.h"
+#include "platform/Umgebung.h"
 #include "platform/Zeit.h"
 
 namespace pym {
@@ -39,14 +40,17 @@ struct Eigenschaften {
 class Kalender {
  public:
   // Shown on the child objects.
-  Kalender(Oberflaeche& oberflaeche, Eigenschaften& eigenschaften)
-      : o(oberflaeche), e(eigenschaften), ansicht_(eigeneAnsicht_) {}
+  Kalender(Umgebung& umgebung_, Oberflaeche& oberflaeche, Eigenschaften& eigenschaften)
+      : umgebung(umgebung_), o(oberflaeche), e(eigenschaften), ansicht_(eigeneAnsicht_) {}
   // Shown on another page view.
-  Kalender(Oberflaeche& oberflaeche, Eigenschaften& eigenschaften, Seitenansicht& ansicht)
-      : o(oberflaeche), e(eigenschaften), ansicht_(ansicht) {}
+  Kalender(Umgebung& umgebung_, Oberflaeche& oberflaeche, Eigenschaften& eigenschaften,
+           Seitenansicht& ansicht)
+      : umgebung(umgebung_), o(oberflaeche), e(eigenschaften), ansicht_(ansicht) {}
   Kalender(const Kalender&) = delete;
   Kalender& operator=(const Kalender&) = delete;
 
+  // The services, the screen values and the reports of the control the calendar belongs to.
+  Umgebung& umgebung;
   // The child objects, for building and unloading the pages and for the strip's motion.
   Oberflaeche& o;
   Eigenschaften& e;

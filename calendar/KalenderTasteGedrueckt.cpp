@@ -16,7 +16,7 @@ constexpr int kEintraege = 9;  // shift entries ZeitInd(1)..ZeitInd(9)
 }  // namespace
 
 void Kalender::KalenderTasteGedrueckt(bool neuGelistet) {
-  Prozedur p("KalenderTasteGedrückt");
+  Prozedur p(umgebung, "KalenderTasteGedrückt");
   auto M = [&]() -> const MonatInfo& { return monate_.Monate[auswahl_.Seite - 1]; };
 
   const Int16 D = p.wert(Int16(0), [&] { return M().Tag[auswahl_.Taste - 1]; });
@@ -34,11 +34,11 @@ void Kalender::KalenderTasteGedrueckt(bool neuGelistet) {
   for (Int16 i = tag.erster; i < tag.ende && tagesAnzahl_ < kEintraege; ++i) {
     p([&] { ++tagesAnzahl_; });
     // An unreadable file is reported here and the shift is listed all the same.
-    p([&] { schichten_.SchichtZeitLesen(i); });
+    p([&] { schichten_.SchichtZeitLesen(umgebung.dienste, i); });
     p([&] { tagesSchichten_[tagesAnzahl_ - 1] = schichten_.Schichten[i]; });
   }
   if (neuGelistet && ausgelassen > 0) {
-    ErrMessage(9,
+    ErrMessage(umgebung, 9,
                "Subscript out of range: the day list holds " + std::to_string(kEintraege) +
                    " shifts, " + std::to_string(ausgelassen) + " more shifts of " + K +
                    " were left out",

@@ -56,7 +56,7 @@ void Verbergen(Prozedur& p, Kalender& k, Int16 s) {
 }  // namespace
 
 StartErgebnis StartLet(Kalender& k, bool v, const StreifenGeometrie& lage) {
-  Prozedur p("StartLet");
+  Prozedur p(k.umgebung, "StartLet");
   StartErgebnis ergebnis;
   p([&] { k.e.Start = v; });
   if (!v) return ergebnis;
@@ -106,7 +106,7 @@ StartErgebnis StartLet(Kalender& k, bool v, const StreifenGeometrie& lage) {
 bool SeitenVollenden(Kalender& k) {
   if (!k.ausstehend()) return false;
   // Its steps are the Start's, reported under its name.
-  Prozedur p("StartLet");
+  Prozedur p(k.umgebung, "StartLet");
   const StreifenGeometrie lage = *k.ausstehend();
   // Cleared first: building a page must not come back here.
   k.Ausstehend(std::nullopt);

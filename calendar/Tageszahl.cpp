@@ -14,10 +14,10 @@ constexpr int kDesignAufloesung = 1280, kDesignTwips = 15;
 
 }  // namespace
 
-void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster, const Datum& heute,
+void SchreibeTageszahl(Prozedur& p, Umgebung& u, const TastenRaster& raster, const Datum& heute,
                        const std::function<Bildfeld&()>& seite, const TastenRechteck& r,
                        const Tageszelle& zelle, Int16 zahlVersatz, Int16 markeVersatz) {
-  const float px = MGlobal().TwipsProPixelX, py = MGlobal().TwipsProPixelY;
+  const float px = u.dienste.twipsProPixelX, py = u.dienste.twipsProPixelY;
   const ZiffernLook look = raster.look(zelle.Status);
   // Assigning an equal size would still re-create the page's font; a run of days of the same state
   // keeps it.
@@ -44,15 +44,15 @@ void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster, const Datum& heu
 
   Int16 dy, dx1, dx2;
   p([&] {
-    dy = KorrekturTwipPix(CSng(hoehe - th) / 2 + CSng(zahlVersatz) * py, false,
+    dy = KorrekturTwipPix(u, CSng(hoehe - th) / 2 + CSng(zahlVersatz) * py, false,
                           kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
   p([&] {
-    dx1 = KorrekturTwipPix(CSng(breite - w1) / 2 + CSng(zahlVersatz) * px, true,
+    dx1 = KorrekturTwipPix(u, CSng(breite - w1) / 2 + CSng(zahlVersatz) * px, true,
                            kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
   p([&] {
-    dx2 = KorrekturTwipPix(CSng(breite - w2) / 2 + CSng(zahlVersatz) * px, true,
+    dx2 = KorrekturTwipPix(u, CSng(breite - w2) / 2 + CSng(zahlVersatz) * px, true,
                            kDesignAufloesung, kDesignTwips, kDesignTwips);
   });
   p([&] { seite().setCurrentX(CSng(r.x1 + (zelle.Tag < 10 ? dx1 : dx2))); });

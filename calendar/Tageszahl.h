@@ -8,6 +8,7 @@
 #include "core/Int16.h"
 #include "core/Prozedur.h"
 #include "platform/Bildfeld.h"
+#include "platform/Umgebung.h"
 #include "platform/Zeit.h"
 
 namespace pym {
@@ -21,7 +22,7 @@ struct Tageszelle {
 // Runs its steps through the caller's procedure, so failures are reported under the caller's name.
 // The page is fetched for every step: a missing page fails each of them instead of ending the caller.
 // zahlVersatz moves the number, markeVersatz the circle's centre, both in pixels right and down.
-void SchreibeTageszahl(Prozedur& p, const TastenRaster& raster, const Datum& heute,
+void SchreibeTageszahl(Prozedur& p, Umgebung& u, const TastenRaster& raster, const Datum& heute,
                        const std::function<Bildfeld&()>& seite, const TastenRechteck& r,
                        const Tageszelle& zelle, Int16 zahlVersatz, Int16 markeVersatz);
 

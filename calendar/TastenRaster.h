@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Int16.h"
+#include "core/Prozedur.h"
 #include "platform/Farbe.h"
 
 namespace pym {
@@ -44,6 +45,6 @@ struct TastenRaster {
 
 // Key number 1..42 under the point (twips relative to the page), 0 on no key. Strict bounds: edges
 // and gaps hit nothing. Reports under "WelcheTaste".
-Int16 WelcheTaste(const TastenRaster& raster, Int16 Index, float X, float Y);
+Int16 WelcheTaste(Meldeweg& weg, const TastenRaster& raster, Int16 Index, float X, float Y);
 
 }  // namespace pym

@@ -18,8 +18,8 @@ Int16 Band(float punkt, const TastenRaster& raster,
 
 }  // namespace
 
-Int16 WelcheTaste(const TastenRaster& raster, Int16 /*Index*/, float X, float Y) {
-  Prozedur p("WelcheTaste");
+Int16 WelcheTaste(Meldeweg& weg, const TastenRaster& raster, Int16 /*Index*/, float X, float Y) {
+  Prozedur p(weg, "WelcheTaste");
   const Int16 spalte =
       p.wert(Int16(0), [&] { return Band(X, raster, &TastenRaster::spalte, 7); });
   const Int16 zeile =

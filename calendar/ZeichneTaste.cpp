@@ -15,7 +15,7 @@ int Pixel(float a, float p, float v) { return Int16::gerundet((a * p + v) / p).w
 }  // namespace
 
 void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, Farbe Farbe, bool Fuellen) {
-  Prozedur p("ZeichneTaste");
+  Prozedur p(k.umgebung, "ZeichneTaste");
   if (Taste == 0) return;
 
   const Int16 nr = p.wert(Int16(0), [&] { return Int16::gerundet(Seite.wert() / 100.0); });
@@ -29,7 +29,7 @@ void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, F
   if (!rechteck) return;
   const TastenRechteck& r = *rechteck;
   const float x1 = CSng(r.x1), x2 = CSng(r.x2), y1 = CSng(r.y1), y2 = CSng(r.y2);
-  const float px = MGlobal().TwipsProPixelX, py = MGlobal().TwipsProPixelY;
+  const float px = k.umgebung.dienste.twipsProPixelX, py = k.umgebung.dienste.twipsProPixelY;
 
   const pym::Farbe up = Gedrueckt ? kGrau : kWeiss;
   const pym::Farbe lo = Gedrueckt ? kWeiss : kGrau;
@@ -59,7 +59,8 @@ void ZeichneTaste(const Kalender& k, Int16 Seite, Int16 Taste, bool Gedrueckt, F
     const Int16 zahlVersatz =
         p.wert(Int16(0), [&] { return k.raster.RahmenBreite - (Gedrueckt ? 1 : 2); });
     const Int16 markeVersatz = Gedrueckt ? 0 : -1;
-    SchreibeTageszahl(p, k.raster, k.heute(), seite, r, zelle, zahlVersatz, markeVersatz);
+    SchreibeTageszahl(p, k.umgebung, k.raster, k.heute(), seite, r, zelle, zahlVersatz,
+                      markeVersatz);
   }
 
   // The bevel comes last so that it lies over whatever the copy or the fill left at the rim.

@@ -4,7 +4,7 @@
 namespace pym {
 
 void Kalender::ZeitInd_MouseUp(Int16 Index) {
-  Prozedur p("ZeitInd_MouseUp");
+  Prozedur p(umgebung, "ZeitInd_MouseUp");
   // Only a listed entry can be chosen: a slot past TagesAnzahl still holds a shift of an earlier day.
   auto E = [&]() -> const SchichtInfo& {
     if (Index < 1 || Index > tagesAnzahl_) throw Laufzeitfehler::IndexAusserhalb();

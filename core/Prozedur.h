@@ -9,18 +9,23 @@
 
 namespace pym {
 
-// Where a failed step is reported, under the procedure's name as the report carries it. The
-// error-message service sets it as the program starts (global/ErrMessage.cpp), so this header needs
-// nothing above it; while it is unset (core alone), a failed step is caught but reported nowhere.
-using Meldeweg = void (*)(const Laufzeitfehler& f, const std::string& prozedur);
-inline Meldeweg& ProzedurMeldeweg() noexcept {
-  static Meldeweg weg = nullptr;
-  return weg;
-}
+// Where a failed step is reported, under the procedure's name as the report carries it. Declared
+// here so that this header needs nothing above it; the control's environment implements it
+// (platform/Umgebung.h), and each procedure is handed the one of the control it runs for.
+class Meldeweg {
+ public:
+  virtual void melde(const Laufzeitfehler& f, const std::string& prozedur) = 0;
+
+ protected:
+  Meldeweg() = default;
+  Meldeweg(const Meldeweg&) = default;
+  Meldeweg& operator=(const Meldeweg&) = default;
+  ~Meldeweg() = default;
+};
 
 class Prozedur {
  public:
-  explicit Prozedur(std::string name) : name_(std::move(name)) {}
+  Prozedur(Meldeweg& weg, std::string name) : weg_(weg), name_(std::move(name)) {}
 
   // Runs one step; true when it completed.
   template <class F>
@@ -57,11 +62,11 @@ class Prozedur {
  private:
   void melde(const Laufzeitfehler& f) noexcept {
     try {
-      if (const Meldeweg weg = ProzedurMeldeweg())
-        weg(f, fortschritt_ ? name_ + " # " + *fortschritt_ : name_);
+      weg_.melde(f, fortschritt_ ? name_ + " # " + *fortschritt_ : name_);
     } catch (...) {
     }
   }
+  Meldeweg& weg_;
   std::string name_;
   std::optional<std::string> fortschritt_;
 };

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "fuzz/Muster.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/posix/PosixDateisystem.h"
 #include "platform/host/Laufwerke.h"
 #include "platform/host/Pfadsuche.h"
@@ -49,7 +49,7 @@ Umgebung& Umgebung::imSpeicher() {
 }
 
 Umgebung::Umgebung(Speicherdateisystem* imSpeicher) : speicher(imSpeicher) {
-  Dienste& d = dienste();
+  Dienste& d = StandardUmgebung().dienste;
   d.errKomponente = [this] { return std::make_unique<SammelndeKomponente>(berichte); };
   if (speicher) {
     wurzel = "/C";

@@ -1,8 +1,9 @@
 #pragma once
 // What the archive targets need around the code under test: a folder standing for drive C: (with
 // the archive folder in it), a file system, and an error component that collects the reports,
-// installed in dienste() once per process. The folder is a private temporary one under the POSIX file
-// system, or the root of a file system in memory for a target that builds a whole archive per input.
+// installed in the default environment once per process. The folder is a private temporary one
+// under the POSIX file system, or the root of a file system in memory for a target that builds a
+// whole archive per input.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

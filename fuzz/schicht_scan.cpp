@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   }
 
   pym::SchichtTabelle t;
-  t.SchichtenErfassen({m, a, archivDir(option(o, 1), u.archiv)});
+  t.SchichtenErfassen(pym::StandardUmgebung(), {m, a, archivDir(option(o, 1), u.archiv)});
 
   std::vector<std::pair<std::string, std::string>> alleSchluessel;
   for (const auto& [schluessel, w] : erwartet)

@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   t.Schichten[0].Datei = pfad;
   t.SchichtAnzahl = 1;
   try {
-    t.SchichtZeitLesen(0);
+    t.SchichtZeitLesen(pym::StandardUmgebung().dienste, 0);
   } catch (const pym::Laufzeitfehler& f) {
     verletzt(std::string("reading a regular file failed: ") + f.what());
   }

@@ -3,26 +3,26 @@
 #include "global/Panelprofil.h"
 #include "core/Prozedur.h"
 #include "global/Umwandlung.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
 namespace {
 
-Variablen& variablenDienst() {
-  if (!dienste().variablen) throw Laufzeitfehler::ObjektFehlt();
-  return *dienste().variablen;
+Variablen& variablenDienst(const Dienste& d) {
+  if (!d.variablen) throw Laufzeitfehler::ObjektFehlt();
+  return *d.variablen;
 }
 
 }  // namespace
 
-void HoleAufloesung(Int16 DesignBreite) {
-  Prozedur p("HoleAufloesung");
-  auto& g = MGlobal();
+void HoleAufloesung(Umgebung& u, Int16 DesignBreite) {
+  Prozedur p(u, "HoleAufloesung");
+  auto& g = u.global;
   // Unreadable or not a number: the old value stays; on the first run there is none, and the
   // control lays itself out for the design width.
   const bool gelesen =
-      p([&] { g.Aufloesung = CInt(variablenDienst().lesen("parameter<.aufloesung>")); });
+      p([&] { g.Aufloesung = CInt(variablenDienst(u.dienste).lesen("parameter<.aufloesung>")); });
   p([&] {
     if (!gelesen && g.Aufloesung == 0) g.Aufloesung = DesignBreite;
     if (g.Aufloesung >= kBreiteMin && g.Aufloesung <= kBreiteMax) return;
@@ -35,15 +35,11 @@ void HoleAufloesung(Int16 DesignBreite) {
   });
   p([&] { g.AufloesungStr = std::to_string(g.Aufloesung.wert()); });
   p([&] {
-    g.TwipsProPixelX = dienste().twipsProPixelX;
-    g.TwipsProPixelY = dienste().twipsProPixelY;
-  });
-  p([&] {
     const Korrektur k = Korrekturen(g.Aufloesung, DesignBreite);
     g.KorrX = k.x;
     g.KorrY = k.y;
   });
-  p([&] { g.Arabisch = CBool(variablenDienst().lesen("Ch-1.param_client<.arabisch>")); });
+  p([&] { g.Arabisch = CBool(variablenDienst(u.dienste).lesen("Ch-1.param_client<.arabisch>")); });
 }
 
 }  // namespace pym

@@ -3,16 +3,9 @@
 
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
-
-MGlobalWerte& MGlobal() {
-  static MGlobalWerte werte;
-  return werte;
-}
-
-void MGlobalZuruecksetzen() { MGlobal() = MGlobalWerte{}; }
 
 namespace {
 
@@ -41,14 +34,14 @@ void aufStandardfehler(double nummer, const std::string& beschreibung, const std
 
 }  // namespace
 
-void ErrMessage(double nummer, const std::string& beschreibung, const std::string& quelle,
-                const std::string& prozedur) {
-  auto& g = MGlobal();
+void ErrMessage(Umgebung& u, double nummer, const std::string& beschreibung,
+                const std::string& quelle, const std::string& prozedur) {
+  auto& g = u.global;
   bool erster = false;
   if (g.ErrAnzahl == 0) {
     erster = true;
     try {
-      g.ErrKomponente = dienste().errKomponente ? dienste().errKomponente() : nullptr;
+      g.ErrKomponente = u.dienste.errKomponente ? u.dienste.errKomponente() : nullptr;
     } catch (...) {
       g.ErrKomponente.reset();
     }
@@ -69,16 +62,8 @@ void ErrMessage(double nummer, const std::string& beschreibung, const std::strin
   if (g.ErrAnzahl < 32767) g.ErrAnzahl += 1;
 }
 
-namespace {
-
-// Every failed step of the program is a report of this service, from before main on.
-const bool kSchritteGemeldet = [] {
-  ProzedurMeldeweg() = [](const Laufzeitfehler& f, const std::string& prozedur) {
-    ErrMessage(f.nummer(), f.beschreibung(), f.quelle(), prozedur);
-  };
-  return true;
-}();
-
-}  // namespace
+void Umgebung::melde(const Laufzeitfehler& f, const std::string& prozedur) {
+  ErrMessage(*this, f.nummer(), f.beschreibung(), f.quelle(), prozedur);
+}
 
 }  // namespace pym

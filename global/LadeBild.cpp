@@ -1,35 +1,35 @@
 #include "core/Laufzeitfehler.h"
 #include "global/MGlobal.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
 namespace {
 
-std::string aufgeloest(const std::string& name) {
-  if (!dienste().dateinamen) throw Laufzeitfehler::ObjektFehlt();
-  return dienste().dateinamen->aufloesen(name);
+std::string aufgeloest(const Dienste& d, const std::string& name) {
+  if (!d.dateinamen) throw Laufzeitfehler::ObjektFehlt();
+  return d.dateinamen->aufloesen(name);
 }
 
 }  // namespace
 
 // A missing key picture is the operator's business, not the error log's: the only signs of failure
 // are the message box and the missing picture, so nothing here goes through ErrMessage.
-BildPtr LadeBild(const std::string& Name) {
+BildPtr LadeBild(const Dienste& d, const std::string& Name) {
   try {
-    if (!dienste().bildLader) throw Laufzeitfehler::ObjektFehlt();
-    if (BildPtr bild = dienste().bildLader->laden(aufgeloest(Name))) return bild;
+    if (!d.bildLader) throw Laufzeitfehler::ObjektFehlt();
+    if (BildPtr bild = d.bildLader->laden(aufgeloest(d, Name))) return bild;
   } catch (...) {
   }
   // The message names the file as the file-name service resolves it, so the operator sees where it
   // was looked for; if the service fails again, the name as given is better than none.
   std::string gesucht = Name;
   try {
-    gesucht = aufgeloest(Name);
+    gesucht = aufgeloest(d, Name);
   } catch (...) {
   }
   try {
-    if (dienste().meldung) dienste().meldung->zeigen("Picture '" + gesucht + "' can not be loaded !");
+    if (d.meldung) d.meldung->zeigen("Picture '" + gesucht + "' can not be loaded !");
   } catch (...) {
   }
   return nullptr;

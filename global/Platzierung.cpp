@@ -29,14 +29,15 @@ bool istSprachText(const Objekt& o) {
 
 }  // namespace
 
-void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breite,
+void PosObjekt(Umgebung& u, Objekt& objekt, float Hoehe, float Links, float Oben, float Breite,
                bool SchriftAnpassen, Int16 MinSchrift, Int16 DesignAufloesung, Int16 DesignTwipsX,
                Int16 DesignTwipsY, bool KeineSpiegelung) {
-  Prozedur p("PosObjekt");
-  const auto& g = MGlobal();
+  Prozedur p(u, "PosObjekt");
+  const MGlobalWerte& g = u.global;
+  const Dienste& d = u.dienste;
   const bool skalieren = g.Aufloesung != DesignAufloesung;
-  const float RasterX = p.wert(0.0F, [&] { return raster(g.TwipsProPixelX, DesignTwipsX); });
-  const float RasterY = p.wert(0.0F, [&] { return raster(g.TwipsProPixelY, DesignTwipsY); });
+  const float RasterX = p.wert(0.0F, [&] { return raster(d.twipsProPixelX, DesignTwipsX); });
+  const float RasterY = p.wert(0.0F, [&] { return raster(d.twipsProPixelY, DesignTwipsY); });
 
   if (SchriftAnpassen) {
     Int16 Schrift;
@@ -65,29 +66,29 @@ void PosObjekt(Objekt& objekt, float Hoehe, float Links, float Oben, float Breit
 
   p([&] {
     if (Hoehe != 0.0F) objekt.setHeightTwips(Hoehe);
-    else if (skalieren) objekt.setHeightTwips(skaliert(objekt.heightTwips(), g.KorrY, RasterY, g.TwipsProPixelY));
+    else if (skalieren) objekt.setHeightTwips(skaliert(objekt.heightTwips(), g.KorrY, RasterY, d.twipsProPixelY));
   });
   p([&] {
     if (Links != 0.0F) objekt.setLeftTwips(Links);
-    else if (skalieren) objekt.setLeftTwips(skaliert(objekt.leftTwips(), g.KorrX, RasterX, g.TwipsProPixelX));
+    else if (skalieren) objekt.setLeftTwips(skaliert(objekt.leftTwips(), g.KorrX, RasterX, d.twipsProPixelX));
   });
   p([&] {
     if (Oben != 0.0F) objekt.setTopTwips(Oben);
-    else if (skalieren) objekt.setTopTwips(skaliert(objekt.topTwips(), g.KorrY, RasterY, g.TwipsProPixelY));
+    else if (skalieren) objekt.setTopTwips(skaliert(objekt.topTwips(), g.KorrY, RasterY, d.twipsProPixelY));
   });
   p([&] {
     if (Breite != 0.0F) objekt.setWidthTwips(Breite);
-    else if (skalieren) objekt.setWidthTwips(skaliert(objekt.widthTwips(), g.KorrX, RasterX, g.TwipsProPixelX));
+    else if (skalieren) objekt.setWidthTwips(skaliert(objekt.widthTwips(), g.KorrX, RasterX, d.twipsProPixelX));
   });
 }
 
-Int16 KorrekturTwipPix(float Wert, bool Horizontal, Int16 /*DesignAufloesung*/,
+Int16 KorrekturTwipPix(Umgebung& u, float Wert, bool Horizontal, Int16 /*DesignAufloesung*/,
                        Int16 DesignTwipsX, Int16 DesignTwipsY) {
-  Prozedur p("KorrekturTwipPix");
-  const auto& g = MGlobal();
+  Prozedur p(u, "KorrekturTwipPix");
+  const Dienste& d = u.dienste;
   return p.wert(Int16(0), [&] {
-    const float r = Horizontal ? raster(g.TwipsProPixelX, DesignTwipsX)
-                               : raster(g.TwipsProPixelY, DesignTwipsY);
+    const float r = Horizontal ? raster(d.twipsProPixelX, DesignTwipsX)
+                               : raster(d.twipsProPixelY, DesignTwipsY);
     if (r == 0.0F) throw Laufzeitfehler::DivisionDurchNull();
     return Int16::gerundet(static_cast<double>(std::floor(r)) * std::floor(Wert / r));
   });

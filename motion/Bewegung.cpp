@@ -7,10 +7,10 @@
 namespace pym {
 
 float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
-  Prozedur p("BeschleunigungUndPosition");
+  Prozedur p(umgebung_, "BeschleunigungUndPosition");
   const bool stehtStill = Bewegen && LetztesX == X;
   // A step that fails leaves the strip where it is rather than jumping to 0.
-  float ergebnis = p.wert(0.0F, [&] { return Bewegen ? umgebung_.left() : 0.0F; });
+  float ergebnis = p.wert(0.0F, [&] { return Bewegen ? oberflaeche_.left() : 0.0F; });
   if (!stehtStill) {
     StreifenGeometrie g = Geometrie();
     g.Rand = p.wert(0.0F, [&] { return Rand(); });
@@ -29,19 +29,19 @@ float Bewegung::BeschleunigungUndPosition(float X, bool Bewegen) {
       // One coalesced pointer step is taken at the factor of the zone it starts in; it must not
       // fling the strip beyond the band, where the strip no longer follows the pointer.
       HauptPicLinks = g.HauptPicLinks(AmGummiband(strecke, strecke + zug.schritt, g));
-      return AufPixel(HauptPicLinks, MGlobal().TwipsProPixelX);
+      return AufPixel(HauptPicLinks, umgebung_.dienste.twipsProPixelX);
     });
   }
-  p([&] { umgebung_.ausstehendeEreignisse(); });
+  p([&] { oberflaeche_.ausstehendeEreignisse(); });
   return ergebnis;
 }
 
 float Bewegung::Rand() const {
-  return MittigerRand(umgebung_.fensterBreite(), umgebung_.seitenBreite(100));
+  return MittigerRand(oberflaeche_.fensterBreite(), oberflaeche_.seitenBreite(100));
 }
 
 void Bewegung::Anhalten(Prozedur& p) {
-  p([&] { umgebung_.timer().setEnabled(false); });
+  p([&] { oberflaeche_.timer().setEnabled(false); });
   p([&] { Zuruecksetzen(); });
 }
 
@@ -80,17 +80,17 @@ void Bewegung::Abstimmen(const Abstimmung& a) {
 }
 
 void Bewegung::Text1_Change(const Textfeld* feld) {
-  Prozedur p("Text1_Change");
+  Prozedur p(umgebung_, "Text1_Change");
   p([&] { GrenzwertFliessen = FuehrendeZahl(vorhanden(feld).text()); });
 }
 
 void Bewegung::Text2_Change(const Textfeld* feld) {
-  Prozedur p("Text2_Change");
+  Prozedur p(umgebung_, "Text2_Change");
   p([&] { BeschleunigungLoslassen = FuehrendeZahl(vorhanden(feld).text()); });
 }
 
 void Bewegung::Text3_Change(const Textfeld* feld) {
-  Prozedur p("Text3_Change");
+  Prozedur p(umgebung_, "Text3_Change");
   p([&] { VerhaeltnisPixelMaus = FuehrendeZahl(vorhanden(feld).text()); });
 }
 

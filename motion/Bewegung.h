@@ -9,6 +9,7 @@
 #include "core/Int16.h"
 #include "core/Prozedur.h"
 #include "motion/Bewegungsumgebung.h"
+#include "platform/Umgebung.h"
 #include "motion/Geste.h"
 #include "motion/Gleiten.h"
 #include "motion/Tippziel.h"
@@ -57,8 +58,8 @@ struct Bewegungswerte {
 
 class Bewegung : private Bewegungswerte {
  public:
-  Bewegung(Bewegungsumgebung& umgebung, Tippziel& tippziel)
-      : umgebung_(umgebung), tippziel_(tippziel) {}
+  Bewegung(Umgebung& umgebung, Bewegungsumgebung& oberflaeche, Tippziel& tippziel)
+      : umgebung_(umgebung), oberflaeche_(oberflaeche), tippziel_(tippziel) {}
 
   // Stops the motion as steps of `p`: the timer off, then the pointer, motion, paging and tick
   // values back to a created control's (a pointer still held keeps its press); the geometry and
@@ -93,7 +94,7 @@ class Bewegung : private Bewegungswerte {
 
   bool gleitet() const { return Zustand == Geste::Gleiten; }
   bool mausUnten() const { return MausUnten; }
-  const Streifenlage& lage() const { return umgebung_; }
+  const Streifenlage& lage() const { return oberflaeche_; }
   // The page the keys act on: the page the strip stands on, or the one its glide comes to rest on.
   // Reports "Tastenseite"; 0 when the strip cannot be read.
   Int16 Tastenseite() const;
@@ -132,7 +133,8 @@ class Bewegung : private Bewegungswerte {
   void Zentrieren(Int16 SeitenNr);
   void KalenderPic_MausHoch(Int16 Index, Int16& Taste);
 
-  Bewegungsumgebung& umgebung_;
+  Umgebung& umgebung_;  // the screen values and where a failed step is reported
+  Bewegungsumgebung& oberflaeche_;
   Tippziel& tippziel_;
 };
 

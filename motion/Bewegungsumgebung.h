@@ -22,7 +22,7 @@ class Bewegungsumgebung : public Streifenlage {
 // one fails the step that needs it (91, or 340 for a page).
 class Oberflaechenumgebung final : public Bewegungsumgebung {
  public:
-  explicit Oberflaechenumgebung(const Oberflaeche& o) : o_(o) {}
+  Oberflaechenumgebung(const Oberflaeche& o, const Dienste& dienste) : o_(o), dienste_(dienste) {}
   float left() const override { return vorhanden(o_.HauptPic).leftTwips(); }
   void setLeft(float links) override { vorhanden(o_.HauptPic).setLeftTwips(links); }
   float fensterBreite() const override { return vorhanden(o_.FensterPic).widthTwips(); }
@@ -31,12 +31,13 @@ class Oberflaechenumgebung final : public Bewegungsumgebung {
   float seitenBreite(Int16 Index) const override { return o_.KalenderPic(Index).widthTwips(); }
   Zeitgeber& timer() const override { return vorhanden(o_.TimerBewegung); }
   std::int32_t tickzahl() const override {
-    return static_cast<std::int32_t>(vorhanden(dienste().zeit).GetTickCount());
+    return static_cast<std::int32_t>(vorhanden(dienste_.zeit).GetTickCount());
   }
-  void ausstehendeEreignisse() override { vorhanden(dienste().zeit).DoEvents(); }
+  void ausstehendeEreignisse() override { vorhanden(dienste_.zeit).DoEvents(); }
 
  private:
   const Oberflaeche& o_;
+  const Dienste& dienste_;
 };
 
 }  // namespace pym

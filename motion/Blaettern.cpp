@@ -11,21 +11,21 @@ void Bewegung::PositionierenKalender(Int16& SeitenNr) {
 }
 
 void Bewegung::Zentrieren(Int16 SeitenNr) {
-  Prozedur p("PositionierenKalender");
+  Prozedur p(umgebung_, "PositionierenKalender");
   ++Eingriffe;
   p([&] { ZugBeenden(); });
-  p([&] { umgebung_.timer().setEnabled(false); });
+  p([&] { oberflaeche_.timer().setEnabled(false); });
   p([&] { AktSeite = SeitenNr; });
   p([&] {
     const Int16 seite = Int16(100) * SeitenNr;
-    ZielLinks = MittigerRand(umgebung_.fensterBreite(), umgebung_.seitenBreite(seite)) -
-                umgebung_.seitenLeft(seite);
+    ZielLinks = MittigerRand(oberflaeche_.fensterBreite(), oberflaeche_.seitenBreite(seite)) -
+                oberflaeche_.seitenLeft(seite);
   });
-  p([&] { umgebung_.setLeft(ZielLinks); });
+  p([&] { oberflaeche_.setLeft(ZielLinks); });
 }
 
 void Bewegung::TasteVor_Click(Int16 Index) {
-  Prozedur p("TasteVor_Click");
+  Prozedur p(umgebung_, "TasteVor_Click");
   p([&] {
     const float seite = static_cast<float>(Index.wert()) / 100.0F;
     if (seite > 1.0F) {
@@ -36,7 +36,7 @@ void Bewegung::TasteVor_Click(Int16 Index) {
 }
 
 void Bewegung::TasteZurueck_Click(Int16 Index) {
-  Prozedur p("TasteZurueck_Click");
+  Prozedur p(umgebung_, "TasteZurueck_Click");
   p([&] {
     const float seite = static_cast<float>(Index.wert()) / 100.0F;
     if (seite < 6.0F) {
@@ -47,12 +47,12 @@ void Bewegung::TasteZurueck_Click(Int16 Index) {
 }
 
 Int16 Bewegung::Tastenseite() const {
-  Prozedur p("Tastenseite");
+  Prozedur p(umgebung_, "Tastenseite");
   return p.wert(Int16(0), [&] {
     if (Zustand == Geste::Gleiten) return Einrastziel();
     StreifenGeometrie g = Geometrie();
     g.Rand = Rand();
-    return Zielseite(umgebung_.left(), g);
+    return Zielseite(oberflaeche_.left(), g);
   });
 }
 

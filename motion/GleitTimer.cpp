@@ -10,8 +10,8 @@ namespace pym {
 void Bewegung::TimerBewegung_Timer() { Eingabe(Zeigereingabe::Takt, 0, 0.0F); }
 
 void Bewegung::Takt() {
-  Prozedur p("TimerBewegung_Timer");
-  p([&] { umgebung_.timer().setEnabled(false); });
+  Prozedur p(umgebung_, "TimerBewegung_Timer");
+  p([&] { oberflaeche_.timer().setEnabled(false); });
   // A tick queued before a press stopped the timer still arrives: the strip is the pointer's.
   if (Zustand == Geste::Gedrueckt || Zustand == Geste::Ziehen) return;
   const std::optional<Gleitstand> gelesen =
@@ -27,23 +27,23 @@ void Bewegung::Takt() {
   if (Eingriffe != eingriffe) return;
 
   const Gleitfenster w = p.wert(
-      Gleitfenster{Geometrie(), 0.0F, MGlobal().KorrX, MGlobal().TwipsProPixelX},
+      Gleitfenster{Geometrie(), 0.0F, umgebung_.global.KorrX, umgebung_.dienste.twipsProPixelX},
       [&] { return Fenster(); });
   const GleitSchritt schritt = p.wert(GleitSchritt::Weiter, [&] { return GleitTakt(s, F, w); });
   p([&] { Uebernehmen(s); });
-  p([&] { umgebung_.setLeft(s.Links); });
+  p([&] { oberflaeche_.setLeft(s.Links); });
   p([&] {
     if (schritt == GleitSchritt::Einrasten) {
       Uebergehen(Geste::Ruhe);
     } else {
-      umgebung_.timer().setEnabled(true);
+      oberflaeche_.timer().setEnabled(true);
     }
   });
-  p([&] { umgebung_.ausstehendeEreignisse(); });
+  p([&] { oberflaeche_.ausstehendeEreignisse(); });
 }
 
 Gleitstand Bewegung::Stand() const {
-  return {umgebung_.left(), HauptPicLinks, Geschwindigkeit, Fliessen, PlatzGewechselt,
+  return {oberflaeche_.left(), HauptPicLinks, Geschwindigkeit, Fliessen, PlatzGewechselt,
           Richtung,         LetzterPlatz,  Wendungen};
 }
 
@@ -60,7 +60,7 @@ void Bewegung::Uebernehmen(const Gleitstand& s) {
 Gleitfenster Bewegung::Fenster() const {
   StreifenGeometrie g = Geometrie();
   g.Rand = Rand();
-  return {g, umgebung_.fensterBreite(), MGlobal().KorrX, MGlobal().TwipsProPixelX};
+  return {g, oberflaeche_.fensterBreite(), umgebung_.global.KorrX, umgebung_.dienste.twipsProPixelX};
 }
 
 Int16 Bewegung::Einrastziel() const {
@@ -69,13 +69,13 @@ Int16 Bewegung::Einrastziel() const {
 }
 
 void Bewegung::GleitenVollenden() {
-  Prozedur p("GleitenVollenden");
+  Prozedur p(umgebung_, "GleitenVollenden");
   ++Eingriffe;
-  p([&] { umgebung_.timer().setEnabled(false); });
+  p([&] { oberflaeche_.timer().setEnabled(false); });
   p([&] {
     const Gleitstand s = Endstand(Stand(), Fenster());
     Uebernehmen(s);
-    umgebung_.setLeft(s.Links);
+    oberflaeche_.setLeft(s.Links);
   });
   p([&] { Uebergehen(Geste::Ruhe); });
 }

@@ -3,7 +3,7 @@
 namespace pym {
 
 Int16 KalenderTippziel::TasteBei(Int16 Index, float X, float Y) const {
-  return WelcheTaste(k_.raster, Index, X, Y);
+  return WelcheTaste(k_.umgebung, k_.raster, Index, X, Y);
 }
 
 void KalenderTippziel::DruckZeigen(Int16 seite, Int16 taste) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/Dienste.h"
 
 namespace pym {
 
@@ -13,13 +12,13 @@ float Mittenabstand(const Streifenlage& lage, Int16 seite) {
   return lage.left() + seitenLinks - MittigerRand(lage.fensterBreite(), seitenBreite);
 }
 
-bool Mittig(const Streifenlage& lage, Int16 seite) {
-  return std::fabs(Mittenabstand(lage, seite)) < dienste().twipsProPixelX;
+bool Mittig(const Streifenlage& lage, Int16 seite, float TwipsProPixelX) {
+  return std::fabs(Mittenabstand(lage, seite)) < TwipsProPixelX;
 }
 
-int MittigeSeite(const Streifenlage& lage) {
+int MittigeSeite(const Streifenlage& lage, float TwipsProPixelX) {
   for (int s = 1; s <= 6; ++s)
-    if (lage.seiteVorhanden(Int16(100 * s)) && Mittig(lage, s)) return s;
+    if (lage.seiteVorhanden(Int16(100 * s)) && Mittig(lage, s, TwipsProPixelX)) return s;
   return 0;
 }
 

@@ -16,9 +16,9 @@ float Mittenabstand(const Streifenlage& lage, Int16 seite);
 
 // Whether page `seite` lies centred in the window to within a pixel, the precision to which the
 // strip is placed.
-bool Mittig(const Streifenlage& lage, Int16 seite);
+bool Mittig(const Streifenlage& lage, Int16 seite, float TwipsProPixelX);
 
 // The page (1..6) centred in the window, 0 when none is (mid-motion, or before the pages exist).
-int MittigeSeite(const Streifenlage& lage);
+int MittigeSeite(const Streifenlage& lage, float TwipsProPixelX);
 
 }  // namespace pym

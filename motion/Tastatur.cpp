@@ -16,7 +16,7 @@ void TagBewegen(Bewegung& b, Kalender& k, Prozedur& p, Int16 seite, int schritt)
   p([&] {
     if (b.gleitet())
       b.GleitenVollenden();
-    else if (!Mittig(b.lage(), seite))
+    else if (!Mittig(b.lage(), seite, k.umgebung.dienste.twipsProPixelX))
       b.PositionierenKalender(seite);
   });
   const Tagesschritt ziel = p.wert(Tagesschritt{}, [&] {
@@ -38,7 +38,7 @@ bool TastenBereit(const Bewegung& b, const Kalender& k) {
 }
 
 void TastenbefehlAusfuehren(Bewegung& b, Kalender& k, Tastenbefehl befehl) {
-  Prozedur p("Tastenbefehl");
+  Prozedur p(k.umgebung, "Tastenbefehl");
   if (!TastenBereit(b, k)) return;
   const Int16 seite = b.Tastenseite();
   if (seite == 0) return;

@@ -25,12 +25,12 @@ void Bewegung::MausBewegen(Int16 Index, float X) { Eingabe(Zeigereingabe::Bewege
 void Bewegung::MausRauf(Int16 Index, float X) { Eingabe(Zeigereingabe::Loslassen, Index, X); }
 
 void Bewegung::Druecken(Int16 /*Index*/, float X) {
-  Prozedur p("MausRunter");
+  Prozedur p(umgebung_, "MausRunter");
   ++Eingriffe;
-  p([&] { umgebung_.timer().setEnabled(false); });
-  p([&] { HauptPicLinks = umgebung_.left(); });
+  p([&] { oberflaeche_.timer().setEnabled(false); });
+  p([&] { HauptPicLinks = oberflaeche_.left(); });
   p([&] {
-    MausRGX = umgebung_.left() + X;
+    MausRGX = oberflaeche_.left() + X;
     LetztesX = MausRGX;
   });
   // A press during a glide drags at once and keeps the direction and start of the drag it continues.
@@ -43,17 +43,17 @@ void Bewegung::Druecken(Int16 /*Index*/, float X) {
 }
 
 void Bewegung::Ziehen(Int16 Index, float X) {
-  Prozedur p("MausBewegen");
+  Prozedur p(umgebung_, "MausBewegen");
   struct Stand {
     float XAkt, Diff;
   };
   const Stand stand = p.wert(Stand{0.0F, 0.0F}, [&] {
-    const float x = umgebung_.left() + X;
+    const float x = oberflaeche_.left() + X;
     return Stand{x, MausRGX - x};
   });
   const float XAkt = stand.XAkt, Diff = stand.Diff;
   p([&] {
-    const float schwelle = 4.0F * MGlobal().TwipsProPixelX;
+    const float schwelle = 4.0F * umgebung_.dienste.twipsProPixelX;
     if ((Diff < -schwelle && !Verschoben) || Diff > schwelle) {
       Uebergehen(Geste::Ziehen);
       if (Index != 0) {
@@ -67,10 +67,10 @@ void Bewegung::Ziehen(Int16 Index, float X) {
     // A change of direction starts the measurement of the release speed afresh.
     auto wende = [&](Int16 r) {
       Richtung = r;
-      HauptPicLinks = umgebung_.left();
+      HauptPicLinks = oberflaeche_.left();
       MausRGX = XAkt;
       LetztesX = XAkt;
-      BTime = umgebung_.tickzahl();
+      BTime = oberflaeche_.tickzahl();
     };
     if (XAkt < LetztesX && Richtung != -1)
       wende(-1);
@@ -79,26 +79,26 @@ void Bewegung::Ziehen(Int16 Index, float X) {
   });
   p([&] {
     const float links = BeschleunigungUndPosition(XAkt, true);
-    umgebung_.setLeft(links);
+    oberflaeche_.setLeft(links);
   });
 }
 
 // Reports of the release always carry its progress text, empty until the first mark.
 void Bewegung::Aufheben(float /*X*/) {
-  Prozedur p("MausRauf");
+  Prozedur p(umgebung_, "MausRauf");
   ++Eingriffe;
   p.setFortschritt("");
   p([&] { Uebergehen(Geste::Ruhe); });
 }
 
 void Bewegung::Ausgleiten(float X) {
-  Prozedur p("MausRauf");
+  Prozedur p(umgebung_, "MausRauf");
   const std::uint32_t eingriffe = ++Eingriffe;
   p.setFortschritt("");
   p([&] { Uebergehen(Geste::Gleiten); });
-  const std::int32_t iTime = p.wert(std::int32_t{0}, [&] { return umgebung_.tickzahl(); });
+  const std::int32_t iTime = p.wert(std::int32_t{0}, [&] { return oberflaeche_.tickzahl(); });
   p([&] {
-    p.setFortschritt("a " + Zahl(umgebung_.left()) + " X=" + Zahl(X) +
+    p.setFortschritt("a " + Zahl(oberflaeche_.left()) + " X=" + Zahl(X) +
                      " MausRGX=" + Zahl(MausRGX) + " iTime=" + std::to_string(iTime) +
                      " BTime=" + std::to_string(BTime));
   });
@@ -109,11 +109,11 @@ void Bewegung::Ausgleiten(float X) {
     return d != 0 ? static_cast<float>(d) : 1.0F;
   });
   p([&] {
-    p.setFortschritt("b " + Zahl(umgebung_.left()) + " X=" + Zahl(X) +
+    p.setFortschritt("b " + Zahl(oberflaeche_.left()) + " X=" + Zahl(X) +
                      " MausRGX=" + Zahl(MausRGX) + " ZeitDiff=" + Zahl(ZeitDiff));
   });
   const float V = p.wert(0.0F, [&] {
-    return -(umgebung_.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff;
+    return -(oberflaeche_.left() + X - MausRGX) * VerhaeltnisPixelMaus / ZeitDiff;
   });
   p.setFortschritt("c");
   p([&] { Richtung = 0; });
@@ -124,7 +124,7 @@ void Bewegung::Ausgleiten(float X) {
   if (Eingriffe != eingriffe) return;
   p.setFortschritt("e");
   p([&] {
-    const float federn = 54.0F * MGlobal().KorrX * Faktor;
+    const float federn = 54.0F * umgebung_.global.KorrX * Faktor;
     if (V < -GrenzwertFliessen || V > GrenzwertFliessen) {
       Geschwindigkeit = -(federn + V * BeschleunigungLoslassen);
       Fliessen = true;
@@ -138,17 +138,17 @@ void Bewegung::Ausgleiten(float X) {
 }
 
 void Bewegung::HauptPic_MouseDown(float X) {
-  Prozedur p("HauptPic_MouseDown");
+  Prozedur p(umgebung_, "HauptPic_MouseDown");
   p([&] { MausRunter(0, X); });
 }
 
 void Bewegung::HauptPic_MouseMove(float X) {
-  Prozedur p("HauptPic_MouseMove");
+  Prozedur p(umgebung_, "HauptPic_MouseMove");
   p([&] { MausBewegen(0, X); });
 }
 
 void Bewegung::HauptPic_MouseUp(float X) {
-  Prozedur p("HauptPic_MouseUp");
+  Prozedur p(umgebung_, "HauptPic_MouseUp");
   p([&] { MausRauf(0, X); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The services the control reaches outside itself, installed once by the host (the panel program
-// installs the real ones, tests install their own). All instances of the control on the user-interface
-// thread share them, as they share the screen values of MGlobal.
+// The services the control reaches outside itself, part of its environment (platform/Umgebung.h):
+// the host installs them once (the panel program installs the real ones, tests install their own),
+// and every control the public API makes shares the default environment's.
 #include <functional>
 #include <memory>
 
@@ -33,7 +33,5 @@ struct Dienste {
   // Maps a Windows-style path ("C:\ZelvoPYM\Shift.1\") onto this file system.
   std::function<std::string(const std::string&)> pfadAbbilden;
 };
-
-Dienste& dienste();
 
 }  // namespace pym

@@ -5,15 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "platform/Dienste.h"
+
 namespace pym {
 
 class VWSLangSelect {
  public:
-  VWSLangSelect();
+  // Reads the texts from the services handed to it, which must outlive it.
+  explicit VWSLangSelect(const Dienste& dienste);
   std::string Text(const std::string& schluessel) const;
   std::function<void(int)> LanguageChange;
 
  private:
+  const Dienste& dienste_;
   std::shared_ptr<void> anmeldung_;
 };
 

@@ -1,6 +1,6 @@
 #include "shell/Formular.h"
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -35,7 +35,7 @@ Taste& taste(Fabrik& fabrik, Bildfeld& eltern, float l, float t, float w, float 
 
 }  // namespace
 
-Formular::Formular(Fabrik& fabrik, Bildfeld& steuerelement) {
+Formular::Formular(const Dienste& dienste, Fabrik& fabrik, Bildfeld& steuerelement) {
   o.UserControl = &steuerelement;
   seiteAnlegen(fabrik, steuerelement);
   listeAnlegen(fabrik, steuerelement);
@@ -48,13 +48,13 @@ Formular::Formular(Fabrik& fabrik, Bildfeld& steuerelement) {
   merken(esc, 0);
   merken(ok, 0);
 
-  timer_ = dienste().zeit->neuerZeitgeber();
+  timer_ = dienste.zeit->neuerZeitgeber();
   timer_->setInterval(20);
   timer_->setEnabled(false);
   o.TimerBewegung = timer_.get();
 
   abstimmungAnlegen(fabrik, steuerelement);
-  langSelect_ = std::make_unique<VWSLangSelect>();
+  langSelect_ = std::make_unique<VWSLangSelect>(dienste);
   o.LangSelect = langSelect_.get();
 }
 

@@ -14,7 +14,7 @@ namespace pym {
 
 class Formular {
  public:
-  Formular(Fabrik& fabrik, Bildfeld& steuerelement);
+  Formular(const Dienste& dienste, Fabrik& fabrik, Bildfeld& steuerelement);
   ~Formular();
 
   Oberflaeche o;

@@ -1,11 +1,11 @@
 // A host's own services replace the package's; what it leaves empty is filled in when the next
 // control is created.
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
 void HostdiensteEinrichten(const Hostdienste& h) {
-  Dienste& d = dienste();
+  Dienste& d = StandardUmgebung().dienste;
   d.variablen = h.variablen;
   d.dateinamen = h.dateinamen;
   d.texte = h.texte;

@@ -5,7 +5,7 @@
 // under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/bilder/Bildsatz.h"
 #include "platform/bilder/Masse.h"
 #include "shell/Steuerelement.h"
@@ -15,12 +15,12 @@ namespace pym {
 namespace {
 
 // Every placement scales from the 1280-pixel design at 15 twips per pixel, never below 8 points.
-void skalieren(Objekt& o, bool schrift, float breite = 0) {
-  PosObjekt(o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
+void skalieren(Umgebung& u, Objekt& o, bool schrift, float breite = 0) {
+  PosObjekt(u, o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
 }
 
-BildPtr bitmap(const std::string& name, const std::string& R) {
-  return dienste().bildLader->laden(dienste().programmOrdner + "/" + name + R + ".bmp");
+BildPtr bitmap(const Dienste& d, const std::string& name, const std::string& R) {
+  return d.bildLader->laden(d.programmOrdner + "/" + name + R + ".bmp");
 }
 
 void tastenbild(Taste& t, const std::optional<BildPtr>& bild) {
@@ -48,17 +48,18 @@ void Steuerelement::Anhalten(Prozedur& p) {
 std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
   Oberflaeche& o = f.o;
   TastenRaster& r = k.raster;
-  const MGlobalWerte& g = MGlobal();
+  const MGlobalWerte& g = umgebung.global;
+  const Dienste& d = umgebung.dienste;
   // A repeated initialisation scales from the design values, not from the last run's result; the
   // strip keeps its place among the months.
   const float streifenLinks = p.wert(0.0F, [&] { return vorhanden(o.HauptPic).leftTwips(); });
   p([&] { f.entwurfWiederherstellen(); });
-  p([&] { HoleAufloesung(1280); });
+  p([&] { HoleAufloesung(umgebung, 1280); });
   // At another panel width the place belongs to other pages: the strip starts where a created
   // control's does.
   const bool breiteGleich = p.wert(false, [&] { return g.Aufloesung == profil_.breite; });
   profil_ = p.wert(profil_,
-                   [&] { return Profil(g.Aufloesung, g.TwipsProPixelX, g.TwipsProPixelY); });
+                   [&] { return Profil(g.Aufloesung, d.twipsProPixelX, d.twipsProPixelY); });
   p([&] { r.RahmenBreite = profil_.rahmenBreite; });
   p([&] {
     o.UserControl->setHeightTwips(7425 * profil_.korr.y);
@@ -74,8 +75,8 @@ std::optional<float> Steuerelement::Auslegen(Prozedur& p) {
     if (!bilder::geliefert(g.Aufloesung.wert())) {
       // A page drawn for its width has each key where the design scaled to it puts the key.
       const QSize seite = bilder::seite(bilder::skala(g.Aufloesung.wert()));
-      r.aufSeite(seite.width(), seite.height(), Int16::gerundet(g.TwipsProPixelX),
-                 Int16::gerundet(g.TwipsProPixelY));
+      r.aufSeite(seite.width(), seite.height(), Int16::gerundet(d.twipsProPixelX),
+                 Int16::gerundet(d.twipsProPixelY));
     }
   });
   BewegungEinrichten(p);
@@ -102,10 +103,10 @@ namespace {
 // The files that ship for the width, or on any other width or scale factor the same design drawn to
 // its own sizes at the screen's device pixels, so that every face and symbol fits its object to the
 // pixel and stays sharp.
-Initbilder BilderLaden(Prozedur& p) {
-  const MGlobalWerte& g = MGlobal();
+Initbilder BilderLaden(Prozedur& p, const Umgebung& u) {
+  const MGlobalWerte& g = u.global;
   const std::string& R = g.AufloesungStr;
-  const double verhaeltnis = dienste().pixelVerhaeltnis;
+  const double verhaeltnis = u.dienste.pixelVerhaeltnis;
   const bool dateien = bilder::geliefert(g.Aufloesung.wert()) && verhaeltnis == 1.0;
   const auto gezeichnet = [&](BildPtr bilder::Bildsatz::*bild) {
     return bilder::gezeichneterBildsatz(g.Aufloesung.wert(), verhaeltnis).*bild;
@@ -115,15 +116,15 @@ Initbilder BilderLaden(Prozedur& p) {
   };
   const auto taste = [&](const std::string& name, BildPtr bilder::Bildsatz::*bild) {
     return laden(
-        [&] { return dateien ? LadeBild("Standard\\" + name + R + ".gif") : gezeichnet(bild); });
+        [&] { return dateien ? LadeBild(u.dienste, "Standard\\" + name + R + ".gif") : gezeichnet(bild); });
   };
   Initbilder b;
   b.steuerelement = laden([&] {
-    return dateien ? bitmap("ZelvoPYMShiftSelect_", R)
+    return dateien ? bitmap(u.dienste, "ZelvoPYMShiftSelect_", R)
                    : gezeichnet(&bilder::Bildsatz::steuerelement);
   });
   b.seite = laden([&] {
-    return dateien ? bitmap("ZelvoPYMShiftSelectDetail_", R) : gezeichnet(&bilder::Bildsatz::seite);
+    return dateien ? bitmap(u.dienste, "ZelvoPYMShiftSelectDetail_", R) : gezeichnet(&bilder::Bildsatz::seite);
   });
   b.links = taste("Left_", &bilder::Bildsatz::links);
   b.rechts = taste("Right_", &bilder::Bildsatz::rechts);
@@ -135,10 +136,10 @@ Initbilder BilderLaden(Prozedur& p) {
 }  // namespace
 
 void Steuerelement::InitSequenz(bool archivLesen) {
-  Prozedur p("InitLet");
+  Prozedur p(umgebung, "InitLet");
   Anhalten(p);
   const std::optional<float> streifenLinks = Auslegen(p);
-  const Initbilder bilder = BilderLaden(p);
+  const Initbilder bilder = BilderLaden(p, umgebung);
   VorlagenPlatzieren(p, bilder, streifenLinks);
   ArchivLesen(p, archivLesen);
 }
@@ -150,13 +151,13 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
   p([&] {
     if (bilder.steuerelement) o.UserControl->setPicture(*bilder.steuerelement);
   });
-  p([&] { skalieren(o.KalenderPic(0), false); });
+  p([&] { skalieren(umgebung, o.KalenderPic(0), false); });
   p([&] {
     if (bilder.seite) o.KalenderPic(0).setPicture(*bilder.seite);
   });
-  p([&] { skalieren(o.TasteZurueck(0), true); });
-  p([&] { skalieren(o.TextMonat(0), true); });
-  p([&] { skalieren(o.TasteVor(0), true); });
+  p([&] { skalieren(umgebung, o.TasteZurueck(0), true); });
+  p([&] { skalieren(umgebung, o.TextMonat(0), true); });
+  p([&] { skalieren(umgebung, o.TasteVor(0), true); });
   p([&] {
     Taste& zurueck = o.TasteZurueck(0);
     VWSIndex& monat = o.TextMonat(0);
@@ -167,32 +168,32 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
   });
   p([&] { tastenbild(o.TasteZurueck(0), bilder.links); });
   p([&] { tastenbild(o.TasteVor(0), bilder.rechts); });
-  for (int i = 0; i < 7; ++i) p([&] { skalieren(o.WoTage(i), true); });
-  p([&] { skalieren(*o.FensterPic, false); });
+  for (int i = 0; i < 7; ++i) p([&] { skalieren(umgebung, o.WoTage(i), true); });
+  p([&] { skalieren(umgebung, *o.FensterPic, false); });
   p([&] {
     // On a drawn width the window leaves a whole-pixel margin either side of the centred page, as
     // its picture does, so the strip shows that page where the design scaled puts it.
-    const MGlobalWerte& g = MGlobal();
+    const MGlobalWerte& g = umgebung.global;
     if (bilder::geliefert(g.Aufloesung.wert())) return;
     const int breite = bilder::fenster(bilder::skala(g.Aufloesung.wert())).width();
-    o.FensterPic->setWidthTwips(static_cast<float>(breite) * g.TwipsProPixelX);
+    o.FensterPic->setWidthTwips(static_cast<float>(breite) * umgebung.dienste.twipsProPixelX);
   });
-  p([&] { skalieren(*o.HauptPic, false); });
+  p([&] { skalieren(umgebung, *o.HauptPic, false); });
   p([&] {
     if (streifenLinks) o.HauptPic->setLeftTwips(*streifenLinks);
   });
   p([&] { o.HauptPic->setWidthTwips(profil_.streifen.StreifenBreite()); });
-  p([&] { skalieren(*o.TasteEsc, false); });
-  p([&] { skalieren(*o.TasteOK, false); });
+  p([&] { skalieren(umgebung, *o.TasteEsc, false); });
+  p([&] { skalieren(umgebung, *o.TasteOK, false); });
   p([&] { tastenbild(*o.TasteEsc, bilder.esc); });
   p([&] { tastenbild(*o.TasteOK, bilder.ok); });
   const float listenBreite = profil_.listenBreite;
-  p([&] { skalieren(*o.DatumInd, true, listenBreite); });
-  for (int i = 1; i <= 9; ++i) p([&] { skalieren(o.ZeitInd(i), true, listenBreite); });
+  p([&] { skalieren(umgebung, *o.DatumInd, true, listenBreite); });
+  for (int i = 1; i <= 9; ++i) p([&] { skalieren(umgebung, o.ZeitInd(i), true, listenBreite); });
 }
 
 void Steuerelement::ArchivLesen(Prozedur& p, bool archivLesen) {
-  const Datum heute = p.wert(Datum{}, [] { return dienste().zeit->heute(); });
+  const Datum heute = p.wert(Datum{}, [&] { return umgebung.dienste.zeit->heute(); });
   k.Erfassen(p, heute, archivLesen);
 }
 

@@ -21,7 +21,7 @@ void Steuerelement::VWSLangSelect_LanguageChange(int /*argument*/) {
 }
 
 void Steuerelement::MonateBeschriften() {
-  Prozedur p("VWSLangSelect_LanguageChange");
+  Prozedur p(umgebung, "VWSLangSelect_LanguageChange");
   titelAusstehend_ = {};
   if (!p.wert(false, [&] { return e.Start && e.Init && !e.Beendet; })) return;
   Oberflaeche& o = f.o;
@@ -47,7 +47,7 @@ void Steuerelement::MonateBeschriften() {
 void Steuerelement::SeitenVollenden() {
   QObject::disconnect(leerlauf_);
   if (!pym::SeitenVollenden(k)) return;
-  Prozedur p("VWSLangSelect_LanguageChange");
+  Prozedur p(umgebung, "VWSLangSelect_LanguageChange");
   for (std::size_t i = 0; i < titelAusstehend_.size(); ++i) {
     p([&] {
       const std::string& titel = titelAusstehend_[i];

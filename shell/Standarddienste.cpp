@@ -52,8 +52,7 @@ KonfigVariablen& panelVorgabe() {
 
 }  // namespace
 
-void StandarddiensteErgaenzen(Meldung& meldung, const std::string& datenVonBibliothek) {
-  Dienste& d = dienste();
+void StandarddiensteErgaenzen(Dienste& d, Meldung& meldung, const std::string& datenVonBibliothek) {
   static QtZeitquelle zeit;
   static QtBildLader lader;
   static PosixDateisystem dateisystem;

@@ -6,9 +6,10 @@
 
 namespace pym {
 
-Steuerelement::Steuerelement(Fabrik& fabrik, Bildfeld& flaeche_)
-    : flaeche(flaeche_), f(fabrik, flaeche_), k(f.o, e), umgebung(f.o), tippziel(k),
-      b(umgebung, tippziel) {
+Steuerelement::Steuerelement(Umgebung& umgebung_, Fabrik& fabrik, Bildfeld& flaeche_)
+    : umgebung(umgebung_), flaeche(flaeche_), f(umgebung_.dienste, fabrik, flaeche_),
+      k(umgebung_, f.o, e), oberflaechenumgebung(f.o, umgebung_.dienste), tippziel(k),
+      b(umgebung_, oberflaechenumgebung, tippziel) {
   flaeche.setBackColor(kHellgrau);
   verdrahten();
 }
@@ -67,29 +68,29 @@ void Steuerelement::verdrahten() {
 }
 
 void Steuerelement::AktuelleMaschineLet(int v) {
-  Prozedur("AktuelleMaschineLet")([&] { e.AktuelleMaschine = Int16(v); });
+  Prozedur(umgebung, "AktuelleMaschineLet")([&] { e.AktuelleMaschine = Int16(v); });
 }
 void Steuerelement::MaschinenBezeichnungLet(const std::string& v) {
-  Prozedur("MaschinenBezeichnungLet")([&] { e.MaschinenBezeichnung = v; });
+  Prozedur(umgebung, "MaschinenBezeichnungLet")([&] { e.MaschinenBezeichnung = v; });
 }
 void Steuerelement::DatumFormatLet(int v) {
-  Prozedur("DatumFormatLet")([&] { e.DatumFormat = Int16(v); });
+  Prozedur(umgebung, "DatumFormatLet")([&] { e.DatumFormat = Int16(v); });
 }
 void Steuerelement::ArchivDirLet(const std::string& v) {
-  Prozedur("ArchivDirLet")([&] { e.ArchivDir = v; });
+  Prozedur(umgebung, "ArchivDirLet")([&] { e.ArchivDir = v; });
 }
 void Steuerelement::ArchivAppendixLet(const std::string& v) {
-  Prozedur("ArchivAppendixLet")([&] { e.ArchivAppendix = v; });
+  Prozedur(umgebung, "ArchivAppendixLet")([&] { e.ArchivAppendix = v; });
 }
 void Steuerelement::DatumStrLet(const std::string& v) {
-  Prozedur p("DatumStrLet");
+  Prozedur p(umgebung, "DatumStrLet");
   p([&] { e.DatumStr = v; });
   // A new preset must not be answered with the folder of an earlier choice.
   p([&] { e.ErgebnisOrdner.clear(); });
 }
 
 void Steuerelement::InitLet(bool v) {
-  Prozedur p("InitLet");
+  Prozedur p(umgebung, "InitLet");
   p([&] { e.Init = v; });
   InitSequenz(true);
 }
@@ -97,7 +98,7 @@ void Steuerelement::InitLet(bool v) {
 void Steuerelement::StartLet(bool v) {
   if (v) {
     // An opening starts the motion as a created control's, as Init does.
-    Prozedur p("StartLet");
+    Prozedur p(umgebung, "StartLet");
     b.Anhalten(p);
   }
   StartErgebnis ergebnis = pym::StartLet(k, v, profil_.streifen);
@@ -112,17 +113,17 @@ void Steuerelement::StartLet(bool v) {
 }
 
 bool Steuerelement::InitGet() const {
-  return Prozedur("InitGet").wert(false, [&] { return e.Init; });
+  return Prozedur(umgebung, "InitGet").wert(false, [&] { return e.Init; });
 }
 bool Steuerelement::StartGet() const {
-  return Prozedur("StartGet").wert(false, [&] { return e.Start; });
+  return Prozedur(umgebung, "StartGet").wert(false, [&] { return e.Start; });
 }
 
 // The event carries the member itself; a handler that destroyed the control ends it all, as
 // nothing after the call touches the control. Called by the host, a key does what its click does:
 // nothing while it is disabled. A glide under way ends on the page it would have come to rest on.
 void Steuerelement::TasteOK_Click() {
-  Prozedur p("TasteOK_Click");
+  Prozedur p(umgebung, "TasteOK_Click");
   if (!p.wert(false, [&] { return vorhanden(f.o.TasteOK).enabled(); })) return;
   p([&] {
     if (b.gleitet()) b.GleitenVollenden();
@@ -133,7 +134,7 @@ void Steuerelement::TasteOK_Click() {
 }
 
 void Steuerelement::TasteEsc_Click() {
-  Prozedur p("TasteEsc_Click");
+  Prozedur p(umgebung, "TasteEsc_Click");
   if (!p.wert(false, [&] { return vorhanden(f.o.TasteEsc).enabled(); })) return;
   p([&] {
     if (b.gleitet()) b.GleitenVollenden();
@@ -144,7 +145,7 @@ void Steuerelement::TasteEsc_Click() {
 }
 
 void Steuerelement::UserControl_Terminate() {
-  Prozedur p("UserControl_Terminate");
+  Prozedur p(umgebung, "UserControl_Terminate");
   p([&] { f.o.TimerBewegung->setEnabled(false); });
   p([&] { e.Beendet = true; });
 }

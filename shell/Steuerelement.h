@@ -15,6 +15,7 @@
 #include "motion/Bewegungsumgebung.h"
 #include "motion/KalenderTippziel.h"
 #include "platform/Fabrik.h"
+#include "platform/Umgebung.h"
 #include "shell/Formular.h"
 
 namespace pym {
@@ -26,7 +27,8 @@ class Steuerelement {
   // `flaeche` is the face's surface: the control's own picture box, the container of the others.
   // The face registers the design-time array elements (f.eintragen()) once it has hooked on what
   // it adds to the handlers.
-  Steuerelement(Fabrik& fabrik, Bildfeld& flaeche);
+  // The environment is shared with whatever else is handed it and must outlive the control.
+  Steuerelement(Umgebung& umgebung, Fabrik& fabrik, Bildfeld& flaeche);
   // The host's destruction: ends the control unless it has been ended already.
   ~Steuerelement();
   Steuerelement(const Steuerelement&) = delete;
@@ -69,11 +71,12 @@ class Steuerelement {
   // not take. Run it right away; it may raise Ergebnis, whose handler may destroy the control.
   std::function<void()> Tastenaktion(int taste, Qt::KeyboardModifiers umschalt);
 
+  Umgebung& umgebung;
   Bildfeld& flaeche;
   Eigenschaften e;
   Formular f;
   Kalender k;
-  Oberflaechenumgebung umgebung;
+  Oberflaechenumgebung oberflaechenumgebung;
   KalenderTippziel tippziel;
   Bewegung b;
 

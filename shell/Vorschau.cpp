@@ -7,7 +7,7 @@
 namespace pym {
 
 void Steuerelement::Vorschau() {
-  Prozedur p("Vorschau");
+  Prozedur p(umgebung, "Vorschau");
   const Eigenschaften gespeichert = e;
   // Shown as after Init, on no preset; the language's captions follow only an initialised control.
   p([&] {

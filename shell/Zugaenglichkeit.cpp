@@ -14,7 +14,7 @@
 #include "calendar/Antippen.h"
 #include "calendar/DatumText.h"
 #include "calendar/Kalender.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
 #include "shell/Steuerelement.h"
@@ -121,6 +121,7 @@ class Teil : public QAccessibleObject, public QAccessibleActionInterface {
  protected:
   Zugangsgesicht* g() const { return gesichtVon(gesicht_); }
   Steuerelement& kern() const { return g()->kern(); }
+  const TextSpeicher* texte() const { return kern().umgebung.dienste.texte; }
   QObject* gesicht() const { return gesicht_; }
   // Runs a part's action and reports what it changed, unless it ended the control.
   void handeln(const std::function<void()>& aktion) const {
@@ -159,6 +160,7 @@ class Ohneobjekt : public QAccessibleInterface {
  protected:
   Zugangsgesicht* g() const { return gesichtVon(gesicht_); }
   Steuerelement& kern() const { return g()->kern(); }
+  const TextSpeicher* texte() const { return kern().umgebung.dienste.texte; }
   QObject* gesicht() const { return gesicht_; }
 
  private:
@@ -185,15 +187,16 @@ class Zelle : public Ohneobjekt,
     const Tagesdatum d = datum();
     if (d.tag == 0) return {};
     if (t == QAccessible::Name)
-      return VollesDatum((taste_ - 1) % kSpalten + 1, d.tag, d.monat, d.jahr);
-    if (t == QAccessible::Description) return Schichtanzahl(schichten(d));
+      return VollesDatum(texte(), (taste_ - 1) % kSpalten + 1, d.tag, d.monat, d.jahr);
+    if (t == QAccessible::Description) return Schichtanzahl(texte(), schichten(d));
     return {};
   }
 
   QRect rect() const override {
     if (!isValid()) return {};
     const TastenRechteck r = kern().k.raster.rechteck(taste_);
-    const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
+    const float px = kern().umgebung.dienste.twipsProPixelX;
+    const float py = kern().umgebung.dienste.twipsProPixelY;
     const QPoint a(qRound(r.x1.wert() / px), qRound(r.y1.wert() / py));
     const QPoint b(qRound(r.x2.wert() / px), qRound(r.y2.wert() / py));
     return QRect(g()->aufBildschirm(seitenObjekt_, a), g()->aufBildschirm(seitenObjekt_, b));
@@ -314,7 +317,8 @@ class Seite : public Teil, public QAccessibleTableInterface {
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !g() || !seitenGebaut(kern())) return {};
     const MonatInfo& m = kern().k.monate().Monate[seite_ - 1];
-    return Zugangstext(Zugangswort::Seite).arg(Monatsname(m.Monat.wert()), QString::number(m.Jahr.wert()));
+    return Zugangstext(texte(), Zugangswort::Seite)
+        .arg(Monatsname(texte(), m.Monat.wert()), QString::number(m.Jahr.wert()));
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -335,7 +339,7 @@ class Seite : public Teil, public QAccessibleTableInterface {
     if (a.Seite != seite_ || a.Taste < 1 || a.Taste > kTasten) return {};
     return {child(a.Taste.wert() - 1)};
   }
-  QString columnDescription(int spalte) const override { return Wochentagsname(spalte + 1); }
+  QString columnDescription(int spalte) const override { return Wochentagsname(texte(), spalte + 1); }
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
@@ -377,7 +381,7 @@ class Liste : public Ohneobjekt {
     return static_cast<int>(kinder().indexOf(const_cast<QAccessibleInterface*>(kind)));
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? Zugangstext(Zugangswort::Tagesliste) : QString();
+    return t == QAccessible::Name ? Zugangstext(texte(), Zugangswort::Tagesliste) : QString();
   }
   QRect rect() const override {
     QRect r;
@@ -446,10 +450,10 @@ class Knopf : public Teil {
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
     switch (art_) {
-      case Zugangsart::Vor: return Zugangstext(Zugangswort::Vor);
-      case Zugangsart::Zurueck: return Zugangstext(Zugangswort::Zurueck);
-      case Zugangsart::Ok: return Zugangstext(Zugangswort::Ok);
-      default: return Zugangstext(Zugangswort::Esc);
+      case Zugangsart::Vor: return Zugangstext(texte(), Zugangswort::Vor);
+      case Zugangsart::Zurueck: return Zugangstext(texte(), Zugangswort::Zurueck);
+      case Zugangsart::Ok: return Zugangstext(texte(), Zugangswort::Ok);
+      default: return Zugangstext(texte(), Zugangswort::Esc);
     }
   }
   QAccessible::State state() const override {
@@ -508,7 +512,7 @@ class SteuerelementKnoten : public Teil {
     if (t != QAccessible::Name || !g()) return {};
     const VWSIndex* d = kern().f.o.DatumInd;
     const std::string datum = d != nullptr ? d->angezeigt() : std::string();
-    return datum.empty() ? Zugangstext(Zugangswort::Kalender) : QString::fromStdString(datum);
+    return datum.empty() ? Zugangstext(texte(), Zugangswort::Kalender) : QString::fromStdString(datum);
   }
   int childCount() const override { return static_cast<int>(kinder().size()); }
   QAccessibleInterface* child(int i) const override {

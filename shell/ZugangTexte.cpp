@@ -2,20 +2,18 @@
 
 #include <string>
 
-#include "platform/Dienste.h"
 
 namespace pym {
 
 namespace {
 
-QString ausSpeicher(const std::string& schluessel, const char* eingebaut) {
-  const TextSpeicher* t = dienste().texte;
+QString ausSpeicher(const TextSpeicher* t, const std::string& schluessel, const char* eingebaut) {
   const std::string text = t != nullptr ? t->text(schluessel) : std::string();
   return text.empty() ? QString::fromUtf8(eingebaut) : QString::fromStdString(text);
 }
 
-QString wort(int nummer, const char* eingebaut) {
-  return ausSpeicher("@ShiftSelect." + std::to_string(nummer), eingebaut);
+QString wort(const TextSpeicher* t, int nummer, const char* eingebaut) {
+  return ausSpeicher(t, "@ShiftSelect." + std::to_string(nummer), eingebaut);
 }
 
 const char* eingebaut(Zugangswort w) {
@@ -39,36 +37,38 @@ const char* eingebaut(Zugangswort w) {
 
 }  // namespace
 
-QString Zugangstext(Zugangswort w) { return wort(static_cast<int>(w), eingebaut(w)); }
+QString Zugangstext(const TextSpeicher* t, Zugangswort w) {
+  return wort(t, static_cast<int>(w), eingebaut(w));
+}
 
-QString Wochentagsname(int wochentag) {
+QString Wochentagsname(const TextSpeicher* t, int wochentag) {
   static const char* const namen[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                        "Thursday", "Friday", "Saturday"};
   if (wochentag < 1 || wochentag > 7) return {};
-  return wort(wochentag, namen[wochentag - 1]);
+  return wort(t, wochentag, namen[wochentag - 1]);
 }
 
-QString Monatsname(int monat) {
+QString Monatsname(const TextSpeicher* t, int monat) {
   static const char* const namen[12] = {"January", "February", "March",     "April",
                                         "May",     "June",     "July",      "August",
                                         "September", "October", "November", "December"};
   if (monat < 1 || monat > 12) return {};
-  return ausSpeicher("@Standard." + std::to_string(200 + monat), namen[monat - 1]);
+  return ausSpeicher(t, "@Standard." + std::to_string(200 + monat), namen[monat - 1]);
 }
 
-QString VollesDatum(int wochentag, int tag, int monat, int jahr) {
-  return Zugangstext(Zugangswort::Datum)
-      .arg(Wochentagsname(wochentag), QString::number(tag), Monatsname(monat),
+QString VollesDatum(const TextSpeicher* t, int wochentag, int tag, int monat, int jahr) {
+  return Zugangstext(t, Zugangswort::Datum)
+      .arg(Wochentagsname(t, wochentag), QString::number(tag), Monatsname(t, monat),
            QString::number(jahr));
 }
 
-QString Schichtanzahl(int anzahl) {
+QString Schichtanzahl(const TextSpeicher* t, int anzahl) {
   const Zugangswort w = anzahl <= 0   ? Zugangswort::KeineSchicht
                         : anzahl == 1 ? Zugangswort::EineSchicht
                         : anzahl == 2 ? Zugangswort::ZweiSchichten
                         : anzahl <= 10 ? Zugangswort::WenigeSchichten
                                        : Zugangswort::VieleSchichten;
-  QString text = Zugangstext(w);
+  QString text = Zugangstext(t, w);
   return text.contains(QLatin1String("%1")) ? text.arg(anzahl) : text;
 }
 

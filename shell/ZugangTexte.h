@@ -3,6 +3,8 @@
 // keys, month names "@Standard.201".."212"); the built-in English word where the store has none.
 #include <QString>
 
+#include "platform/Host.h"
+
 namespace pym {
 
 // Keys of the words: weekdays Sunday..Saturday are 1..7.
@@ -22,11 +24,12 @@ enum class Zugangswort {
   Kalender = 35,  // the control while no day is chosen
 };
 
-QString Zugangstext(Zugangswort wort);
-QString Wochentagsname(int wochentag);  // 1 Sunday .. 7 Saturday
-QString Monatsname(int monat);          // 1..12
+// Each in the display language of the text store (null: the built-in English).
+QString Zugangstext(const TextSpeicher* texte, Zugangswort wort);
+QString Wochentagsname(const TextSpeicher* texte, int wochentag);  // 1 Sunday .. 7 Saturday
+QString Monatsname(const TextSpeicher* texte, int monat);          // 1..12
 // "Tuesday, 4 March 2025" in the display language.
-QString VollesDatum(int wochentag, int tag, int monat, int jahr);
-QString Schichtanzahl(int anzahl);
+QString VollesDatum(const TextSpeicher* texte, int wochentag, int tag, int monat, int jahr);
+QString Schichtanzahl(const TextSpeicher* texte, int anzahl);
 
 }  // namespace pym

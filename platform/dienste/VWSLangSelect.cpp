@@ -4,8 +4,8 @@
 
 namespace pym {
 
-VWSLangSelect::VWSLangSelect() {
-  if (auto* t = dienste().texte) {
+VWSLangSelect::VWSLangSelect(const Dienste& dienste) : dienste_(dienste) {
+  if (auto* t = dienste_.texte) {
     anmeldung_ = t->beiSprachwechsel([this] {
       if (LanguageChange) LanguageChange(0);
     });
@@ -13,7 +13,7 @@ VWSLangSelect::VWSLangSelect() {
 }
 
 std::string VWSLangSelect::Text(const std::string& schluessel) const {
-  auto* t = dienste().texte;
+  auto* t = dienste_.texte;
   return t ? t->text(schluessel) : std::string();
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 // Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.
 int punkteProMeter() {
-  return static_cast<int>(std::lround(1440.0 / dienste().twipsProPixelY / 0.0254));
+  return static_cast<int>(std::lround(1440.0 / StandardUmgebung().dienste.twipsProPixelY / 0.0254));
 }
 
 // Beyond this many rectangles a box without an image draws into one: the list is for a few lines.
@@ -196,13 +196,13 @@ void Bildflaeche::circle(float x, float y, float radius, Farbe f) {
 float Bildflaeche::textWidth(const QFont& schrift, const std::string& text) const {
   // Measured as at a pixel of the image's resolution, image or not.
   const int b = Schriftmasse::von(schrift, punkteProMeter()).breite(QString::fromStdString(text));
-  return static_cast<float>(b) * dienste().twipsProPixelX;
+  return static_cast<float>(b) * StandardUmgebung().dienste.twipsProPixelX;
 }
 
 float Bildflaeche::textHeight(const QFont& schrift) const {
   // The line height of the font, whatever the characters, as the panel software measures it.
   const int h = Schriftmasse::von(schrift, punkteProMeter()).hoehe();
-  return static_cast<float>(h) * dienste().twipsProPixelY;
+  return static_cast<float>(h) * StandardUmgebung().dienste.twipsProPixelY;
 }
 
 void Bildflaeche::print(const QFont& schrift, const std::string& text) {

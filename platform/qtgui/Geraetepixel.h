@@ -7,11 +7,11 @@
 #include <QRect>
 #include <cmath>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
-inline qreal pixelVerhaeltnis() { return dienste().pixelVerhaeltnis; }
+inline qreal pixelVerhaeltnis() { return StandardUmgebung().dienste.pixelVerhaeltnis; }
 
 inline int kante(int logisch, qreal v) {
   return static_cast<int>(std::floor(logisch * v + 0.5));

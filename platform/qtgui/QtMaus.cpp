@@ -1,6 +1,6 @@
 #include "platform/qtgui/QtMaus.h"
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -28,7 +28,7 @@ void mausMelden(const MausEreignis& ereignis, const QMouseEvent& e, MausArt art)
   if (!ereignis) return;
   // Whole pixels, as the pointer positions of the panel's other software come.
   const QPoint p = e.position().toPoint();
-  const Dienste& d = dienste();
+  const Dienste& d = StandardUmgebung().dienste;
   ereignis(tastenCode(art == MausArt::Taste ? Qt::MouseButtons(e.button()) : e.buttons()),
            umschaltCode(e.modifiers()), static_cast<float>(p.x()) * d.twipsProPixelX,
            static_cast<float>(p.y()) * d.twipsProPixelY);

@@ -19,7 +19,7 @@ void standarddienste() {
   // A Qt Quick host has no modal box of the toolkit's widgets; unless the host installs its own
   // message service, a message goes to standard error.
   static StandardfehlerMeldung meldung;
-  StandarddiensteErgaenzen(meldung, SHIFTSELECT_DATEN_VON_QML);
+  StandarddiensteErgaenzen(StandardUmgebung().dienste, meldung, SHIFTSELECT_DATEN_VON_QML);
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void standarddienste() {
 QuickShiftSelect::QuickShiftSelect(QQuickItem* parent)
     : QQuickItem(parent), fabrik_((standarddienste(), QuickFabrik())),
       flaeche_(new QuickBildfeld(this)),
-      s_(std::make_unique<Steuerelement>(*fabrik_, *flaeche_)) {
+      s_(std::make_unique<Steuerelement>(StandardUmgebung(), *fabrik_, *flaeche_)) {
   s_->Ergebnis = [this](std::string* mitglied) { melden(mitglied); };
   zugang_ = std::make_unique<QuickZugang>(*this, *s_);
   ZugangEinrichten(*zugang_);

@@ -16,7 +16,7 @@ namespace {
 
 void standarddienste() {
   static QtMeldung meldung;
-  StandarddiensteErgaenzen(meldung, SHIFTSELECT_DATEN_VON_LIB);
+  StandarddiensteErgaenzen(StandardUmgebung().dienste, meldung, SHIFTSELECT_DATEN_VON_LIB);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QSGImageNode>
 #include <QTest>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/quick/QuickBildfeld.h"
 
 namespace pym {
@@ -37,8 +37,8 @@ using Knoten = ZaehlendesBildfeld::Knoten;
 constexpr Farbe kRot = 0x0000FFU, kBlau = 0xFF0000U, kWeiss = 0xFFFFFFU;
 constexpr QRgb kGrauQt = 0xFFC0C0C0U;
 
-float twipsX(int pixel) { return static_cast<float>(pixel) * dienste().twipsProPixelX; }
-float twipsY(int pixel) { return static_cast<float>(pixel) * dienste().twipsProPixelY; }
+float twipsX(int pixel) { return static_cast<float>(pixel) * StandardUmgebung().dienste.twipsProPixelX; }
+float twipsY(int pixel) { return static_cast<float>(pixel) * StandardUmgebung().dienste.twipsProPixelY; }
 
 void platzieren(Objekt& o, QRect r) {
   o.setLeftTwips(twipsX(r.x()));

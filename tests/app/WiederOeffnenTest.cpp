@@ -46,8 +46,8 @@ void tippen(PYMShiftSelect& s, QPoint p) {
 // The first shift entry, as the panel helper finds it on its own control.
 QPoint ersterEintrag(const PYMShiftSelect& s) {
   const VWSIndex& z = Innen::oberflaeche(s).ZeitInd(1);
-  return {static_cast<int>((z.leftTwips() + z.widthTwips() / 2) / dienste().twipsProPixelX),
-          static_cast<int>((z.topTwips() + z.heightTwips() / 2) / dienste().twipsProPixelY)};
+  return {static_cast<int>((z.leftTwips() + z.widthTwips() / 2) / StandardUmgebung().dienste.twipsProPixelX),
+          static_cast<int>((z.topTwips() + z.heightTwips() / 2) / StandardUmgebung().dienste.twipsProPixelY)};
 }
 
 class OpeningAgain : public ::testing::TestWithParam<Fall> {};

@@ -15,8 +15,8 @@ ArchivUmgebung::ArchivUmgebung() {
   if (!::mkdtemp(vorlage.data())) throw std::runtime_error("mkdtemp failed");
   wurzel = vorlage;
   archiv = wurzel / "Archiv";
-  dienste().dateisystem = &dateisystem;
-  dienste().pfadAbbilden = [w = wurzel.string()](const std::string& windows) {
+  fixture.umgebung.dienste.dateisystem = &dateisystem;
+  fixture.umgebung.dienste.pfadAbbilden = [w = wurzel.string()](const std::string& windows) {
     std::string p = windows;
     std::replace(p.begin(), p.end(), '\\', '/');
     if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':') return w + p.substr(2);

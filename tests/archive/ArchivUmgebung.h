@@ -1,6 +1,6 @@
 #pragma once
 // A real temporary folder standing for drive C: with the POSIX file system, a drive mapping and a
-// recording error component installed in dienste(); everything is put back and removed afterwards.
+// recording error component in an environment of the test's own; the folder is removed afterwards.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +31,8 @@ class ArchivUmgebung {
 
   // One line per table entry, "Datum Nummer OrdnerNr name", in table order.
   static std::vector<std::string> tabelle(const SchichtTabelle& t);
+
+  Umgebung& umgebung() { return fixture.umgebung; }
 
   DiensteFixture fixture;
   PosixDateisystem dateisystem;

@@ -34,7 +34,7 @@ class MonatErfassen : public ::testing::Test {
     ++s->SchichtAnzahl;
   }
   const MonatInfo& erfassen(Datum heute, int eintrag = 0) {
-    m.MonatErfassen(heute, *s);
+    m.MonatErfassen(fixture.umgebung, heute, *s);
     return m.Monate[eintrag];
   }
 
@@ -90,16 +90,16 @@ TEST_F(MonatErfassen, SixMonthsBackAcrossTheTurnOfTheYear) {
            Fall{{1999, 11, 20}, {{11, 2000}, {10, 2000}, {9, 2000}, {8, 2000}, {7, 2000}, {6, 2000}}},
            Fall{{2000, 2, 29}, {{2, 2000}, {1, 2000}, {12, 1999}, {11, 1999}, {10, 1999}, {9, 1999}}},
        }) {
-    m.MonatErfassen(f.heute, *s);
+    m.MonatErfassen(fixture.umgebung, f.heute, *s);
     for (int k = 0; k < 6; ++k) {
       EXPECT_EQ(m.Monate[k].Monat, f.monate[k].first) << f.heute.jahr << " " << k;
       EXPECT_EQ(m.Monate[k].Jahr, f.monate[k].second) << f.heute.jahr << " " << k;
     }
   }
   // November 2000 and December 1999 both begin on a Wednesday.
-  m.MonatErfassen({1999, 11, 20}, *s);
+  m.MonatErfassen(fixture.umgebung, {1999, 11, 20}, *s);
   EXPECT_EQ(zellen(m.Monate[0], false), plus(plus(folge(29, 31), folge(1, 30)), folge(1, 2)));
-  m.MonatErfassen({2000, 2, 29}, *s);
+  m.MonatErfassen(fixture.umgebung, {2000, 2, 29}, *s);
   EXPECT_EQ(zellen(m.Monate[2], false), plus(plus(folge(28, 30), folge(1, 31)), folge(1, 1)));
   EXPECT_THAT(fixture.berichte, ::testing::IsEmpty());
 }
@@ -129,6 +129,7 @@ TEST_F(MonatErfassen, ARerunKeepsWhichPagesWereBuilt) {
 }
 
 TEST(AnzahlTageDesMonats, OneStepWrapAndTheTwoDigitLeapRule) {
+  DiensteFixture dienste;
   struct Fall {
     int monat, jahr, tage;
   };
@@ -139,22 +140,24 @@ TEST(AnzahlTageDesMonats, OneStepWrapAndTheTwoDigitLeapRule) {
                         Fall{13, 23, 31},   // January of the year after
                         Fall{-10, 24, 31},  // every value below 1 is December
                         Fall{14, 23, 31}}) {  // every value above 12 is January
-    EXPECT_EQ(MonatTabelle::AnzahlTageDesMonats(f.monat, f.jahr), f.tage) << f.monat << "/" << f.jahr;
+    EXPECT_EQ(MonatTabelle::AnzahlTageDesMonats(dienste.umgebung, f.monat, f.jahr), f.tage)
+        << f.monat << "/" << f.jahr;
   }
 }
 
 TEST(FindeEineSchicht, ComparesTheKeyWithLeadingZeros) {
+  DiensteFixture dienste;
   auto s = std::make_unique<SchichtTabelle>();
   s->Schichten[0].Datum = "240105";
   s->Schichten[1].Datum = "241231";
   s->SchichtAnzahl = 2;
-  EXPECT_TRUE(MonatTabelle::FindeEineSchicht(*s, 5, 1, 24));
-  EXPECT_TRUE(MonatTabelle::FindeEineSchicht(*s, 31, 12, 24));
-  EXPECT_FALSE(MonatTabelle::FindeEineSchicht(*s, 15, 1, 24));
-  EXPECT_FALSE(MonatTabelle::FindeEineSchicht(*s, 5, 1, 23));
+  EXPECT_TRUE(MonatTabelle::FindeEineSchicht(dienste.umgebung, *s, 5, 1, 24));
+  EXPECT_TRUE(MonatTabelle::FindeEineSchicht(dienste.umgebung, *s, 31, 12, 24));
+  EXPECT_FALSE(MonatTabelle::FindeEineSchicht(dienste.umgebung, *s, 15, 1, 24));
+  EXPECT_FALSE(MonatTabelle::FindeEineSchicht(dienste.umgebung, *s, 5, 1, 23));
   // Entries past the count are not part of the table.
   s->Schichten[2].Datum = "240106";
-  EXPECT_FALSE(MonatTabelle::FindeEineSchicht(*s, 6, 1, 24));
+  EXPECT_FALSE(MonatTabelle::FindeEineSchicht(dienste.umgebung, *s, 6, 1, 24));
 }
 
 }  // namespace

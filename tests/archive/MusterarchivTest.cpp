@@ -156,8 +156,8 @@ TEST_P(Musterarchiv, MonthTableShowsTheDaysOfTheFilesWritten) {
   const auto platte = aufDerPlatte(u.wurzel);
   auto t = std::make_unique<SchichtTabelle>();
   MonatTabelle m;
-  t->SchichtenErfassen({a.MaschinenBezeichnung, a.ArchivAppendix, a.archivOrdner.string()});
-  m.MonatErfassen(heute, *t);
+  t->SchichtenErfassen(u.umgebung(), {a.MaschinenBezeichnung, a.ArchivAppendix, a.archivOrdner.string()});
+  m.MonatErfassen(u.umgebung(), heute, *t);
 
   std::size_t dateien = 0;
   std::map<std::pair<int, int>, std::set<int>> tageMitSchicht;  // (year, month) → days
@@ -181,7 +181,7 @@ TEST_P(Musterarchiv, MonthTableShowsTheDaysOfTheFilesWritten) {
   std::map<std::string, std::string> zeiten;
   for (const auto& s : a.schichten) zeiten[s.Datum + s.Nummer] = s.Zeit;
   for (int i = 0; i < t->SchichtAnzahl.wert(); ++i) {
-    t->SchichtZeitLesen(i);
+    t->SchichtZeitLesen(u.umgebung().dienste, i);
     EXPECT_EQ(t->Schichten[i].Zeit, zeiten[t->Schichten[i].Datum + t->Schichten[i].Nummer]) << i;
   }
   EXPECT_THAT(u.fixture.berichte, ::testing::IsEmpty());
@@ -207,10 +207,10 @@ TEST_P(Musterarchiv, ARunLeavesEveryByteAndTimeStampAsItWas) {
 
   auto t = std::make_unique<SchichtTabelle>();
   MonatTabelle m;
-  t->SchichtenErfassen({a.MaschinenBezeichnung, a.ArchivAppendix, a.archivOrdner.string()});
-  m.MonatErfassen(heute, *t);
-  for (int i = 0; i < t->SchichtAnzahl.wert(); ++i) t->SchichtZeitLesen(i);
-  t->SchichtenErfassen({a.MaschinenBezeichnung, a.ArchivAppendix, a.archivOrdner.string()});
+  t->SchichtenErfassen(u.umgebung(), {a.MaschinenBezeichnung, a.ArchivAppendix, a.archivOrdner.string()});
+  m.MonatErfassen(u.umgebung(), heute, *t);
+  for (int i = 0; i < t->SchichtAnzahl.wert(); ++i) t->SchichtZeitLesen(u.umgebung().dienste, i);
+  t->SchichtenErfassen(u.umgebung(), {a.MaschinenBezeichnung, a.ArchivAppendix, a.archivOrdner.string()});
 
   ASSERT_GT(t->SchichtAnzahl, 100);
   EXPECT_TRUE(abbild() == vorher);

@@ -30,19 +30,19 @@ class SchichtZeitLesen : public ::testing::Test {
   fs::path einlesen(const std::string& inhalt) {
     const fs::path p = u.archiv / "HX7S130524_01.CSV";
     ArchivUmgebung::schreiben(p, inhalt);
-    t->SchichtenErfassen(u.quelle());
+    t->SchichtenErfassen(u.umgebung(), u.quelle());
     EXPECT_EQ(t->SchichtAnzahl, 1);
     return p;
   }
   std::string zeitAus(const std::string& inhalt) {
     einlesen(inhalt);
-    t->SchichtZeitLesen(0);
+    t->SchichtZeitLesen(u.umgebung().dienste, 0);
     return t->Schichten[0].Zeit;
   }
   // Reads entry 0 as the day list does: under its own name, carrying on after a failure.
   void lesenWieDieTagesliste() {
-    Prozedur p("KalenderTasteGedrückt");
-    p([&] { t->SchichtZeitLesen(0); });
+    Prozedur p(u.umgebung(), "KalenderTasteGedrückt");
+    p([&] { t->SchichtZeitLesen(u.umgebung().dienste, 0); });
     p([&] { weiter = true; });
   }
   void erwarteBericht(double nummer) {
@@ -105,19 +105,19 @@ TEST_F(SchichtZeitLesen, FewerThanEightLinesLeaveZeitEmptyAndAreReadAgain) {
   EXPECT_EQ(zeitAus(sieben() + "\r\n"), "-");
 
   const fs::path p = einlesen(sieben());
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(u.umgebung().dienste, 0);
   ASSERT_EQ(t->Schichten[0].Zeit, "");
   ArchivUmgebung::schreiben(p, sieben() + "Schicht;06:00:00;14:00:00\r\n");
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(u.umgebung().dienste, 0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
   EXPECT_THAT(u.fixture.berichte, ::testing::IsEmpty());
 }
 
 TEST_F(SchichtZeitLesen, AFilledTimeSpanIsNotReadAgain) {
   const fs::path p = einlesen(sieben() + "Schicht;06:00:00;14:00:00\r\n");
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(u.umgebung().dienste, 0);
   fs::remove(p);
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(u.umgebung().dienste, 0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
 }
 
@@ -144,8 +144,8 @@ TEST_F(SchichtZeitLesen, HundredMegabyteLinesAreSkippedOrCutNotHeld) {
 
   // Line 8 of 100 MB: only its start is needed.
   dunnBesetzt(p, sieben() + "Schicht;06:00:00;14:00:00;", k100MB, "\r\n");
-  t->SchichtenErfassen(u.quelle());
-  t->SchichtZeitLesen(0);
+  t->SchichtenErfassen(u.umgebung(), u.quelle());
+  t->SchichtZeitLesen(u.umgebung().dienste, 0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
 
   EXPECT_THAT(u.fixture.berichte, ::testing::IsEmpty());
@@ -173,7 +173,7 @@ TEST_F(SchichtZeitLesen, LineEightIsSoughtInTheFirstHalfMebibyteOnlyAndBeyondTha
     SCOPED_TRACE(f.was);
     fs::remove(p);
     dunnBesetzt(p, f.kopf, f.groesse, f.fuss);
-    t->SchichtenErfassen(u.quelle());
+    t->SchichtenErfassen(u.umgebung(), u.quelle());
     u.fixture.berichte.clear();
     weiter = false;
     lesenWieDieTagesliste();
@@ -195,13 +195,13 @@ TEST_F(SchichtZeitLesen, ASlowReadIsGivenUpAfterATenthOfASecondWithOneReport) {
     ++gelesen;
     return jetzt += std::chrono::milliseconds(30);
   });
-  dienste().dateisystem = &langsam;
+  u.umgebung().dienste.dateisystem = &langsam;
   einlesen(std::string(6 * 64 * 1024, 'x') + "\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\nS;06:00:00;14:00:00\r\n");
   lesenWieDieTagesliste();
   ASSERT_NO_FATAL_FAILURE(erwarteBericht(57));
   EXPECT_THAT(u.fixture.berichte[0].beschreibung, ::testing::HasSubstr("not found within 100 ms"));
   EXPECT_EQ(gelesen, 5);
-  dienste().dateisystem = &u.dateisystem;
+  u.umgebung().dienste.dateisystem = &u.dateisystem;
 }
 
 TEST_F(SchichtZeitLesen, FileRemovedAfterTheScanIsReportedUnderTheCaller) {
@@ -244,7 +244,7 @@ TEST_F(SchichtZeitLesen, IndexOutsideTheListedShiftsIsSubscriptOutOfRange) {
   einlesen(sieben() + "S;06:00:00;14:00:00\r\n");
   for (int i : {-1, 1, 999, 1000}) {
     try {
-      t->SchichtZeitLesen(i);
+      t->SchichtZeitLesen(u.umgebung().dienste, i);
       ADD_FAILURE() << i;
     } catch (const Laufzeitfehler& f) {
       EXPECT_EQ(f.nummer(), 9) << i;

@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 class SchichtenErfassen : public ::testing::Test {
  protected:
   std::vector<std::string> erfassen(const ArchivQuelle& q) {
-    t->SchichtenErfassen(q);
+    t->SchichtenErfassen(u.umgebung(), q);
     return ArchivUmgebung::tabelle(*t);
   }
   std::vector<std::string> erfassen() { return erfassen(u.quelle()); }
@@ -151,7 +151,7 @@ TEST_F(SchichtenErfassen, NameWithBytesThatAreNotUtf8IsFoundAndReadByThoseBytes)
 
   EXPECT_THAT(erfassen({maschine, "S", u.archiv.string()}), ElementsAre("240513 01 - " + name));
   EXPECT_EQ(t->Schichten[0].Datei, u.archiv.string() + "/" + name);
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(u.umgebung().dienste, 0);
   EXPECT_EQ(t->Schichten[0].Zeit, "06:00:00-14:00:00");
 }
 
@@ -234,7 +234,7 @@ TEST_F(SchichtenErfassen, WindowsStyleArchiveFolderGoesThroughTheDriveMapping) {
   EXPECT_EQ(t->Schichten[0].Datei, u.archiv.string() + "/HX7S130524_01.CSV");
 
   // Without a mapping, backslashes are the separators of the path as it stands.
-  dienste().pfadAbbilden = nullptr;
+  u.umgebung().dienste.pfadAbbilden = nullptr;
   std::string mitBackslash = u.archiv.string();
   std::replace(mitBackslash.begin(), mitBackslash.end(), '/', '\\');
   EXPECT_THAT(erfassen({"X7", "S", mitBackslash}), ElementsAre("240513 01 - HX7S130524_01.CSV"));
@@ -247,7 +247,7 @@ TEST_F(SchichtenErfassen, SecondScanReadsTheArchiveAfresh) {
   ArchivUmgebung::schicht(u.archiv / "HX7S110524_01.CSV");
   const auto erste = erfassen();
   ASSERT_EQ(erste.size(), 3U);
-  t->SchichtZeitLesen(0);
+  t->SchichtZeitLesen(u.umgebung().dienste, 0);
   ASSERT_FALSE(t->Schichten[0].Zeit.empty());
 
   EXPECT_EQ(erfassen(), erste);
@@ -262,7 +262,7 @@ TEST_F(SchichtenErfassen, SecondScanReadsTheArchiveAfresh) {
 TEST_F(SchichtenErfassen, WithoutAFileSystemReportsOnceAndLeavesTheTableEmpty) {
   ArchivUmgebung::schicht(u.archiv / "HX7S130524_01.CSV");
   erfassen();
-  dienste().dateisystem = nullptr;
+  u.umgebung().dienste.dateisystem = nullptr;
   EXPECT_THAT(erfassen(), IsEmpty());
   ASSERT_EQ(u.fixture.berichte.size(), 1U);
   EXPECT_EQ(u.fixture.berichte[0].nummer, 91);

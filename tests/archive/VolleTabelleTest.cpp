@@ -39,7 +39,7 @@ TEST(VolleSchichtTabelle, KeepsTheThousandNewestIntactAndReportsTheRestOnce) {
     leereDatei((k >= 1495 ? u.nummeriert(1500 - k) : u.archiv) / alle.back().name);
   }
 
-  t->SchichtenErfassen(u.quelle());
+  t->SchichtenErfassen(u.umgebung(), u.quelle());
 
   ASSERT_EQ(t->SchichtAnzahl, 1000);
   for (int i = 0; i < 1000; ++i) {
@@ -58,7 +58,7 @@ TEST(VolleSchichtTabelle, KeepsTheThousandNewestIntactAndReportsTheRestOnce) {
   EXPECT_THAT(b.beschreibung, ::testing::HasSubstr("500 older shift files were left out"));
 
   // A rescan reports again, once, and still holds the same 1000.
-  t->SchichtenErfassen(u.quelle());
+  t->SchichtenErfassen(u.umgebung(), u.quelle());
   EXPECT_EQ(t->SchichtAnzahl, 1000);
   EXPECT_EQ(u.fixture.berichte.size(), 2U);
 }
@@ -72,7 +72,7 @@ TEST(VolleSchichtTabelle, OfTwoEqualShiftsAtTheCutTheEarlierScannedIsKept) {
   leereDatei(u.archiv / grenze.name);
   leereDatei(u.nummeriert(2) / grenze.name);  // Shift.2 is scanned before the archive
 
-  t->SchichtenErfassen(u.quelle());
+  t->SchichtenErfassen(u.umgebung(), u.quelle());
 
   ASSERT_EQ(t->SchichtAnzahl, 1000);
   const SchichtInfo& e = t->Schichten[0];
@@ -101,7 +101,7 @@ TEST(VolleSchichtTabelle, FiveThousandInOneFolderKeepTheThousandNewestWhateverTh
   for (int k = 0; k < 5000; ++k) leereDatei(u.archiv / schichtVon(k).name);
   leereDatei(u.nummeriert(3) / schichtVon(4000).name);  // at the cut, scanned before the archive
 
-  t->SchichtenErfassen(u.quelle());
+  t->SchichtenErfassen(u.umgebung(), u.quelle());
 
   ASSERT_EQ(t->SchichtAnzahl, 1000);
   for (int i = 0; i < 1000; ++i) {
@@ -127,7 +127,7 @@ TEST(VolleSchichtTabelle, NamesWithAnImpossibleDatePushNoRealShiftOutAndAreCount
                  ("HX7S" + unmoeglich[static_cast<std::size_t>(k) % unmoeglich.size()] + "_" +
                   std::to_string(10 + k) + ".CSV"));
 
-    t->SchichtenErfassen(u.quelle());
+    t->SchichtenErfassen(u.umgebung(), u.quelle());
 
     ASSERT_EQ(t->SchichtAnzahl, 1000) << echt;
     for (int i = 0; i < 1000; ++i)

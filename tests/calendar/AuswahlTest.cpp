@@ -96,7 +96,7 @@ std::vector<Fall> Faelle() {
 class Tippen : public ::testing::TestWithParam<Fall> {
  protected:
   Tippen() {
-    m.MonatErfassen(Datum{2024, 5, 20}, *schichten);
+    m.MonatErfassen(fixture.umgebung, Datum{2024, 5, 20}, *schichten);
   }
   DiensteFixture fixture;
   std::unique_ptr<SchichtTabelle> schichten = std::make_unique<SchichtTabelle>();
@@ -143,7 +143,7 @@ class Vorwaehlen : public Tippen {
     ++schichten->SchichtAnzahl;
   }
   Vorwahl vorwaehlen(const std::string& preset) {
-    m.MonatErfassen(Datum{2024, 5, 20}, *schichten);
+    m.MonatErfassen(fixture.umgebung, Datum{2024, 5, 20}, *schichten);
     return pym::Vorwaehlen(*schichten, m, preset, 5);
   }
 };

@@ -21,12 +21,10 @@ class BlaetternTest : public ::testing::Test {
   int zentrierteSeite() { return panel->mittigeSeite(); }
   void tippe(const Taste& t, int seite) {
     const Bildfeld& page = o().KalenderPic(100 * seite);
-    const float x = o().FensterPic->leftTwips() + o().HauptPic->leftTwips() + page.leftTwips() +
-                    t.leftTwips() + t.widthTwips() / 2;
-    const float y = o().FensterPic->topTwips() + o().HauptPic->topTwips() + page.topTwips() +
-                    t.topTwips() + t.heightTwips() / 2;
-    panel->tippen({static_cast<int>(std::lround(x / dienste().twipsProPixelX)),
-                   static_cast<int>(std::lround(y / dienste().twipsProPixelY))});
+    const float x = o().FensterPic->leftTwips() + o().HauptPic->leftTwips() + page.leftTwips() + t.leftTwips() + t.widthTwips() / 2;
+    const float y = o().FensterPic->topTwips() + o().HauptPic->topTwips() + page.topTwips() + t.topTwips() + t.heightTwips() / 2;
+    panel->tippen({static_cast<int>(std::lround(x / StandardUmgebung().dienste.twipsProPixelX)),
+                   static_cast<int>(std::lround(y / StandardUmgebung().dienste.twipsProPixelY))});
   }
   void vor(int seite) { tippe(o().TasteVor(100 * seite), seite); }
   void zurueck(int seite) { tippe(o().TasteZurueck(100 * seite), seite); }

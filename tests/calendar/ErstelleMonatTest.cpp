@@ -34,7 +34,7 @@ class ErstelleMonatTest : public ::testing::Test {
   bool hatKreis(int p, int taste) {
     const PixelRechteck r = tastePixel(k(), taste);
     const int radius =
-        static_cast<int>(k().raster.TastenHoehe.wert() * 0.4F / dienste().twipsProPixelY);
+        static_cast<int>(k().raster.TastenHoehe.wert() * 0.4F / StandardUmgebung().dienste.twipsProPixelY);
     return !punkteIn(seite(p), r.mitteX() - radius - 1, r.mitteY() - 2, r.mitteX() - radius + 2,
                      r.mitteY() + 3, kGrau)
                 .empty();
@@ -60,7 +60,7 @@ TEST_F(ErstelleMonatTest, SingleDigitDaysByTheWidthOfZero) {
   panel->start();
   Bildfeld& s = seite(1);
   const Kalender& kal = k();
-  const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
+  const float px = StandardUmgebung().dienste.twipsProPixelX, py = StandardUmgebung().dienste.twipsProPixelY;
   s.setFontSize(static_cast<float>(kal.raster.SchriftNormal.wert()));
   const float w1 = std::nearbyint(s.textWidth("0")), w2 = std::nearbyint(s.textWidth("00"));
   const float th = std::nearbyint(s.textHeight("0"));
@@ -105,7 +105,7 @@ TEST_F(ErstelleMonatTest, UnusedRowsAreGrey) {
   // A table entry of 28 cells is blanked from the lower edge of row 4.
   KalenderInnen::monate(k()).Monate[5].Anzahl = 28;
   panel->start();
-  const float py = dienste().twipsProPixelY, px = dienste().twipsProPixelX;
+  const float py = StandardUmgebung().dienste.twipsProPixelY, px = StandardUmgebung().dienste.twipsProPixelX;
   auto nurGrauAb = [&](int p, int y) {
     const Bildfeld& s = seite(p);
     const int b = static_cast<int>(s.widthTwips() / px), h = static_cast<int>(s.heightTwips() / py);

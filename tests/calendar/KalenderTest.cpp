@@ -41,7 +41,7 @@ class KalenderTest : public ::testing::Test {
     e.ArchivAppendix = "S";
     e.ArchivDir = (panel.wurzel / "Archiv").string();
     e.DatumFormat = 1;
-    Prozedur p("Test");
+    Prozedur p(k.umgebung, "Test");
     k.Erfassen(p, Datum{2024, 5, 20}, true);
     ASSERT_EQ(k.schichten().SchichtAnzahl, 2);
   }
@@ -58,7 +58,7 @@ class KalenderTest : public ::testing::Test {
   }
   // The tap on (page, key) as the selection model decides it, carried out.
   void tippen(int seite, int taste) {
-    Prozedur p("Test");
+    Prozedur p(k.umgebung, "Test");
     k.TippfolgeZeigen(p, Tippen(k.monate(), k.auswahl(), seite, taste, taste));
   }
 
@@ -66,7 +66,7 @@ class KalenderTest : public ::testing::Test {
   Oberflaeche o;
   Eigenschaften e;
   Aufnahme ansicht;
-  Kalender k{o, e, ansicht};
+  Kalender k{StandardUmgebung(), o, e, ansicht};
 };
 
 TEST_F(KalenderTest, ATapSelectsAndListsTheDayThroughTheView) {
@@ -102,7 +102,7 @@ TEST_F(KalenderTest, TakingBackClearsTheSelectionTheListAndTheView) {
   k.ZeitInd_MouseUp(2);
   ASSERT_EQ(e.ErgebnisOrdner, "3");
   ansicht.spur.clear();
-  Prozedur p("Test");
+  Prozedur p(k.umgebung, "Test");
   k.Zuruecknehmen(p);
   EXPECT_EQ(k.auswahl(), (Auswahl{0, 0}));
   EXPECT_EQ(k.TagesAnzahl(), 0);
@@ -112,7 +112,7 @@ TEST_F(KalenderTest, TakingBackClearsTheSelectionTheListAndTheView) {
 
 TEST_F(KalenderTest, ThePresetSelectsItsDayAtStart) {
   e.DatumStr = "24051302";
-  Prozedur p("Test");
+  Prozedur p(k.umgebung, "Test");
   const Vorwahl v = k.Vorwaehlen(p);
   EXPECT_TRUE(v.gefunden);
   EXPECT_EQ(k.auswahl(), (Auswahl{1, kTag13}));

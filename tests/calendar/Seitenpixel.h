@@ -5,7 +5,7 @@
 
 #include "calendar/Kalender.h"
 #include "platform/Bildfeld.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 
 namespace pym::test {
 
@@ -17,7 +17,7 @@ struct PixelRechteck {
 
 inline PixelRechteck tastePixel(const Kalender& k, int taste) {
   const TastenRechteck r = k.raster.rechteck(taste);
-  const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
+  const float px = StandardUmgebung().dienste.twipsProPixelX, py = StandardUmgebung().dienste.twipsProPixelY;
   return {static_cast<int>(r.x1.wert() / px), static_cast<int>(r.y1.wert() / py),
           static_cast<int>(r.x2.wert() / px), static_cast<int>(r.y2.wert() / py)};
 }

@@ -182,8 +182,8 @@ TEST_F(StartLetTest, FalseOnlyStores) {
 TEST_F(StartLetTest, SeparatorLinesLieInTheGapsBetweenThePages) {
   panel->initUndStart();
   const Bildfeld& streifen = *o().HauptPic;
-  const float px = dienste().twipsProPixelX;
-  const int y = static_cast<int>(streifen.heightTwips() / dienste().twipsProPixelY) / 2;
+  const float px = StandardUmgebung().dienste.twipsProPixelX;
+  const int y = static_cast<int>(streifen.heightTwips() / StandardUmgebung().dienste.twipsProPixelY) / 2;
   for (int p = 1; p <= 5; ++p) {
     const Bildfeld& links = o().KalenderPic(100 * (p + 1));
     const Bildfeld& rechts = o().KalenderPic(100 * p);

@@ -91,6 +91,7 @@ struct TrefferFall {
 };
 
 TEST(WelcheTaste, OnTheLargeGrid) {
+  test::DiensteFixture dienste;
   const TastenRaster r = Raster1280();
   const TrefferFall faelle[] = {
       {480, 1600, 1, "inside key 1"},
@@ -113,10 +114,11 @@ TEST(WelcheTaste, OnTheLargeGrid) {
       {4500, 4500, 26, "row 4, column 5"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(WelcheTaste(r, 300, f.x, f.y).wert(), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
+    EXPECT_EQ(WelcheTaste(dienste.umgebung, r, 300, f.x, f.y).wert(), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
 }
 
 TEST(WelcheTaste, OnTheSmallGrid) {
+  test::DiensteFixture dienste;
   const TastenRaster r = Raster800();
   const TrefferFall faelle[] = {
       {300, 900, 1, "inside key 1"},
@@ -127,19 +129,19 @@ TEST(WelcheTaste, OnTheSmallGrid) {
       {300, 660 + 6 * 585, 0, "below the grid"},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(WelcheTaste(r, 100, f.x, f.y).wert(), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
+    EXPECT_EQ(WelcheTaste(dienste.umgebung, r, 100, f.x, f.y).wert(), f.taste) << f.warum << " (" << f.x << ", " << f.y << ")";
 }
 
 TEST(WelcheTaste, OverflowOfABoundIsReported) {
   test::DiensteFixture dienste;
   TastenRaster r = Raster1280();
   r.TastenBreite = 20000;  // the bound of column 2 leaves 16 bits
-  EXPECT_EQ(WelcheTaste(r, 100, 30000, 1600).wert(), 0);
+  EXPECT_EQ(WelcheTaste(dienste.umgebung, r, 100, 30000, 1600).wert(), 0);
   ASSERT_EQ(dienste.berichte.size(), 1u);
   EXPECT_EQ(dienste.berichte[0].nummer, 6);
   EXPECT_EQ(dienste.berichte[0].prozedur, "WelcheTaste");
   // Column 1 is found before any bound overflows.
-  EXPECT_EQ(WelcheTaste(r, 100, 480, 1600).wert(), 1);
+  EXPECT_EQ(WelcheTaste(dienste.umgebung, r, 100, 480, 1600).wert(), 1);
   EXPECT_EQ(dienste.berichte.size(), 1u);
 }
 

@@ -100,7 +100,7 @@ TEST_P(ZeichneTasteTest, MarkingFillsTheFaceInsideTheFrame) {
   ASSERT_FALSE(kreisMarkiert.empty()) << "today circle not redrawn";
   // The circle's top lies 0.4 key heights above the key centre.
   const int radius =
-      static_cast<int>(k().raster.TastenHoehe.wert() * 0.4F / dienste().twipsProPixelY);
+      static_cast<int>(k().raster.TastenHoehe.wert() * 0.4F / StandardUmgebung().dienste.twipsProPixelY);
   EXPECT_FALSE(punkteIn(seite(), r.mitteX() - 1, r.mitteY() - radius - 1, r.mitteX() + 2,
                         r.mitteY() - radius + 2, kGrau)
                    .empty());
@@ -130,8 +130,8 @@ TEST_P(ZeichneTasteTest, AShiftDayIsWrittenAgainWhiteAndLarger) {
 
 TEST_P(ZeichneTasteTest, KeyZeroDrawsNothing) {
   const Bildfeld& s = seite();
-  const int b = static_cast<int>(s.widthTwips() / dienste().twipsProPixelX);
-  const int h = static_cast<int>(s.heightTwips() / dienste().twipsProPixelY);
+  const int b = static_cast<int>(s.widthTwips() / StandardUmgebung().dienste.twipsProPixelX);
+  const int h = static_cast<int>(s.heightTwips() / StandardUmgebung().dienste.twipsProPixelY);
   const Ausschnitt vorher = kopie(s, 0, 0, b, h);
   ZeichneTaste(k(), 100, 0, true, kHellblau, true);
   ZeichneTaste(k(), 100, 0, false, kHellgrau, false);
@@ -140,8 +140,8 @@ TEST_P(ZeichneTasteTest, KeyZeroDrawsNothing) {
 
 TEST_P(ZeichneTasteTest, DrawingAKeyLeavesEverythingOutsideItsRectangleAlone) {
   const Bildfeld& s = seite();
-  const int b = static_cast<int>(s.widthTwips() / dienste().twipsProPixelX);
-  const int h = static_cast<int>(s.heightTwips() / dienste().twipsProPixelY);
+  const int b = static_cast<int>(s.widthTwips() / StandardUmgebung().dienste.twipsProPixelX);
+  const int h = static_cast<int>(s.heightTwips() / StandardUmgebung().dienste.twipsProPixelY);
   struct Zeichnung {
     bool gedrueckt, fuellen;
     Farbe farbe;
@@ -171,7 +171,7 @@ TEST_P(ZeichneTasteTest, TheTodayCircleOfAFreshPageIsCentredOnItsKey) {
   // Drawn from the rule: the circle's topmost and bottommost pixels lie 0.4 key heights from the
   // key's centre, the top row centred on it.
   const PixelRechteck r = tastePixel(k(), kHeute);
-  const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
+  const float px = StandardUmgebung().dienste.twipsProPixelX, py = StandardUmgebung().dienste.twipsProPixelY;
   const TastenRechteck t = k().raster.rechteck(kHeute);
   const float mx = (static_cast<float>(t.x1.wert()) + k().raster.TastenBreite.wert() / 2.0F) / px;
   const float my = (static_cast<float>(t.y1.wert()) + k().raster.TastenHoehe.wert() / 2.0F) / py;
@@ -195,7 +195,7 @@ TEST_P(ZeichneTasteTest, PressingMovesAPatternedFaceByOnePixel) {
   // A host's key face need not be plain: a checkerboard of two colours over the face shows
   // whether the press moves the face or paints a plain one anew.
   const PixelRechteck r = tastePixel(k(), kTag12);
-  const float px = dienste().twipsProPixelX, py = dienste().twipsProPixelY;
+  const float px = StandardUmgebung().dienste.twipsProPixelX, py = StandardUmgebung().dienste.twipsProPixelY;
   for (int y = r.y1 + 3; y < r.y2 - 3; ++y)
     for (int x = r.x1 + 3; x < r.x2 - 3; ++x)
       if ((x / 3 + y / 2) % 2 == 0)
@@ -233,8 +233,8 @@ TEST_P(ZeichneTasteTest, DayNumbersArePlacedVerticallyByTheVerticalScaleAlone) {
   auto hoeheDerZahl = [this](float twipsX) {
     panel.reset();
     panel = std::make_unique<Panel>(PanelOptionen{GetParam()});
-    dienste().twipsProPixelX = twipsX;
-    dienste().twipsProPixelY = 10;
+    StandardUmgebung().dienste.twipsProPixelX = twipsX;
+    StandardUmgebung().dienste.twipsProPixelY = 10;
     panel->initUndStart();
     std::vector<int> abstand;
     for (int taste : {kTag12, kHeute, 4, 16, 34}) {

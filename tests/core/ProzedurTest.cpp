@@ -14,24 +14,19 @@ struct Bericht {
   int nummer;
   std::string beschreibung, quelle, prozedur;
 };
-std::vector<Bericht> berichte;
 
-void aufzeichnen(const Laufzeitfehler& f, const std::string& prozedur) {
-  berichte.push_back({f.nummer(), f.beschreibung(), f.quelle(), prozedur});
-}
+struct Aufzeichnung final : Meldeweg {
+  void melde(const Laufzeitfehler& f, const std::string& prozedur) override {
+    berichte.push_back({f.nummer(), f.beschreibung(), f.quelle(), prozedur});
+  }
+  std::vector<Bericht> berichte;
+};
 
-// Puts a recording hook in place of whatever the program set, and the old one back afterwards.
+// Each test hands its procedures a hook of its own, so nothing is left to restore.
 class ProzedurTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    vorher_ = ProzedurMeldeweg();
-    ProzedurMeldeweg() = &aufzeichnen;
-    berichte.clear();
-  }
-  void TearDown() override { ProzedurMeldeweg() = vorher_; }
-
- private:
-  Meldeweg vorher_ = nullptr;
+  Aufzeichnung weg;
+  std::vector<Bericht>& berichte = weg.berichte;
 };
 
 TEST_F(ProzedurTest, EachKindOfFailureReachesTheHookAsItsRunTimeError) {
@@ -47,7 +42,7 @@ TEST_F(ProzedurTest, EachKindOfFailureReachesTheHookAsItsRunTimeError) {
        "Invalid procedure call or argument: vector"},
       {[] { throw 42; }, 5, "Invalid procedure call or argument"},
   };
-  Prozedur p("SchichtenErfassen");
+  Prozedur p(weg, "SchichtenErfassen");
   for (const Fall& f : faelle) {
     berichte.clear();
     EXPECT_FALSE(p(f.schritt));
@@ -60,7 +55,7 @@ TEST_F(ProzedurTest, EachKindOfFailureReachesTheHookAsItsRunTimeError) {
 }
 
 TEST_F(ProzedurTest, TheProgressFollowsTheNameOnceSetEvenWhenEmpty) {
-  Prozedur p("InitSequenz");
+  Prozedur p(weg, "InitSequenz");
   p.setFortschritt("");
   p([] { throw Laufzeitfehler::Ueberlauf(); });
   p.setFortschritt("Bilder");
@@ -70,19 +65,29 @@ TEST_F(ProzedurTest, TheProgressFollowsTheNameOnceSetEvenWhenEmpty) {
   EXPECT_EQ(berichte[1].prozedur, "InitSequenz # Bilder");
 }
 
-TEST_F(ProzedurTest, AHookThatThrowsOrNoHookLeavesTheStepFailedAndTheNextOneRuns) {
-  for (const Meldeweg weg : {Meldeweg{[](const Laufzeitfehler&, const std::string&) {
-                               throw std::runtime_error("log full");
-                             }},
-                             Meldeweg{nullptr}}) {
-    ProzedurMeldeweg() = weg;
-    Prozedur p("Lesen");
-    int gelaufen = 0;
-    EXPECT_FALSE(p([] { throw Laufzeitfehler::GeraeteFehler(); }));
-    EXPECT_TRUE(p([&] { ++gelaufen; }));
-    EXPECT_EQ(gelaufen, 1);
-  }
-  EXPECT_TRUE(berichte.empty());
+TEST_F(ProzedurTest, AHookThatThrowsLeavesTheStepFailedAndTheNextOneRuns) {
+  struct Werfend final : Meldeweg {
+    void melde(const Laufzeitfehler&, const std::string&) override {
+      throw std::runtime_error("log full");
+    }
+  } werfend;
+  Prozedur p(werfend, "Lesen");
+  int gelaufen = 0;
+  EXPECT_FALSE(p([] { throw Laufzeitfehler::GeraeteFehler(); }));
+  EXPECT_TRUE(p([&] { ++gelaufen; }));
+  EXPECT_EQ(gelaufen, 1);
+}
+
+TEST_F(ProzedurTest, EachProcedureReportsThroughTheHookItWasHanded) {
+  Aufzeichnung anderer;
+  Prozedur hier(weg, "Hier");
+  Prozedur dort(anderer, "Dort");
+  hier([] { throw Laufzeitfehler::Ueberlauf(); });
+  dort([] { throw Laufzeitfehler::GeraeteFehler(); });
+  ASSERT_EQ(berichte.size(), 1u);
+  EXPECT_EQ(berichte[0].prozedur, "Hier");
+  ASSERT_EQ(anderer.berichte.size(), 1u);
+  EXPECT_EQ(anderer.berichte[0].prozedur, "Dort");
 }
 
 }  // namespace

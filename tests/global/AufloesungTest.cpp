@@ -16,7 +16,7 @@ class HoleAufloesungTest : public ::testing::Test {
   void SetUp() override { f.variablen.werte[kArabisch] = "False"; }
   void panel(const std::string& aufloesung) {
     f.variablen.werte[kAufloesung] = aufloesung;
-    HoleAufloesung(1280);
+    HoleAufloesung(f.umgebung, 1280);
   }
   DiensteFixture f;
 };
@@ -36,7 +36,7 @@ TEST_F(HoleAufloesungTest, ScaleFactorsForEachPanelWidth) {
                         Fall{"1920", 1920, "1920", 1.5F, 1.40625F},
                         Fall{" 1023.5 ", 1024, "1024", 0.8F, 0.75F}}) {
     panel(c.variable);
-    const auto& g = MGlobal();
+    const auto& g = f.umgebung.global;
     EXPECT_EQ(g.Aufloesung, c.aufloesung) << c.variable;
     EXPECT_EQ(g.AufloesungStr, c.text) << c.variable;
     EXPECT_FLOAT_EQ(g.KorrX, c.korrX) << c.variable;
@@ -48,9 +48,9 @@ TEST_F(HoleAufloesungTest, ScaleFactorsForEachPanelWidth) {
 TEST_F(HoleAufloesungTest, AnOtherWidthIsScaledAsAFourToThreePanel) {
   panel("1280");
   panel("900");
-  EXPECT_EQ(MGlobal().Aufloesung, 900);
-  EXPECT_FLOAT_EQ(MGlobal().KorrX, 0.703125F);
-  EXPECT_FLOAT_EQ(MGlobal().KorrY, 0.75F * 900 / 1024);
+  EXPECT_EQ(f.umgebung.global.Aufloesung, 900);
+  EXPECT_FLOAT_EQ(f.umgebung.global.KorrX, 0.703125F);
+  EXPECT_FLOAT_EQ(f.umgebung.global.KorrY, 0.75F * 900 / 1024);
 }
 
 // Outside the range the control lays itself out for: the nearest end, said once per run, naming
@@ -65,9 +65,9 @@ TEST_F(HoleAufloesungTest, AWidthOutsideTheRangeTakesTheNearestEndWithOneReport)
   for (const auto& c : faelle) {
     f.berichte.clear();
     panel(c.variable);
-    EXPECT_EQ(MGlobal().Aufloesung, c.aufloesung) << c.variable;
-    EXPECT_EQ(MGlobal().AufloesungStr, std::to_string(c.aufloesung)) << c.variable;
-    EXPECT_FLOAT_EQ(MGlobal().KorrX, c.korrX) << c.variable;
+    EXPECT_EQ(f.umgebung.global.Aufloesung, c.aufloesung) << c.variable;
+    EXPECT_EQ(f.umgebung.global.AufloesungStr, std::to_string(c.aufloesung)) << c.variable;
+    EXPECT_FLOAT_EQ(f.umgebung.global.KorrX, c.korrX) << c.variable;
     ASSERT_EQ(f.berichte.size(), 1u) << c.variable;
     EXPECT_EQ(f.berichte[0].nummer, 380);
     EXPECT_EQ(f.berichte[0].prozedur, "HoleAufloesung");
@@ -87,18 +87,18 @@ TEST_F(HoleAufloesungTest, AWidthOutsideTheRangeTakesTheNearestEndWithOneReport)
 TEST_F(HoleAufloesungTest, UnreadableResolutionKeepsTheOldValueAndIsReported) {
   // First run: nothing to keep, so the control lays itself out for the design width.
   f.variablen.werte.erase(kAufloesung);
-  HoleAufloesung(1280);
-  EXPECT_EQ(MGlobal().Aufloesung, 1280);
-  EXPECT_FLOAT_EQ(MGlobal().KorrY, 1.0F);
+  HoleAufloesung(f.umgebung, 1280);
+  EXPECT_EQ(f.umgebung.global.Aufloesung, 1280);
+  EXPECT_FLOAT_EQ(f.umgebung.global.KorrY, 1.0F);
   ASSERT_EQ(f.berichte.size(), 1u);
   EXPECT_EQ(f.berichte[0].prozedur, "HoleAufloesung");
 
   panel("800");
   for (const char* kaputt : {"abc", "99999"}) {
     panel(kaputt);
-    EXPECT_EQ(MGlobal().Aufloesung, 800) << kaputt;
-    EXPECT_EQ(MGlobal().AufloesungStr, "800") << kaputt;
-    EXPECT_FLOAT_EQ(MGlobal().KorrX, 0.625F) << kaputt;
+    EXPECT_EQ(f.umgebung.global.Aufloesung, 800) << kaputt;
+    EXPECT_EQ(f.umgebung.global.AufloesungStr, "800") << kaputt;
+    EXPECT_FLOAT_EQ(f.umgebung.global.KorrX, 0.625F) << kaputt;
   }
   ASSERT_EQ(f.berichte.size(), 3u);
   EXPECT_EQ(f.berichte[1].nummer, 13);
@@ -110,28 +110,20 @@ TEST_F(HoleAufloesungTest, RightToLeftFlagFromTheHostVariable) {
            {"True", true}, {"0", false}, {"-1", true}, {"false", false}}) {
     f.variablen.werte[kArabisch] = text;
     panel("1024");
-    EXPECT_EQ(MGlobal().Arabisch, wert) << text;
+    EXPECT_EQ(f.umgebung.global.Arabisch, wert) << text;
   }
   f.variablen.werte[kArabisch] = "True";
   panel("1024");
   for (const char* kaputt : {"ja", ""}) {
     f.variablen.werte[kArabisch] = kaputt;
     panel("1024");
-    EXPECT_TRUE(MGlobal().Arabisch) << kaputt;
+    EXPECT_TRUE(f.umgebung.global.Arabisch) << kaputt;
   }
   f.variablen.werte.erase(kArabisch);
   panel("1024");
-  EXPECT_TRUE(MGlobal().Arabisch);
+  EXPECT_TRUE(f.umgebung.global.Arabisch);
   ASSERT_EQ(f.berichte.size(), 3u);
   EXPECT_EQ(f.berichte[0].nummer, 13);
-}
-
-TEST_F(HoleAufloesungTest, TwipsPerPixelComeFromTheScreen) {
-  dienste().twipsProPixelX = 12.0F;
-  dienste().twipsProPixelY = 10.0F;
-  panel("1024");
-  EXPECT_FLOAT_EQ(MGlobal().TwipsProPixelX, 12.0F);
-  EXPECT_FLOAT_EQ(MGlobal().TwipsProPixelY, 10.0F);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class LadeBildTest : public ::testing::Test {
  protected:
   void SetUp() override {
     f.dateinamen.wurzel = "/pics";
-    dienste().bildLader = &lader;
+    f.umgebung.dienste.bildLader = &lader;
   }
   DiensteFixture f;
   TestLader lader;
@@ -40,7 +40,7 @@ class LadeBildTest : public ::testing::Test {
 
 TEST_F(LadeBildTest, LoadsTheFileTheFileNameServiceNames) {
   lader.dateien = {"/pics/Standard/Left_800.gif"};
-  const BildPtr bild = LadeBild("Standard\\Left_800.gif");
+  const BildPtr bild = LadeBild(f.umgebung.dienste, "Standard\\Left_800.gif");
   ASSERT_NE(bild, nullptr);
   EXPECT_EQ(bild->breitePixel(), 96);
   EXPECT_EQ(lader.geladen, (std::vector<std::string>{"/pics/Standard/Left_800.gif"}));
@@ -51,19 +51,19 @@ TEST_F(LadeBildTest, AMissingPictureShowsOneMessageAndNoReport) {
   for (const bool leer : {false, true}) {
     f.meldung.texte.clear();
     lader.leerStattFehler = leer;
-    EXPECT_EQ(LadeBild("Standard\\OK_Small_1024.gif"), nullptr);
+    EXPECT_EQ(LadeBild(f.umgebung.dienste, "Standard\\OK_Small_1024.gif"), nullptr);
     EXPECT_EQ(f.meldung.texte,
               (std::vector<std::string>{
                   "Picture '/pics/Standard/OK_Small_1024.gif' can not be loaded !"}))
         << leer;
   }
   EXPECT_TRUE(f.berichte.empty());
-  EXPECT_EQ(MGlobal().ErrAnzahl, 0);
+  EXPECT_EQ(f.umgebung.global.ErrAnzahl, 0);
 }
 
 TEST_F(LadeBildTest, WithoutAFileNameServiceTheMessageNamesThePictureAsGiven) {
-  dienste().dateinamen = nullptr;
-  EXPECT_EQ(LadeBild("Standard\\ESC_Small_800.gif"), nullptr);
+  f.umgebung.dienste.dateinamen = nullptr;
+  EXPECT_EQ(LadeBild(f.umgebung.dienste, "Standard\\ESC_Small_800.gif"), nullptr);
   EXPECT_EQ(f.meldung.texte, (std::vector<std::string>{
                                  "Picture 'Standard\\ESC_Small_800.gif' can not be loaded !"}));
   EXPECT_TRUE(lader.geladen.empty());

@@ -15,11 +15,11 @@ class PlatzierungTest : public ::testing::Test {
   void panel(const char* aufloesung, bool arabisch = false) {
     f.variablen.werte["parameter<.aufloesung>"] = aufloesung;
     f.variablen.werte["Ch-1.param_client<.arabisch>"] = arabisch ? "True" : "False";
-    HoleAufloesung(1280);
+    HoleAufloesung(f.umgebung, 1280);
   }
   // The call every placement of the initialisation makes: scale all four, standard design values.
-  static void platziere(Objekt& o, bool schrift, float breite = 0) {
-    PosObjekt(o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
+  void platziere(Objekt& o, bool schrift, float breite = 0) {
+    PosObjekt(f.umgebung, o, 0, 0, 0, breite, schrift, 8, 1280, 15, 15, false);
   }
   static TestObjekt sprachText(float punkte, int ausrichtung = 0) {
     TestObjekt o("VWSIndex");
@@ -84,7 +84,7 @@ TEST_F(PlatzierungTest, RightToLeftPanelMirrorsOnlyThePlainAlignments) {
                         Fall{true, true, 2, 2}, Fall{false, false, 2, 2}}) {
     panel("1024", c.arabisch);
     TestObjekt o = sprachText(16, c.vorher);
-    PosObjekt(o, 0, 0, 0, 0, true, 8, 1280, 15, 15, c.keineSpiegelung);
+    PosObjekt(f.umgebung, o, 0, 0, 0, 0, true, 8, 1280, 15, 15, c.keineSpiegelung);
     EXPECT_EQ(*o.ausrichtung, c.nachher) << c.arabisch << c.keineSpiegelung << c.vorher;
   }
   // Mirroring belongs to the font step: without it the alignment stays.
@@ -108,7 +108,7 @@ TEST_F(PlatzierungTest, ScaledCoordinatesAreCutDownToWholePixels) {
   EXPECT_FLOAT_EQ(seite.links, -75);    // int() goes down, also below zero
 
   // A screen of 12 twips per pixel: the raster is 12 × 12 ÷ 15 = 9.6 design twips.
-  dienste().twipsProPixelX = 12;
+  f.umgebung.dienste.twipsProPixelX = 12;
   panel("800");
   TestObjekt schmal("PictureBox");
   schmal.breite = 6990;
@@ -124,7 +124,7 @@ TEST_F(PlatzierungTest, AGivenValueIsSetUnscaled) {
   platziere(o, false, 2625);
   EXPECT_FLOAT_EQ(o.breite, 2625);
   EXPECT_FLOAT_EQ(o.hoehe, 345);  // int(600 × 0.5859375 ÷ 15) × 15, still scaled
-  PosObjekt(o, 111, 222, 333, 444, false, 8, 1280, 15, 15, false);
+  PosObjekt(f.umgebung, o, 111, 222, 333, 444, false, 8, 1280, 15, 15, false);
   EXPECT_FLOAT_EQ(o.hoehe, 111);
   EXPECT_FLOAT_EQ(o.links, 222);
   EXPECT_FLOAT_EQ(o.oben, 333);
@@ -154,22 +154,22 @@ TEST_F(PlatzierungTest, AMissingPropertyIsReportedAndTheObjectStillPlaced) {
 
 TEST_F(PlatzierungTest, KorrekturTwipPixRoundsDownToWholePixels) {
   panel("1280");
-  EXPECT_EQ(KorrekturTwipPix(44, true, 1280, 15, 15), 30);
-  EXPECT_EQ(KorrekturTwipPix(44, false, 1280, 15, 15), 30);
-  EXPECT_EQ(KorrekturTwipPix(45, true, 1280, 15, 15), 45);
-  EXPECT_EQ(KorrekturTwipPix(-1, true, 1280, 15, 15), -15);
-  EXPECT_EQ(KorrekturTwipPix(0, false, 1280, 15, 15), 0);
-  dienste().twipsProPixelY = 12;  // raster 9.6: int(9.6) × int(44 ÷ 9.6) = 9 × 4
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, 44, true, 1280, 15, 15), 30);
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, 44, false, 1280, 15, 15), 30);
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, 45, true, 1280, 15, 15), 45);
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, -1, true, 1280, 15, 15), -15);
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, 0, false, 1280, 15, 15), 0);
+  f.umgebung.dienste.twipsProPixelY = 12;  // raster 9.6: int(9.6) × int(44 ÷ 9.6) = 9 × 4
   panel("1280");
-  EXPECT_EQ(KorrekturTwipPix(44, false, 1280, 15, 15), 36);
-  EXPECT_EQ(KorrekturTwipPix(44, true, 1280, 15, 15), 30);
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, 44, false, 1280, 15, 15), 36);
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, 44, true, 1280, 15, 15), 30);
   EXPECT_TRUE(f.berichte.empty());
 }
 
 TEST_F(PlatzierungTest, KorrekturTwipPixBeyondSixteenBitsIsReportedAndGivesZero) {
   panel("1280");
-  EXPECT_EQ(KorrekturTwipPix(32767, true, 1280, 15, 15), 32760);
-  EXPECT_EQ(KorrekturTwipPix(40000, true, 1280, 15, 15), 0);
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, 32767, true, 1280, 15, 15), 32760);
+  EXPECT_EQ(KorrekturTwipPix(f.umgebung, 40000, true, 1280, 15, 15), 0);
   ASSERT_EQ(f.berichte.size(), 1u);
   EXPECT_EQ(f.berichte[0].nummer, 6);
   EXPECT_EQ(f.berichte[0].prozedur, "KorrekturTwipPix");

@@ -15,7 +15,7 @@ TEST_F(Anhalten, AGlideStopsWhereItIsAndItsValuesAreACreatedControls) {
   ASSERT_NO_FATAL_FAILURE(gleitetZwischenSeiten());
   const float links = streifen.links;
 
-  Prozedur p("StartLet");
+  Prozedur p(u, "StartLet");
   bewegung.Anhalten(p);
   const Bewegungswerte frisch;
   EXPECT_FALSE(timer->enabled());
@@ -38,7 +38,7 @@ TEST_F(Anhalten, APointerStillHeldKeepsItsPressAndItsNextMoveIsMeasuredFromThere
   ASSERT_NO_FATAL_FAILURE(ziehtAufSeiteVier());
   const float druck = b.MausRGX;
 
-  Prozedur p("InitLet");
+  Prozedur p(u, "InitLet");
   bewegung.Anhalten(p);
   EXPECT_EQ(b.Zustand, Geste::Gedrueckt) << "the drag is over, the pointer is still down";
   EXPECT_EQ(b.MausRGX, druck);
@@ -53,14 +53,14 @@ TEST_F(Anhalten, APointerStillHeldKeepsItsPressAndItsNextMoveIsMeasuredFromThere
 TEST_F(MittigeSeiteAmStreifen, TheCentredPageIsReadFromTheStripAlone) {
   for (int n = 0; n <= 5; ++n) {
     stelle(n);
-    EXPECT_EQ(MittigeSeite(streifen), 6 - n) << "Strecke " << n << " periods";
-    EXPECT_TRUE(Mittig(streifen, 6 - n));
+    EXPECT_EQ(MittigeSeite(streifen, kTpp), 6 - n) << "Strecke " << n << " periods";
+    EXPECT_TRUE(Mittig(streifen, 6 - n, kTpp));
   }
   stelle(2.5);
-  EXPECT_EQ(MittigeSeite(streifen), 0) << "between pages";
+  EXPECT_EQ(MittigeSeite(streifen, kTpp), 0) << "between pages";
   stelle(1.0);
   streifen.fehlt = Streifenmodell::Fehlt::Seiten;
-  EXPECT_EQ(MittigeSeite(streifen), 0) << "before the pages exist";
+  EXPECT_EQ(MittigeSeite(streifen, kTpp), 0) << "before the pages exist";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class FastFlick : public ::testing::TestWithParam<int> {
 
   const Oberflaeche& o() const { return Innen::oberflaeche(panel.s()); }
   const Streifenlage& lage() const { return Innen::kern(panel.s()).b.lage(); }
-  float tpp() const { return MGlobal().TwipsProPixelX; }
+  float tpp() const { return Innen::kern(panel.s()).umgebung.dienste.twipsProPixelX; }
   // Left edge of page s in the window, and where it lies when the page is centred.
   float seitenLinks(int s) const { return o().HauptPic->leftTwips() + o().KalenderPic(100 * s).leftTwips(); }
   int zentrierteSeite() const { return panel.mittigeSeite(); }

@@ -16,7 +16,7 @@
 #include "motion/Bewegung.h"
 #include "motion/Bewegungsumgebung.h"
 #include "motion/KalenderTippziel.h"
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include "support/Bewegungseinblick.h"
 #include "support/Fakes.h"
@@ -35,6 +35,7 @@ class Streifenmodell : public Bewegungsumgebung {
   float links = 0;
   Fehlt fehlt = Fehlt::Nichts;
   Zeitgeber* zeitgeber = nullptr;
+  Zeitquelle* uhr = nullptr;
   float left() const override {
     if (fehlt == Fehlt::Streifen) throw Laufzeitfehler::ObjektFehlt();
     return links;
@@ -56,9 +57,9 @@ class Streifenmodell : public Bewegungsumgebung {
   }
   Zeitgeber& timer() const override { return vorhanden(zeitgeber); }
   std::int32_t tickzahl() const override {
-    return static_cast<std::int32_t>(vorhanden(dienste().zeit).GetTickCount());
+    return static_cast<std::int32_t>(vorhanden(uhr).GetTickCount());
   }
-  void ausstehendeEreignisse() override { vorhanden(dienste().zeit).DoEvents(); }
+  void ausstehendeEreignisse() override { vorhanden(uhr).DoEvents(); }
 
  private:
   int seite(Int16 Index) const {
@@ -98,19 +99,18 @@ inline float linksBei(double s) {
 class Streifenstand : public ::testing::Test {
  protected:
   Streifenstand() : zeit(Datum{2024, 5, 20}, [this] { beiEreignissen(); }) {
-    vorher_ = dienste();
-    dienste().zeit = &zeit;
-    dienste().errKomponente = [this] { return std::make_unique<AufzeichnendeErrKomponente>(berichte); };
-    MGlobalZuruecksetzen();
-    MGlobal().KorrX = 1.0F;
-    MGlobal().TwipsProPixelX = kTpp;
-    MGlobal().TwipsProPixelY = kTpp;
+    u.dienste.zeit = &zeit;
+    u.dienste.errKomponente = [this] { return std::make_unique<AufzeichnendeErrKomponente>(berichte); };
+    u.global.KorrX = 1.0F;
+    u.dienste.twipsProPixelX = kTpp;
+    u.dienste.twipsProPixelY = kTpp;
 
     timer = zeit.neuerZeitgeber();
     timer->setInterval(20);
     timer->Timer = [this] { bewegung.TimerBewegung_Timer(); };
     o.TimerBewegung = timer.get();
     streifen.zeitgeber = timer.get();
+    streifen.uhr = &zeit;
     o.Text1 = &text1;
     o.Text2 = &text2;
     o.Text3 = &text3;
@@ -122,10 +122,6 @@ class Streifenstand : public ::testing::Test {
     text1.setText("30");
     text2.setText("10");
     text3.setText("2");
-  }
-  ~Streifenstand() override {
-    dienste() = vorher_;
-    MGlobalZuruecksetzen();
   }
 
   // Places the strip exactly at Strecke = s × Periode.
@@ -181,20 +177,20 @@ class Streifenstand : public ::testing::Test {
 
   VirtuelleZeit zeit;
   std::vector<Bericht> berichte;
+  // The test's own environment: nothing to put back afterwards. It goes before the component
+  // writing into `berichte` would.
+  Umgebung u;
   Streifenmodell streifen;
   std::unique_ptr<Zeitgeber> timer;
   Eingabefeld text1, text2, text3;
   Oberflaeche o;
   Eigenschaften e;
-  Kalender k{o, e};
+  Kalender k{u, o, e};
   KalenderTippziel tippziel{k};
-  Bewegung bewegung{streifen, tippziel};
+  Bewegung bewegung{u, streifen, tippziel};
   Bewegungseinblick b{bewegung};
   std::vector<float> spur;  // the strip's Left each time the motion let events through
   std::function<void()> waehrendEreignissen;  // stands for a pointer event handled at that moment
-
- private:
-  Dienste vorher_;
 };
 
 }  // namespace pym::test

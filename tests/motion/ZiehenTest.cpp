@@ -216,7 +216,8 @@ TEST_F(Ziehen, AFaultBeforeTheFirstProgressReportsMausRaufWithAnEmptyTrail) {
 TEST_F(Ziehen, WithoutPageOneTheEdgeIsReported) {
   Streifenmodell ohneSeiten;
   ohneSeiten.fehlt = Streifenmodell::Fehlt::Seiten;
-  Bewegung bewegung2{ohneSeiten, tippziel};
+  ohneSeiten.uhr = &zeit;
+  Bewegung bewegung2{u, ohneSeiten, tippziel};
   bewegung2.Einrichten({6990, 300, 3000});
   Bewegungseinblick b2{bewegung2};
   b2.Richtung = -1;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "platform/qt/QtBildfeld.h"
 
 namespace pym {
@@ -19,8 +19,8 @@ constexpr Farbe kBlau = 0xFF0000;
 
 // The same drawing on a fresh box at the scale factor; its image, in device pixels.
 QImage zeichnen(double verhaeltnis) {
-  const double vorher = dienste().pixelVerhaeltnis;
-  dienste().pixelVerhaeltnis = verhaeltnis;
+  const double vorher = StandardUmgebung().dienste.pixelVerhaeltnis;
+  StandardUmgebung().dienste.pixelVerhaeltnis = verhaeltnis;
   QWidget eltern;
   QtBildfeld feld(&eltern);
   feld.setBackColor(kHellgrau);
@@ -35,7 +35,7 @@ QImage zeichnen(double verhaeltnis) {
   EXPECT_EQ(feld.punkt(4, 3), kRot);
   EXPECT_EQ(feld.punkt(24, 3), kRot);
   EXPECT_EQ(feld.punkt(5, 15), kBlau);
-  dienste().pixelVerhaeltnis = vorher;
+  StandardUmgebung().dienste.pixelVerhaeltnis = vorher;
   return bild;
 }
 

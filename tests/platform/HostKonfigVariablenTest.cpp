@@ -16,10 +16,10 @@ TEST(HostKonfigVariablen, HostSectionFillsTheTwoVariablesTheControlReads) {
 
   // End to end: the control's resolution comes from the configuration.
   test::DiensteFixture f;
-  dienste().variablen = &v;
-  HoleAufloesung(1280);
-  EXPECT_EQ(MGlobal().Aufloesung, 1024);
-  EXPECT_TRUE(MGlobal().Arabisch);
+  f.umgebung.dienste.variablen = &v;
+  HoleAufloesung(f.umgebung, 1280);
+  EXPECT_EQ(f.umgebung.global.Aufloesung, 1024);
+  EXPECT_TRUE(f.umgebung.global.Arabisch);
   EXPECT_TRUE(f.berichte.empty());
 }
 

@@ -69,9 +69,9 @@ TEST(HostProtokollErrKomponente, ReportsThroughErrMessageAreAppendedToTheLog) {
   test::HostTempOrdner tmp;
   const auto log = tmp.datei("errors.log", "earlier line\n");
   test::DiensteFixture f;
-  dienste().errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
-  ErrMessage(76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
-  ErrMessage(9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
+  f.umgebung.dienste.errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
+  ErrMessage(f.umgebung, 76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
+  ErrMessage(f.umgebung, 9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
   const auto z = zeilen(log);
   ASSERT_EQ(z.size(), 3u);
   EXPECT_EQ(z[0], "earlier line");
@@ -107,9 +107,9 @@ TEST(HostProtokollErrKomponente, ALogThatCannotBeWrittenRaisesSoTheReportIsNotLo
   EXPECT_THROW(k.ErrMessage(n, b, q, p, true), Laufzeitfehler);
 
   test::DiensteFixture f;
-  dienste().errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
+  f.umgebung.dienste.errKomponente = [&] { return std::make_unique<ProtokollErrKomponente>(log); };
   testing::internal::CaptureStderr();
-  ErrMessage(6, "Overflow", "ZelvoPYMShiftSelect", "PosObjekt");
+  ErrMessage(f.umgebung, 6, "Overflow", "ZelvoPYMShiftSelect", "PosObjekt");
   const std::string aus = testing::internal::GetCapturedStderr();
   EXPECT_NE(aus.find("Overflow"), std::string::npos);
   EXPECT_NE(aus.find("PosObjekt"), std::string::npos);
@@ -166,10 +166,10 @@ TEST(HostProtokollErrKomponente, ALogThatIsNoRegularFileNeverBlocksAndSaysWhyOnc
       leser = -1;
     }
     test::DiensteFixture f;
-    dienste().errKomponente = [log = log] { return std::make_unique<ProtokollErrKomponente>(log); };
+    f.umgebung.dienste.errKomponente = [log = log] { return std::make_unique<ProtokollErrKomponente>(log); };
     testing::internal::CaptureStderr();
-    ErrMessage(76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
-    ErrMessage(9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
+    ErrMessage(f.umgebung, 76, "Path not found", "ZelvoPYMShiftSelect", "SchichtenErfassen");
+    ErrMessage(f.umgebung, 9, "Subscript out of range", "ZelvoPYMShiftSelect", "MonatErfassen");
     const std::string aus = testing::internal::GetCapturedStderr();
     std::size_t warum = 0;
     for (std::size_t p = aus.find("cannot be written"); p != std::string::npos;

@@ -53,7 +53,7 @@ TEST(Objekt, TwipsAndTheWidgetsOwnPixelsAreBothReadOnTheSameObject) {
 }
 
 TEST(Objekt, PixelPlacementFollowsTheScreensTwipsPerPixel) {
-  Dienste& d = dienste();
+  Dienste& d = StandardUmgebung().dienste;
   const float vorherX = d.twipsProPixelX, vorherY = d.twipsProPixelY;
   d.twipsProPixelX = 12;
   d.twipsProPixelY = 10;

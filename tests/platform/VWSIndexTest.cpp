@@ -15,12 +15,12 @@ namespace {
 
 class VWSIndexTest : public ::testing::Test {
  protected:
-  VWSIndexTest() : vorher_(dienste().texte) {
+  VWSIndexTest() : vorher_(StandardUmgebung().dienste.texte) {
     texte.texte["en"] = {{"@ShiftData.21", "Sun"}, {"@Standard.205", "May"}};
     texte.texte["de"] = {{"@ShiftData.21", "So"}, {"@Standard.205", "Mai"}};
-    dienste().texte = &texte;
+    StandardUmgebung().dienste.texte = &texte;
   }
-  ~VWSIndexTest() override { dienste().texte = vorher_; }
+  ~VWSIndexTest() override { StandardUmgebung().dienste.texte = vorher_; }
 
   test::SpeicherTexte texte;
   QWidget wurzel;

@@ -126,8 +126,8 @@ TEST(Init, OnTheDesignPanelTheGridKeepsItsDesignValuesOnAnyScreen) {
   for (const float tpp : {12.0F, 10.0F}) {
     SCOPED_TRACE(tpp);
     Panel panel;
-    dienste().twipsProPixelX = tpp;
-    dienste().twipsProPixelY = tpp;
+    StandardUmgebung().dienste.twipsProPixelX = tpp;
+    StandardUmgebung().dienste.twipsProPixelY = tpp;
     panel.init();
     const TastenRaster& r = Innen::kalender(panel.s()).raster;
     EXPECT_EQ(r.TastenOben, 1140);
@@ -234,7 +234,7 @@ TEST(Init, TheCalendarAndMotionGetTheStripGeometryOfEachInitsWidth) {
     panel.variablen.werte["parameter<.aufloesung>"] = std::to_string(breite);
     panel.initUndStart();
     const StreifenGeometrie g =
-        Profil(breite, MGlobal().TwipsProPixelX, MGlobal().TwipsProPixelY).streifen;
+        Profil(breite, StandardUmgebung().dienste.twipsProPixelX, StandardUmgebung().dienste.twipsProPixelY).streifen;
     EXPECT_EQ(b.Geometrie().SeitenBreite, g.SeitenBreite);
     EXPECT_EQ(b.Geometrie().SeitenAbstand, g.SeitenAbstand);
     EXPECT_EQ(b.Geometrie().Vorlauf, g.Vorlauf);
@@ -306,7 +306,7 @@ TEST(Init, AMissingKeyPictureShowsTheMessageOnceAndLeavesTheKeyWithout) {
 
 TEST(Init, MissingBitmapsAreReportedUnderInitLetAndTheSequenceGoesOn) {
   Panel panel;
-  dienste().programmOrdner = (panel.wurzel / "leer").string();
+  StandardUmgebung().dienste.programmOrdner = (panel.wurzel / "leer").string();
   panel.schicht(1, "130524", "01");
   panel.init();
   ASSERT_EQ(panel.berichte.size(), 2u);

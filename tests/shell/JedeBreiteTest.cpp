@@ -172,7 +172,7 @@ TEST_P(JedeBreite, ATapFindsTheKeyThePagePictureShowsUnderIt) {
   for (int y = 0; y < bild.height(); ++y) {
     for (int x = 0; x < bild.width(); ++x) {
       const int gefunden =
-          WelcheTaste(Innen::kalender(panel.s()).raster, 100, (x + 0.5F) * 15, (y + 0.5F) * 15).wert();
+          WelcheTaste(StandardUmgebung(), Innen::kalender(panel.s()).raster, 100, (x + 0.5F) * 15, (y + 0.5F) * 15).wert();
       int erwartet = 0;  // the face whose outline holds the pixel
       for (int f = 1; f <= 42; ++f)
         if (taste[f].adjusted(-rahmen, -rahmen, rahmen, rahmen).contains(x, y)) erwartet = f;
@@ -325,7 +325,7 @@ TEST(Init, AtAScaleFactorAboveOneEvenAShippedWidthDrawsItsPicturesAtDevicePixels
   for (const double v : {1.25, 1.5, 2.0}) {
     SCOPED_TRACE(v);
     Panel panel({.aufloesung = 1280});
-    dienste().pixelVerhaeltnis = v;
+    StandardUmgebung().dienste.pixelVerhaeltnis = v;
     panel.initUndStart();
     EXPECT_TRUE(panel.dateinamen.gefragt.empty());
     EXPECT_TRUE(panel.meldungen.texte.empty());
@@ -357,7 +357,7 @@ TEST(Init, ASecondInitAtAnotherWidthLaysTheKeysOutAsAFreshControlThere) {
       const TastenRechteck a = r.rechteck(n), b = f.rechteck(n);
       EXPECT_EQ(std::tuple(a.x1, a.y1, a.x2, a.y2), std::tuple(b.x1, b.y1, b.x2, b.y2)) << "key " << n;
       const float x = (CSng(b.x1) + CSng(b.x2)) / 2, y = (CSng(b.y1) + CSng(b.y2)) / 2;
-      EXPECT_EQ(WelcheTaste(r, 100, x, y), n);
+      EXPECT_EQ(WelcheTaste(StandardUmgebung(), r, 100, x, y), n);
     }
   }
 }
@@ -369,7 +369,7 @@ TEST(Init, AWidthOutsideTheRangeIsLaidOutForTheNearestEndWithOneReport) {
     panel.init();
     ASSERT_EQ(panel.berichte.size(), 1U) << breite;
     EXPECT_EQ(panel.berichte[0].nummer, 380);
-    EXPECT_EQ(MGlobal().Aufloesung, ende);
+    EXPECT_EQ(StandardUmgebung().global.Aufloesung, ende);
     EXPECT_EQ(panel.s().width(), static_cast<int>(std::lround(11565.0 * ende / 1280 / 15)));
   }
 }

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 
 namespace pym::test {
@@ -19,8 +19,8 @@ TEST(Standarddienste, TwipsPerPixelComeFromTheScreensLogicalDpi) {
   const double x = 1440.0 / bildschirm->logicalDotsPerInchX();
   const double y = 1440.0 / bildschirm->logicalDotsPerInchY();
   PYMShiftSelect s;
-  EXPECT_FLOAT_EQ(dienste().twipsProPixelX, static_cast<float>(x));
-  EXPECT_FLOAT_EQ(dienste().twipsProPixelY, static_cast<float>(y));
+  EXPECT_FLOAT_EQ(StandardUmgebung().dienste.twipsProPixelX, static_cast<float>(x));
+  EXPECT_FLOAT_EQ(StandardUmgebung().dienste.twipsProPixelY, static_cast<float>(y));
   // Laid out for the 1280 panel, 11565 x 7425 twips.
   s.setInit(true);
   EXPECT_EQ(s.size(), QSize(static_cast<int>(std::lround(11565 / x)),

@@ -53,7 +53,7 @@ class Zugaenglichkeit : public ::testing::Test {
  protected:
   Zugaenglichkeit() : panel(PanelOptionen{1280, Datum{2025, 3, 20}}) {}
   void SetUp() override {
-    dienste().texte = &store;
+    StandardUmgebung().dienste.texte = &store;
     panel.schicht(0, "040325", "01");
     panel.schicht(0, "040325", "02");
     panel.schicht(0, "050325", "01");

@@ -1,12 +1,9 @@
 #include "support/DiensteFixture.h"
 
-#include "global/MGlobal.h"
-
 namespace pym::test {
 
-DiensteFixture::DiensteFixture() : vorher_(dienste()) {
-  MGlobalZuruecksetzen();
-  Dienste d;
+DiensteFixture::DiensteFixture() {
+  Dienste& d = umgebung.dienste;
   d.variablen = &variablen;
   d.dateinamen = &dateinamen;
   d.texte = &texte;
@@ -18,13 +15,6 @@ DiensteFixture::DiensteFixture() : vorher_(dienste()) {
   };
   d.twipsProPixelX = 15.0F;
   d.twipsProPixelY = 15.0F;
-  dienste() = std::move(d);
-}
-
-DiensteFixture::~DiensteFixture() {
-  // The component writes into `berichte`, so it goes before the members do.
-  MGlobalZuruecksetzen();
-  dienste() = vorher_;
 }
 
 }  // namespace pym::test

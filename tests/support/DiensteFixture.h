@@ -1,10 +1,9 @@
 #pragma once
-// Installs in-memory host services into dienste() for the life of the object and puts the original
-// services back afterwards, with MGlobal reset on both sides, so each test starts from a freshly
-// loaded module and sees its own first report.
+// In-memory host services in an environment of the test's own, so that each test starts from a
+// freshly loaded module and sees its own first report, with nothing to put back afterwards.
 #include <vector>
 
-#include "platform/Dienste.h"
+#include "platform/Umgebung.h"
 #include "support/Fakes.h"
 
 namespace pym::test {
@@ -12,7 +11,6 @@ namespace pym::test {
 class DiensteFixture {
  public:
   DiensteFixture();
-  ~DiensteFixture();
   DiensteFixture(const DiensteFixture&) = delete;
   DiensteFixture& operator=(const DiensteFixture&) = delete;
 
@@ -22,13 +20,12 @@ class DiensteFixture {
   AufzeichnendeMeldung meldung;
   // What the error-message component received, in order.
   std::vector<Bericht> berichte;
-  // How often dienste().errKomponente was asked to create the component.
+  // How often the services were asked to create the component.
   int komponentenErzeugt = 0;
   // False: creating the component yields none (ErrMessage then writes to standard error).
   bool komponenteVerfuegbar = true;
-
- private:
-  Dienste vorher_;
+  // After what it refers to: its component writes into `berichte`, so it goes first.
+  Umgebung umgebung;
 };
 
 }  // namespace pym::test

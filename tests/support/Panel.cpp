@@ -46,11 +46,11 @@ Panel::Panel(PanelOptionen o)
     : wurzel(neuerOrdner()),
       zeit(o.heute, [] { QCoreApplication::processEvents(); }),
       optionen(std::move(o)),
-      vorher_(dienste()) {
+      vorher_(StandardUmgebung().dienste) {
   variablen.werte["parameter<.aufloesung>"] = std::to_string(optionen.aufloesung);
   variablen.werte["Ch-1.param_client<.arabisch>"] = optionen.arabisch ? "1" : "0";
   dateinamen.wurzel = bilderOrdner();
-  Dienste& d = dienste();
+  Dienste& d = StandardUmgebung().dienste;
   d.variablen = &variablen;
   d.dateinamen = &dateinamen;
   d.texte = &texte;
@@ -65,7 +65,7 @@ Panel::Panel(PanelOptionen o)
   laufwerke.setzen('C', wurzel);
   d.pfadAbbilden = [laufwerke](const std::string& pfad) { return laufwerke.abbilden(pfad); };
   d.errKomponente = [this] { return std::make_unique<AufzeichnendeErrKomponente>(berichte); };
-  MGlobalZuruecksetzen();
+  StandardUmgebung().global = {};
   std::filesystem::create_directories(wurzel / "Archiv");
 
   steuerelement_ = new PYMShiftSelect;
@@ -76,8 +76,8 @@ Panel::Panel(PanelOptionen o)
 
 Panel::~Panel() {
   delete steuerelement_.data();
-  MGlobalZuruecksetzen();
-  dienste() = vorher_;
+  StandardUmgebung().global = {};
+  StandardUmgebung().dienste = vorher_;
   std::error_code fehler;
   std::filesystem::remove_all(wurzel, fehler);
 }
@@ -121,19 +121,25 @@ QPoint Panel::tastenMitte(int seite, int taste) const {
                   static_cast<float>(r.x1.wert() + r.x2.wert()) / 2;
   const float y = o.FensterPic->topTwips() + o.HauptPic->topTwips() + page.topTwips() +
                   static_cast<float>(r.y1.wert() + r.y2.wert()) / 2;
-  return {static_cast<int>(std::lround(x / dienste().twipsProPixelX)),
-          static_cast<int>(std::lround(y / dienste().twipsProPixelY))};
+  return {static_cast<int>(std::lround(x / StandardUmgebung().dienste.twipsProPixelX)),
+          static_cast<int>(std::lround(y / StandardUmgebung().dienste.twipsProPixelY))};
 }
 
 QPoint Panel::schichtMitte(int n) const {
   const VWSIndex& z = Innen::oberflaeche(*steuerelement_).ZeitInd(n);
-  return {static_cast<int>(std::lround((z.leftTwips() + z.widthTwips() / 2) / dienste().twipsProPixelX)),
-          static_cast<int>(std::lround((z.topTwips() + z.heightTwips() / 2) / dienste().twipsProPixelY))};
+  return {static_cast<int>(std::lround((z.leftTwips() + z.widthTwips() / 2) / StandardUmgebung().dienste.twipsProPixelX)),
+          static_cast<int>(std::lround((z.topTwips() + z.heightTwips() / 2) / StandardUmgebung().dienste.twipsProPixelY))};
 }
 
-bool Panel::zentriert(int seite) const { return Mittig(Innen::kern(*steuerelement_).b.lage(), seite); }
+bool Panel::zentriert(int seite) const { 
+  const Steuerelement& k = Innen::kern(*steuerelement_);
+  return Mittig(k.b.lage(), seite, k.umgebung.dienste.twipsProPixelX);
+}
 
-int Panel::mittigeSeite() const { return MittigeSeite(Innen::kern(*steuerelement_).b.lage()); }
+int Panel::mittigeSeite() const { 
+  const Steuerelement& k = Innen::kern(*steuerelement_);
+  return MittigeSeite(k.b.lage(), k.umgebung.dienste.twipsProPixelX);
+}
 
 void Panel::druecken(QPoint p) {
   panel::Zeigerereignis(s().windowHandle(), QEvent::MouseButtonPress, s().mapTo(s().window(), p));

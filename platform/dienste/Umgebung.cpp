@@ -1,0 +1,10 @@
+#include "platform/Umgebung.h"
+
+namespace pym {
+
+Umgebung& StandardUmgebung() {
+  static Umgebung u;
+  return u;
+}
+
+}  // namespace pym
