@@ -1,6 +1,6 @@
 #pragma once
-// The panel's real file system on POSIX: folders are listed with opendir/readdir, so names stay the
-// bytes the disk holds, and a shift file is opened without blocking and refused unless it is a
+// The panel's real file system on POSIX: folders are listed with getdents64, so names stay the bytes
+// the disk holds, and a shift file is opened without blocking and refused unless it is a
 // regular file, so that nothing in the archive can stall the user-interface thread.
 #include <chrono>
 #include <functional>
