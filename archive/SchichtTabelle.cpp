@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "archive/Austauschordnung.h"
@@ -117,8 +118,14 @@ struct Ordner {
   std::string pfad;
   std::string nummer;
   std::exception_ptr fehler;
-  bool operator==(const Ordner& o) const { return !fehler && !o.fehler && pfad == o.pfad && nummer == o.nummer; }
 };
+
+// Whether two mappings give the same folders; one that failed is like no other.
+bool gleichGelegen(const std::vector<Ordner>& a, const std::vector<Ordner>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Ordner& x, const Ordner& y) {
+    return !x.fehler && !y.fehler && x.pfad == y.pfad && x.nummer == y.nummer;
+  });
+}
 
 std::vector<Ordner> ordnerBestimmen(const ArchivQuelle& quelle) {
   std::vector<Ordner> ordner(kOrdner);
@@ -239,7 +246,48 @@ struct NachTag {
 
 }  // namespace
 
-void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
+// What the worker is given and gives back. It reads only its own members and the file system, and
+// the calling thread reads `lesung` and `fehler` only after joining it.
+struct SchichtTabelle::Vorablesung::Lauf {
+  Dateisystem* fs;
+  ArchivQuelle quelle;
+  std::vector<Ordner> ordner;
+  SchichtDateiname muster;
+  Lesung lesung;
+  std::exception_ptr fehler;
+  std::thread worker;
+
+  ~Lauf() {
+    if (worker.joinable()) worker.join();
+  }
+};
+
+SchichtTabelle::Vorablesung::Vorablesung() = default;
+SchichtTabelle::Vorablesung::Vorablesung(Vorablesung&&) noexcept = default;
+SchichtTabelle::Vorablesung& SchichtTabelle::Vorablesung::operator=(Vorablesung&&) noexcept = default;
+SchichtTabelle::Vorablesung::~Vorablesung() = default;
+
+SchichtTabelle::Vorablesung::Vorablesung(const ArchivQuelle& quelle) {
+  Dateisystem* const fs = dienste().dateisystem;
+  if (!fs || !fs->nebenlaeufig()) return;
+  try {
+    std::unique_ptr<Lauf> lauf(new Lauf{fs, quelle, ordnerBestimmen(quelle),
+                                        SchichtDateiname(quelle.MaschinenBezeichnung, quelle.ArchivAppendix),
+                                        {}, {}, {}});
+    lauf->worker = std::thread([l = lauf.get()] {
+      try {
+        l->lesung = alleLesen(*l->fs, l->muster, l->ordner);
+      } catch (...) {
+        l->fehler = std::current_exception();
+      }
+    });
+    lauf_ = std::move(lauf);
+  } catch (...) {
+    // No thread to be had (or no memory for one): the scan lists the folders itself.
+  }
+}
+
+void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle, Vorablesung vorab) {
   Prozedur p("SchichtenErfassen");
   // Each scan reads the archive afresh; appending to an earlier scan would list every shift twice.
   p([&] {
@@ -254,7 +302,17 @@ void SchichtTabelle::SchichtenErfassen(const ArchivQuelle& quelle) {
 
   // Names are checked as the listing hands them over, against the pattern made once.
   const SchichtDateiname muster(quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
-  Lesung l = p.wert(Lesung{}, [&] { return alleLesen(*fs, muster, ordnerBestimmen(quelle)); });
+  Lesung l = p.wert(Lesung{}, [&] {
+    const std::vector<Ordner> ordner = ordnerBestimmen(quelle);
+    if (const std::unique_ptr<Vorablesung::Lauf> lauf = std::move(vorab.lauf_)) {
+      lauf->worker.join();
+      if (lauf->fs == fs && lauf->quelle == quelle && gleichGelegen(lauf->ordner, ordner)) {
+        if (lauf->fehler) std::rethrow_exception(lauf->fehler);
+        return std::move(lauf->lesung);
+      }
+    }
+    return alleLesen(*fs, muster, ordner);
+  });
   for (const std::exception_ptr& f : l.fehler)
     p([&] {
       if (f) std::rethrow_exception(f);

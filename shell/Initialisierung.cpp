@@ -136,6 +136,8 @@ Initbilder BilderLaden(Prozedur& p) {
 
 void Steuerelement::InitSequenz(bool archivLesen) {
   Prozedur p("InitLet");
+  // The folders are listed on a worker while the control is laid out and its pictures load.
+  vorab_ = archivLesen ? k.Vorablesen() : SchichtTabelle::Vorablesung{};
   Anhalten(p);
   const std::optional<float> streifenLinks = Auslegen(p);
   const Initbilder bilder = BilderLaden(p);
@@ -193,7 +195,7 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
 
 void Steuerelement::ArchivLesen(Prozedur& p, bool archivLesen) {
   const Datum heute = p.wert(Datum{}, [] { return dienste().zeit->heute(); });
-  k.Erfassen(p, heute, archivLesen);
+  k.Erfassen(p, heute, archivLesen, std::move(vorab_));
 }
 
 }  // namespace pym
