@@ -159,14 +159,17 @@ int main(int argc, char** argv) {
   Sammler sammler;
   const bool gezaehlt = std::getenv("SHIFTSELECT_SCHRITTE") != nullptr;
   for (int r = 0; r < (gezaehlt ? 1 : runden); ++r) benchmark::RunSpecifiedBenchmarks(&sammler);
-  if (schritteMelden()) return 0;
+  std::error_code f;
+  if (schritteMelden()) {
+    if (gOrdner.empty()) fs::remove_all(basis(), f);  // a run under callgrind started by hand
+    return 0;
+  }
   std::vector<std::string> namen;
   for (int g : kGroessen) {
     namen.push_back("Scan/" + std::to_string(g));
     namen.push_back("Readdir/" + std::to_string(g));
   }
   sammler.setInstruktionen(instruktionenZaehlen(argv[0], namen, {"--ordner=" + basis().string()}));
-  std::error_code f;
   fs::remove_all(basis(), f);
   std::printf("\nper scan: instructions (callgrind), and ms (median of %d rounds); scan / plain readdir of"
               " the same folders = ratio, times as the median of the per-round ratios;\ninstructions count"
