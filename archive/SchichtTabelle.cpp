@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "archive/Austauschordnung.h"
@@ -61,11 +63,12 @@ bool neuer(const Rang& a, const Rang& b) {
   return a.schluessel != b.schluessel ? a.schluessel > b.schluessel : a.platz < b.platz;
 }
 
-// What the listing of one folder gave: its newest kGroesse matches with their names (the newest of
-// all folders are among them), how many matched in all, and how many names of the pattern had a
-// date that is no day. While listing, `r` gathers up to twice kGroesse candidates and is then cut
-// to the newest kGroesse; from the first cut on, a match that is not newer than the oldest kept
-// (`schwelle`) costs one comparison and no copy of its name.
+// What the listing of one folder gave: its newest matches with their names, how many matched in
+// all, and how many names of the pattern had a date that is no day. A match that is not newer than
+// `schwelle` cannot be among the kGroesse newest of all folders and costs one comparison and no copy
+// of its name. The threshold starts as the one the folders listed before give, and while listing,
+// `r` gathers up to twice kGroesse candidates, is then cut to the newest kGroesse and the threshold
+// raised to the oldest of them.
 struct Ordnerfund {
   static constexpr std::size_t kPlatz = SchichtTabelle::kGroesse;
   std::string pfad;    // the folder, mapped and ending in "/"
@@ -108,13 +111,43 @@ struct Ordnerfund {
   }
 };
 
-// Lists folder `k` (Shift.1 .. Shift.8, then the archive folder). A folder whose listing fails
-// raises the failure, so it adds none of its files.
-Ordnerfund ordnerLesen(const Dienste& d, Dateisystem& fs, const SchichtDateiname& muster,
-                       std::size_t k, const ArchivQuelle& quelle) {
+constexpr std::size_t kOrdner = 9;  // Shift.1 .. Shift.8, then the archive folder
+
+// Where folder `k` lies on this file system, or why it could not be mapped.
+struct Ordner {
+  std::string pfad;
+  std::string nummer;
+  std::exception_ptr fehler;
+};
+
+// Whether two mappings give the same folders; one that failed is like no other.
+bool gleichGelegen(const std::vector<Ordner>& a, const std::vector<Ordner>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Ordner& x, const Ordner& y) {
+    return !x.fehler && !y.fehler && x.pfad == y.pfad && x.nummer == y.nummer;
+  });
+}
+
+std::vector<Ordner> ordnerBestimmen(const Dienste& d, const ArchivQuelle& quelle) {
+  std::vector<Ordner> ordner(kOrdner);
+  for (std::size_t k = 0; k < kOrdner; ++k) {
+    Ordner& o = ordner[k];
+    o.nummer = k < 8 ? std::to_string(k + 1) : std::string();
+    try {
+      o.pfad = ordnerAbbilden(d, k < 8 ? "C:\\ZelvoPYM\\Shift." + o.nummer + "\\" : quelle.ArchivDir + "\\");
+    } catch (...) {
+      o.fehler = std::current_exception();
+    }
+  }
+  return ordner;
+}
+
+// Lists folder `k` with the threshold of the folders listed before.
+Ordnerfund ordnerLesen(Dateisystem& fs, const SchichtDateiname& muster, std::size_t k, const Ordner& ordner,
+                       const std::optional<Rang>& schwelle) {
   Ordnerfund o;
-  o.nummer = k < 8 ? std::to_string(k + 1) : std::string();
-  o.pfad = ordnerAbbilden(d, k < 8 ? "C:\\ZelvoPYM\\Shift." + o.nummer + "\\" : quelle.ArchivDir + "\\");
+  o.pfad = ordner.pfad;
+  o.nummer = ordner.nummer;
+  o.schwelle = schwelle;
   fs.regulaereDateien(o.pfad, [&](std::string_view name) {
     const SchichtDateiname::Befund b = muster.pruefen(name);
     if (b.art == SchichtDateiname::Art::UnmoeglichesDatum) ++o.unmoeglich;
@@ -126,18 +159,45 @@ Ordnerfund ordnerLesen(const Dienste& d, Dateisystem& fs, const SchichtDateiname
   return o;
 }
 
-// The kGroesse newest of all folders' matches, in scan order: the exchange sort that follows gives
-// equal keys an order that depends on it.
-std::vector<Rang> neuesteBehalten(const std::vector<Ordnerfund>& funde) {
-  std::vector<Rang> r;
-  for (const Ordnerfund& o : funde) r.insert(r.end(), o.r.begin(), o.r.end());
-  if (r.size() > SchichtTabelle::kGroesse) {
-    const auto platz = r.begin() + SchichtTabelle::kGroesse;
-    std::nth_element(r.begin(), platz, r.end(), neuer);
-    r.erase(platz, r.end());
+// What listing the nine folders gave: each folder's find, the failure of each folder that could
+// not be mapped or listed (it adds none of its files; the failures are reported in folder order
+// afterwards), and the kGroesse newest of all matches in scan order: the exchange sort that follows
+// gives equal keys an order that depends on it.
+struct Lesung {
+  std::vector<Ordnerfund> funde = std::vector<Ordnerfund>(kOrdner);
+  std::vector<std::exception_ptr> fehler = std::vector<std::exception_ptr>(kOrdner);
+  std::vector<Rang> neueste;
+  std::size_t treffer = 0, unmoeglich = 0;
+};
+
+// Reads nothing but the folders, so that it may run on a worker thread.
+Lesung alleLesen(Dateisystem& fs, const SchichtDateiname& muster, const std::vector<Ordner>& ordner) {
+  Lesung l;
+  std::optional<Rang> schwelle;
+  for (std::size_t k = 0; k < kOrdner; ++k) {
+    l.fehler[k] = ordner[k].fehler;
+    if (l.fehler[k]) continue;
+    try {
+      l.funde[k] = ordnerLesen(fs, muster, k, ordner[k], schwelle);
+    } catch (...) {
+      l.fehler[k] = std::current_exception();
+      continue;
+    }
+    const Ordnerfund& o = l.funde[k];
+    l.treffer += o.treffer;
+    l.unmoeglich += o.unmoeglich;
+    // The newest of the folders listed so far only ever stay or give way to newer ones, so the
+    // oldest of them bounds what the next folders can add.
+    l.neueste.insert(l.neueste.end(), o.r.begin(), o.r.end());
+    if (l.neueste.size() >= SchichtTabelle::kGroesse) {
+      const auto grenze = l.neueste.begin() + (SchichtTabelle::kGroesse - 1);
+      std::nth_element(l.neueste.begin(), grenze, l.neueste.end(), neuer);
+      schwelle = *grenze;
+      l.neueste.erase(grenze + 1, l.neueste.end());
+    }
   }
-  std::sort(r.begin(), r.end(), [](const Rang& a, const Rang& b) { return a.platz < b.platz; });
-  return r;
+  std::sort(l.neueste.begin(), l.neueste.end(), [](const Rang& a, const Rang& b) { return a.platz < b.platz; });
+  return l;
 }
 
 // One report per scan, counting the two kinds of left-out files apart: a full table is the
@@ -187,7 +247,48 @@ struct NachTag {
 
 }  // namespace
 
-void SchichtTabelle::SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle) {
+// What the worker is given and gives back. It reads only its own members and the file system, and
+// the calling thread reads `lesung` and `fehler` only after joining it.
+struct SchichtTabelle::Vorablesung::Lauf {
+  Dateisystem* fs;
+  ArchivQuelle quelle;
+  std::vector<Ordner> ordner;
+  SchichtDateiname muster;
+  Lesung lesung;
+  std::exception_ptr fehler;
+  std::thread worker;
+
+  ~Lauf() {
+    if (worker.joinable()) worker.join();
+  }
+};
+
+SchichtTabelle::Vorablesung::Vorablesung() = default;
+SchichtTabelle::Vorablesung::Vorablesung(Vorablesung&&) noexcept = default;
+SchichtTabelle::Vorablesung& SchichtTabelle::Vorablesung::operator=(Vorablesung&&) noexcept = default;
+SchichtTabelle::Vorablesung::~Vorablesung() = default;
+
+SchichtTabelle::Vorablesung::Vorablesung(const Dienste& d, const ArchivQuelle& quelle) {
+  Dateisystem* const fs = d.dateisystem;
+  if (!fs || !fs->nebenlaeufig()) return;
+  try {
+    std::unique_ptr<Lauf> lauf(new Lauf{fs, quelle, ordnerBestimmen(d, quelle),
+                                        SchichtDateiname(quelle.MaschinenBezeichnung, quelle.ArchivAppendix),
+                                        {}, {}, {}});
+    lauf->worker = std::thread([l = lauf.get()] {
+      try {
+        l->lesung = alleLesen(*l->fs, l->muster, l->ordner);
+      } catch (...) {
+        l->fehler = std::current_exception();
+      }
+    });
+    lauf_ = std::move(lauf);
+  } catch (...) {
+    // No thread to be had (or no memory for one): the scan lists the folders itself.
+  }
+}
+
+void SchichtTabelle::SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle, Vorablesung vorab) {
   Prozedur p(u, "SchichtenErfassen");
   // Each scan reads the archive afresh; appending to an earlier scan would list every shift twice.
   p([&] {
@@ -202,16 +303,23 @@ void SchichtTabelle::SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle) 
 
   // Names are checked as the listing hands them over, against the pattern made once.
   const SchichtDateiname muster(quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
-  constexpr std::size_t kOrdner = 9;
-  std::vector<Ordnerfund> funde(kOrdner);
-  std::size_t treffer = 0, unmoeglich = 0;
-  for (std::size_t k = 0; k < kOrdner; ++k) {
-    funde[k] = p.wert(Ordnerfund{}, [&] { return ordnerLesen(u.dienste, *fs, muster, k, quelle); });
-    treffer += funde[k].treffer;
-    unmoeglich += funde[k].unmoeglich;
-  }
-  std::vector<Rang> r = p.wert(std::vector<Rang>{}, [&] { return neuesteBehalten(funde); });
-  auslassungMelden(u, treffer - r.size(), unmoeglich, p.name());
+  Lesung l = p.wert(Lesung{}, [&] {
+    const std::vector<Ordner> ordner = ordnerBestimmen(u.dienste, quelle);
+    if (const std::unique_ptr<Vorablesung::Lauf> lauf = std::move(vorab.lauf_)) {
+      lauf->worker.join();
+      if (lauf->fs == fs && lauf->quelle == quelle && gleichGelegen(lauf->ordner, ordner)) {
+        if (lauf->fehler) std::rethrow_exception(lauf->fehler);
+        return std::move(lauf->lesung);
+      }
+    }
+    return alleLesen(*fs, muster, ordner);
+  });
+  for (const std::exception_ptr& f : l.fehler)
+    p([&] {
+      if (f) std::rethrow_exception(f);
+    });
+  std::vector<Rang> r = std::move(l.neueste);
+  auslassungMelden(u, l.treffer - r.size(), l.unmoeglich, p.name());
 
   // Two exchange passes, first by Datum, then by Nummer within a day. Later steps take the first
   // of two equal shifts in table order, so the order these passes give equal keys must stay. Each
@@ -221,7 +329,7 @@ void SchichtTabelle::SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle) 
   r = p.wert(r, [&] { return austauschen(r, [](const Rang& e) { return e.schluessel; }); });
   p([&] {
     for (const Rang& e : r) {
-      const Ordnerfund& o = funde[ordnerVon(e)];
+      const Ordnerfund& o = l.funde[ordnerVon(e)];
       const std::string_view name = o.name(e);
       // The key's strings come from the name again, as the listing kept only their numbers.
       SchichtSchluessel s = muster.schluessel(name);

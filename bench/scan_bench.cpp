@@ -6,9 +6,13 @@
 //
 //   scan_bench [--benchmark_filter=...] [--runden=N]    (folders are made under $TMPDIR and removed
 //                                                       afterwards)
-// The figure held to the goal is the one for 40,000 entries.
+// The figures held to the goal are those for 40,000 and 1,000,000 entries. Each size's folders are
+// made once per run (empty files, so the million take inodes but no data blocks) and the runs under
+// callgrind list the same folders (--ordner=) rather than making their own.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,8 +37,12 @@ namespace fs = std::filesystem;
 
 constexpr int kOrdner = 9;  // Shift.1 .. Shift.8 and the archive
 
+// Where the folders are made; set by --ordner= in the runs under callgrind, which then only list.
+std::string gOrdner;
+
 fs::path& basis() {
   static fs::path b = [] {
+    if (!gOrdner.empty()) return fs::path(gOrdner);
     std::string v = (fs::temp_directory_path() / "shiftselect-scan-bench-XXXXXX").string();
     if (!::mkdtemp(v.data())) std::abort();
     return fs::path(v);
@@ -53,6 +61,7 @@ const fs::path& archiv(int anzahl) {
   auto it = fertig.find(anzahl);
   if (it != fertig.end()) return it->second;
   const fs::path wurzel = basis() / std::to_string(anzahl);
+  if (fs::exists(wurzel / "fertig")) return fertig.emplace(anzahl, wurzel).first->second;
   for (int k = 0; k < kOrdner; ++k) fs::create_directories(ordner(wurzel, k));
   char name[64];
   for (int i = 0; i < anzahl; ++i) {
@@ -65,8 +74,11 @@ const fs::path& archiv(int anzahl) {
                     s / 336 % 100, 1 + s / 33600 % 99);
     else
       std::snprintf(name, sizeof name, "Protokoll_%06d.log", s);
-    std::ofstream(ordner(wurzel, i % kOrdner) / name).put('\n');
+    const int fd = ::open((ordner(wurzel, i % kOrdner) / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) std::abort();
+    ::close(fd);
   }
+  std::ofstream(wurzel / "fertig");
   return fertig.emplace(anzahl, wurzel).first->second;
 }
 
@@ -117,8 +129,9 @@ void Readdir(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-constexpr int kGroessen[] = {1000, 10000, 40000, 100000};
-constexpr int kZiel = 40000;  // nine folders with 20,000 matching and 20,000 other files
+constexpr int kGroessen[] = {1000, 10000, 40000, 100000, 1000000};
+// Held to the goal: nine folders with 20,000 matching and 20,000 other files, and with a million.
+bool gezielt(int g) { return g == 40000 || g == 1000000; }
 
 }  // namespace
 
@@ -129,6 +142,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i)
     if (std::strncmp(argv[i], "--runden=", 9) == 0)
       runden = std::atoi(argv[i] + 9);
+    else if (std::strncmp(argv[i], "--ordner=", 9) == 0)
+      gOrdner = argv[i] + 9;
     else
       argumente.push_back(argv[i]);
   if (runden < 1) return 2;
@@ -145,14 +160,17 @@ int main(int argc, char** argv) {
   const bool gezaehlt = std::getenv("SHIFTSELECT_SCHRITTE") != nullptr;
   for (int r = 0; r < (gezaehlt ? 1 : runden); ++r) benchmark::RunSpecifiedBenchmarks(&sammler);
   std::error_code f;
-  fs::remove_all(basis(), f);
-  if (schritteMelden()) return 0;
+  if (schritteMelden()) {
+    if (gOrdner.empty()) fs::remove_all(basis(), f);  // a run under callgrind started by hand
+    return 0;
+  }
   std::vector<std::string> namen;
   for (int g : kGroessen) {
     namen.push_back("Scan/" + std::to_string(g));
     namen.push_back("Readdir/" + std::to_string(g));
   }
-  sammler.setInstruktionen(instruktionenZaehlen(argv[0], namen));
+  sammler.setInstruktionen(instruktionenZaehlen(argv[0], namen, {"--ordner=" + basis().string()}));
+  fs::remove_all(basis(), f);
   std::printf("\nper scan: instructions (callgrind), and ms (median of %d rounds); scan / plain readdir of"
               " the same folders = ratio, times as the median of the per-round ratios;\ninstructions count"
               " this process only, not the kernel's reading of the folders, so the goal is on time\n",
@@ -160,7 +178,7 @@ int main(int argc, char** argv) {
   for (int g : kGroessen) {
     const std::string k = std::to_string(g);
     const std::string was = "scan of " + std::to_string(g) + " entries";
-    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, g == kZiel ? Ziele{1.15, 0} : Ziele{});
+    sammler.zeile(was.c_str(), "Scan/" + k, "Readdir/" + k, gezielt(g) ? Ziele{1.15, 0} : Ziele{});
   }
   benchmark::Shutdown();
   return 0;

@@ -5,11 +5,10 @@
 
 namespace pym {
 
-void Kalender::Erfassen(Prozedur& p, const Datum& heute, bool archivLesen) {
+void Kalender::Erfassen(Prozedur& p, const Datum& heute, bool archivLesen, SchichtTabelle::Vorablesung vorab) {
   p([&] { heute_ = heute; });
   p([&] {
-    if (archivLesen)
-      schichten_.SchichtenErfassen(umgebung, {e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir});
+    if (archivLesen) schichten_.SchichtenErfassen(umgebung, quelle(), std::move(vorab));
   });
   p([&] { monate_.MonatErfassen(umgebung, heute_, schichten_); });
 }

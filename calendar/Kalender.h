@@ -68,9 +68,11 @@ class Kalender {
   const std::optional<StreifenGeometrie>& ausstehend() const { return ausstehend_; }
   void Ausstehend(const std::optional<StreifenGeometrie>& lage) { ausstehend_ = lage; }
 
+  // The listing of the archive's folders begun ahead for the scan of Erfassen.
+  SchichtTabelle::Vorablesung Vorablesen() const { return SchichtTabelle::Vorablesung(umgebung.dienste, quelle()); }
   // Init: today, the archive scan (unless `archivLesen` is false: the table stays) and the month
-  // table, as steps of the caller's procedure.
-  void Erfassen(Prozedur& p, const Datum& heute, bool archivLesen);
+  // table, as steps of the caller's procedure; the scan takes up `vorab`.
+  void Erfassen(Prozedur& p, const Datum& heute, bool archivLesen, SchichtTabelle::Vorablesung vorab = {});
   // Whether page `seite` (1..6) is built; Start and the unloading of the pages set it.
   void SeiteErstellt(Int16 seite, bool erstellt) { monate_.Monate[seite - 1].Erstellt = erstellt; }
 
@@ -94,6 +96,8 @@ class Kalender {
 
   // Entries `erster`..9 of the day list hidden and unmarked.
   void EintraegeVerbergen(Prozedur& p, Int16 erster);
+  // Where the scan looks: the archive properties as they are now.
+  ArchivQuelle quelle() const { return {e.MaschinenBezeichnung, e.ArchivAppendix, e.ArchivDir}; }
 
   SchichtTabelle schichten_;
   MonatTabelle monate_;

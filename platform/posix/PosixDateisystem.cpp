@@ -3,10 +3,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -75,33 +77,50 @@ const char* zeilenende(const char* p, const char* ende) {
   return cr ? cr : bis;
 }
 
+// The name of an entry as getdents64 writes it: it ends in a NUL and the record is padded to a
+// multiple of eight bytes, so that NUL lies in the record's last eight.
+std::string_view name(const dirent64& e) {
+  constexpr std::size_t kAnfang = offsetof(dirent64, d_name);
+  const char* const satz = reinterpret_cast<const char*>(&e);
+  const std::size_t ab = std::max<std::size_t>(kAnfang, e.d_reclen - 8);
+  const auto* nul = static_cast<const char*>(std::memchr(satz + ab, 0, e.d_reclen - ab));
+  return {e.d_name, static_cast<std::size_t>(nul - e.d_name)};
+}
+
 }  // namespace
 
 PosixDateisystem::PosixDateisystem(Uhr uhr) : uhr_(std::move(uhr)) {}
 
 void PosixDateisystem::regulaereDateien(const std::string& ordner, JeDatei je) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(ordner.c_str()), &::closedir);
-  if (!dir) {
+  const int dfd = ::open(ordner.c_str(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) {
     // Not there, not a folder, or a link that leads nowhere: the folder simply holds no files.
     if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return;
     throw fehlerBeimOeffnen(errno);
   }
-  const int dfd = ::dirfd(dir.get());
+  const Deskriptor verzeichnis(dfd);
+  // The entries are read straight into this buffer, as readdir would, without its call and lock
+  // per entry; a larger buffer saves only system calls, which cost little beside the entries.
+  alignas(8) char puffer[32 * 1024];
   for (;;) {
-    errno = 0;
-    const dirent* e = ::readdir(dir.get());
-    if (!e) {
-      if (errno != 0) throw Laufzeitfehler::GeraeteFehler();
-      break;
+    const long n = ::syscall(SYS_getdents64, dfd, puffer, sizeof puffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw Laufzeitfehler::GeraeteFehler();
     }
-    if (e->d_name[0] == '.') continue;
-    bool regulaer = e->d_type == DT_REG;
-    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-      // A link counts only when it leads to a regular file; a dangling link or a loop fails stat.
-      struct stat st {};
-      regulaer = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    if (n == 0) break;
+    for (long ab = 0; ab < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(puffer + ab);
+      ab += e->d_reclen;
+      if (e->d_name[0] == '.') continue;
+      bool regulaer = e->d_type == DT_REG;
+      if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+        // A link counts only when it leads to a regular file; a dangling link or a loop fails stat.
+        struct stat st {};
+        regulaer = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+      }
+      if (regulaer) je(name(*e));
     }
-    if (regulaer) je(std::string_view(e->d_name));
   }
 }
 

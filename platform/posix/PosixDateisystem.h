@@ -1,6 +1,6 @@
 #pragma once
-// The panel's real file system on POSIX: folders are listed with opendir/readdir, so names stay the
-// bytes the disk holds, and a shift file is opened without blocking and refused unless it is a
+// The panel's real file system on POSIX: folders are listed with getdents64, so names stay the bytes
+// the disk holds, and a shift file is opened without blocking and refused unless it is a
 // regular file, so that nothing in the archive can stall the user-interface thread.
 #include <chrono>
 #include <functional>
@@ -16,6 +16,8 @@ class PosixDateisystem : public Dateisystem {
   explicit PosixDateisystem(Uhr uhr = [] { return std::chrono::steady_clock::now(); });
 
   void regulaereDateien(const std::string& ordner, JeDatei je) override;
+  // A listing changes nothing of this object, and a read only calls the clock.
+  bool nebenlaeufig() const override { return true; }
   std::optional<std::string> zeile(const std::string& pfad, int nummer,
                                    const Lesegrenze& grenze) override;
 
