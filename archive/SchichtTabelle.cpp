@@ -7,7 +7,6 @@
 #include <exception>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "archive/Austauschordnung.h"
@@ -120,13 +119,6 @@ struct Ordner {
   std::exception_ptr fehler;
 };
 
-// Whether two mappings give the same folders; one that failed is like no other.
-bool gleichGelegen(const std::vector<Ordner>& a, const std::vector<Ordner>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Ordner& x, const Ordner& y) {
-    return !x.fehler && !y.fehler && x.pfad == y.pfad && x.nummer == y.nummer;
-  });
-}
-
 std::vector<Ordner> ordnerBestimmen(const Dienste& d, const ArchivQuelle& quelle) {
   std::vector<Ordner> ordner(kOrdner);
   for (std::size_t k = 0; k < kOrdner; ++k) {
@@ -170,7 +162,7 @@ struct Lesung {
   std::size_t treffer = 0, unmoeglich = 0;
 };
 
-// Reads nothing but the folders, so that it may run on a worker thread.
+// Lists the nine folders in order, each with the threshold of those before it.
 Lesung alleLesen(Dateisystem& fs, const SchichtDateiname& muster, const std::vector<Ordner>& ordner) {
   Lesung l;
   std::optional<Rang> schwelle;
@@ -247,48 +239,7 @@ struct NachTag {
 
 }  // namespace
 
-// What the worker is given and gives back. It reads only its own members and the file system, and
-// the calling thread reads `lesung` and `fehler` only after joining it.
-struct SchichtTabelle::Vorablesung::Lauf {
-  Dateisystem* fs;
-  ArchivQuelle quelle;
-  std::vector<Ordner> ordner;
-  SchichtDateiname muster;
-  Lesung lesung;
-  std::exception_ptr fehler;
-  std::thread worker;
-
-  ~Lauf() {
-    if (worker.joinable()) worker.join();
-  }
-};
-
-SchichtTabelle::Vorablesung::Vorablesung() = default;
-SchichtTabelle::Vorablesung::Vorablesung(Vorablesung&&) noexcept = default;
-SchichtTabelle::Vorablesung& SchichtTabelle::Vorablesung::operator=(Vorablesung&&) noexcept = default;
-SchichtTabelle::Vorablesung::~Vorablesung() = default;
-
-SchichtTabelle::Vorablesung::Vorablesung(const Dienste& d, const ArchivQuelle& quelle) {
-  Dateisystem* const fs = d.dateisystem;
-  if (!fs || !fs->nebenlaeufig()) return;
-  try {
-    std::unique_ptr<Lauf> lauf(new Lauf{fs, quelle, ordnerBestimmen(d, quelle),
-                                        SchichtDateiname(quelle.MaschinenBezeichnung, quelle.ArchivAppendix),
-                                        {}, {}, {}});
-    lauf->worker = std::thread([l = lauf.get()] {
-      try {
-        l->lesung = alleLesen(*l->fs, l->muster, l->ordner);
-      } catch (...) {
-        l->fehler = std::current_exception();
-      }
-    });
-    lauf_ = std::move(lauf);
-  } catch (...) {
-    // No thread to be had (or no memory for one): the scan lists the folders itself.
-  }
-}
-
-void SchichtTabelle::SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle, Vorablesung vorab) {
+void SchichtTabelle::SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle) {
   Prozedur p(u, "SchichtenErfassen");
   // Each scan reads the archive afresh; appending to an earlier scan would list every shift twice.
   p([&] {
@@ -303,17 +254,7 @@ void SchichtTabelle::SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle, 
 
   // Names are checked as the listing hands them over, against the pattern made once.
   const SchichtDateiname muster(quelle.MaschinenBezeichnung, quelle.ArchivAppendix);
-  Lesung l = p.wert(Lesung{}, [&] {
-    const std::vector<Ordner> ordner = ordnerBestimmen(u.dienste, quelle);
-    if (const std::unique_ptr<Vorablesung::Lauf> lauf = std::move(vorab.lauf_)) {
-      lauf->worker.join();
-      if (lauf->fs == fs && lauf->quelle == quelle && gleichGelegen(lauf->ordner, ordner)) {
-        if (lauf->fehler) std::rethrow_exception(lauf->fehler);
-        return std::move(lauf->lesung);
-      }
-    }
-    return alleLesen(*fs, muster, ordner);
-  });
+  Lesung l = p.wert(Lesung{}, [&] { return alleLesen(*fs, muster, ordnerBestimmen(u.dienste, quelle)); });
   for (const std::exception_ptr& f : l.fehler)
     p([&] {
       if (f) std::rethrow_exception(f);

@@ -1,6 +1,5 @@
 #pragma once
 // The shift table: every archived shift file found by the scan, sorted by date, then shift number.
-#include <memory>
 #include <string>
 
 #include "core/Feld.h"
@@ -22,7 +21,6 @@ struct ArchivQuelle {
   std::string MaschinenBezeichnung;
   std::string ArchivAppendix;
   std::string ArchivDir;
-  bool operator==(const ArchivQuelle&) const = default;
 };
 
 class SchichtTabelle {
@@ -32,30 +30,9 @@ class SchichtTabelle {
   Feld<SchichtInfo, kGroesse> Schichten;
   Int16 SchichtAnzahl;
 
-  // The listing of the folders of a source begun on a worker thread, for a scan of the same source
-  // that follows (Init reads the archive after its layout and pictures). The worker only lists the
-  // folders of the file system of the services; the folders are mapped, and everything is reported,
-  // on the calling thread when the scan takes the listing up. A file system that is not to be read
-  // from another thread gets none, and its scan lists the folders itself. Destroying one (taken
-  // up or not) waits for its worker.
-  class Vorablesung {
-   public:
-    Vorablesung();
-    Vorablesung(const Dienste& d, const ArchivQuelle& quelle);
-    Vorablesung(Vorablesung&&) noexcept;
-    Vorablesung& operator=(Vorablesung&&) noexcept;
-    ~Vorablesung();
-
-   private:
-    friend class SchichtTabelle;
-    struct Lauf;
-    std::unique_ptr<Lauf> lauf_;
-  };
-
   // Lists the eight numbered folders, then ArchivDir, into the table and sorts it. Failures are
-  // reported under "SchichtenErfassen". With `vorab` the listing is the one it began, unless the
-  // source, the folders' mapping or the file system differ now: then the folders are listed again.
-  void SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle, Vorablesung vorab = {});
+  // reported under "SchichtenErfassen".
+  void SchichtenErfassen(Umgebung& u, const ArchivQuelle& quelle);
 
   // The shifts of day K (YYMMDD): entries [erster, ende) in table order. A range search on the
   // table as the scan sorted it by Datum, so the shifts of one day keep the order among themselves

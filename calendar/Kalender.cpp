@@ -5,10 +5,10 @@
 
 namespace pym {
 
-void Kalender::Erfassen(Prozedur& p, const Datum& heute, bool archivLesen, SchichtTabelle::Vorablesung vorab) {
+void Kalender::Erfassen(Prozedur& p, const Datum& heute, bool archivLesen) {
   p([&] { heute_ = heute; });
   p([&] {
-    if (archivLesen) schichten_.SchichtenErfassen(umgebung, quelle(), std::move(vorab));
+    if (archivLesen) schichten_.SchichtenErfassen(umgebung, quelle());
   });
   p([&] { monate_.MonatErfassen(umgebung, heute_, schichten_); });
 }

@@ -68,11 +68,9 @@ class Kalender {
   const std::optional<StreifenGeometrie>& ausstehend() const { return ausstehend_; }
   void Ausstehend(const std::optional<StreifenGeometrie>& lage) { ausstehend_ = lage; }
 
-  // The listing of the archive's folders begun ahead for the scan of Erfassen.
-  SchichtTabelle::Vorablesung Vorablesen() const { return SchichtTabelle::Vorablesung(umgebung.dienste, quelle()); }
   // Init: today, the archive scan (unless `archivLesen` is false: the table stays) and the month
-  // table, as steps of the caller's procedure; the scan takes up `vorab`.
-  void Erfassen(Prozedur& p, const Datum& heute, bool archivLesen, SchichtTabelle::Vorablesung vorab = {});
+  // table, as steps of the caller's procedure.
+  void Erfassen(Prozedur& p, const Datum& heute, bool archivLesen);
   // Whether page `seite` (1..6) is built; Start and the unloading of the pages set it.
   void SeiteErstellt(Int16 seite, bool erstellt) { monate_.Monate[seite - 1].Erstellt = erstellt; }
 

@@ -37,9 +37,6 @@ class Dateisystem {
   // only the names it keeps and the others cost no copy. A folder that does not exist (or is not a
   // folder) gives none.
   virtual void regulaereDateien(const std::string& ordner, JeDatei je) = 0;
-  // Whether regulaereDateien may run on another thread while the caller's thread goes on, and calls
-  // any function of this file system meanwhile. Only then is a listing begun ahead on a worker.
-  virtual bool nebenlaeufig() const { return false; }
   struct Lesegrenze {
     std::size_t zeile;                // bytes of the line handed back at most
     std::size_t suche;                // bytes of the file read at most to find the line

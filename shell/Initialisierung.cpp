@@ -137,8 +137,6 @@ Initbilder BilderLaden(Prozedur& p, const Umgebung& u) {
 
 void Steuerelement::InitSequenz(bool archivLesen) {
   Prozedur p(umgebung, "InitLet");
-  // The folders are listed on a worker while the control is laid out and its pictures load.
-  vorab_ = archivLesen ? k.Vorablesen() : SchichtTabelle::Vorablesung{};
   Anhalten(p);
   const std::optional<float> streifenLinks = Auslegen(p);
   const Initbilder bilder = BilderLaden(p, umgebung);
@@ -196,7 +194,7 @@ void Steuerelement::VorlagenPlatzieren(Prozedur& p, const Initbilder& bilder,
 
 void Steuerelement::ArchivLesen(Prozedur& p, bool archivLesen) {
   const Datum heute = p.wert(Datum{}, [&] { return umgebung.dienste.zeit->heute(); });
-  k.Erfassen(p, heute, archivLesen, std::move(vorab_));
+  k.Erfassen(p, heute, archivLesen);
 }
 
 }  // namespace pym

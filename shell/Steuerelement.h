@@ -101,10 +101,6 @@ class Steuerelement {
   // The panel's profile at the last Init (width 0 before the first); Start places the pages by its
   // strip geometry, which motion was given.
   Panelprofil profil_;
-  // The archive's folders listed ahead by the Init under way, until its scan takes them up. An
-  // Init begun meanwhile (from a report's handler) waits for that listing and drops it, so that
-  // each scan reads the folders as they are once it begins.
-  SchichtTabelle::Vorablesung vorab_;
   QMetaObject::Connection leerlauf_;  // builds the pages left for later once the loop is idle
   std::array<std::string, 6> titelAusstehend_;  // their captions, page by page (empty: none)
 };

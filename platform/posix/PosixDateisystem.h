@@ -16,8 +16,6 @@ class PosixDateisystem : public Dateisystem {
   explicit PosixDateisystem(Uhr uhr = [] { return std::chrono::steady_clock::now(); });
 
   void regulaereDateien(const std::string& ordner, JeDatei je) override;
-  // A listing changes nothing of this object, and a read only calls the clock.
-  bool nebenlaeufig() const override { return true; }
   std::optional<std::string> zeile(const std::string& pfad, int nummer,
                                    const Lesegrenze& grenze) override;
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "calendar/Kalender.h"
 #include "global/MGlobal.h"
@@ -11,7 +9,6 @@
 #include "motion/Bewegung.h"
 #include "support/Bewegungseinblick.h"
 #include "support/Panel.h"
-#include "support/ZaehlendesDateisystem.h"
 
 namespace pym::test {
 namespace {
@@ -318,46 +315,6 @@ TEST(Init, MissingBitmapsAreReportedUnderInitLetAndTheSequenceGoesOn) {
   EXPECT_TRUE(panel.berichte[0].erster);
   EXPECT_FALSE(panel.berichte[1].erster);
   EXPECT_EQ(Innen::kalender(panel.s()).schichten().SchichtAnzahl, 1);
-}
-
-// A host that opens the control again from the handler of an Init report, after the folders have
-// been listed ahead and the archive has changed: the first Init's scan reads the archive as it is
-// then, as a fresh control's would, not the listing begun before.
-class NochmalBeimBericht : public FehlerKomponente {
- public:
-  explicit NochmalBeimBericht(std::function<void()> handler) : handler_(std::move(handler)) {}
-  void ErrMessage(double&, std::string&, std::string&, std::string& prozedur, bool) override {
-    if (prozedur == "InitLet" && handler_) std::exchange(handler_, {})();
-  }
-
- private:
-  std::function<void()> handler_;
-};
-
-TEST(Init, AnInitFromAReportWhileTheFoldersAreListedAheadLeavesTheScanOfAFreshControl) {
-  Panel panel;
-  ZaehlendesDateisystem dateisystem;
-  StandardUmgebung().dienste.dateisystem = &dateisystem;
-  StandardUmgebung().dienste.programmOrdner = (panel.wurzel / "leer").string();  // Init reports the missing bitmaps
-  panel.schicht(1, "130524", "01");
-  bool wieder = false;
-  StandardUmgebung().dienste.errKomponente = [&] {
-    return std::make_unique<NochmalBeimBericht>(wieder ? std::function<void()>() : [&] {
-      wieder = true;
-      dateisystem.warten("Archiv/", 1);
-      panel.schicht(0, "140524", "02");
-      panel.s().setInit(true);
-    });
-  };
-  panel.init();
-  ASSERT_TRUE(wieder);
-  const SchichtTabelle& t = Innen::kalender(panel.s()).schichten();
-  SchichtTabelle frisch;
-  frisch.SchichtenErfassen(StandardUmgebung(), {"X7", "S", (panel.wurzel / "Archiv").string()});
-  ASSERT_EQ(frisch.SchichtAnzahl, 2);
-  ASSERT_EQ(t.SchichtAnzahl, frisch.SchichtAnzahl);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(t.Schichten[i].Datei, frisch.Schichten[i].Datei) << i;
-  EXPECT_EQ(dateisystem.listungen("Archiv/").anderswo, 2);
 }
 
 }  // namespace
