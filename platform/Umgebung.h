@@ -32,8 +32,8 @@ struct Umgebung final : Meldeweg {
 };
 
 // The environment every control the public API makes shares (the widgets and Qt Quick faces, the
-// designer's preview); the host's services are installed into it (HostdiensteEinrichten). The
-// toolkit's child objects (platform/qtgui) read its services too, whichever control they belong to.
+// designer's preview); the host's services are installed into it (HostdiensteEinrichten). Below
+// those faces nothing reads it: a control's child objects are made with its own services.
 Umgebung& StandardUmgebung();
 
 }  // namespace pym

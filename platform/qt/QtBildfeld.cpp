@@ -5,7 +5,7 @@
 
 namespace pym {
 
-QtBildfeld::QtBildfeld(QWidget* parent) : Bildfeldgesicht(parent) {
+QtBildfeld::QtBildfeld(QWidget* parent, const Dienste& dienste) : Bildfeldgesicht(parent, dienste) {
   setFont(bildfeldschrift(font()));
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves without a button are pointer events too.
@@ -23,6 +23,6 @@ void QtBildfeld::paintEvent(QPaintEvent* e) {
   }
 }
 
-QtBildfeld* QtBildfeld::klonen() { return kopiert(new QtBildfeld(parentWidget())); }
+QtBildfeld* QtBildfeld::klonen() { return kopiert(new QtBildfeld(parentWidget(), dienste())); }
 
 }  // namespace pym

@@ -9,7 +9,7 @@ namespace pym {
 
 class QtBildfeld : public Bildfeldgesicht<QtObjekt<Bildfeldkern>> {
  public:
-  explicit QtBildfeld(QWidget* parent);
+  QtBildfeld(QWidget* parent, const Dienste& dienste);
 
   QtBildfeld* klonen() override;
 

@@ -7,8 +7,8 @@
 
 namespace pym {
 
-std::unique_ptr<Fabrik> QtFabrik() {
-  return std::make_unique<Kinderfabrik<QWidget, QtBildfeld, QtTaste, QtVWSIndex, QtTextfeld, QtBeschriftung>>();
+std::unique_ptr<Fabrik> QtFabrik(const Dienste& dienste) {
+  return std::make_unique<Kinderfabrik<QWidget, QtBildfeld, QtTaste, QtVWSIndex, QtTextfeld, QtBeschriftung>>(dienste);
 }
 
 }  // namespace pym

@@ -16,7 +16,8 @@ namespace pym {
 template <class Kern, class Ganz>
 class QtGesicht : public Kindgesicht<QWidget, QtObjekt, Kern, Ganz> {
  public:
-  explicit QtGesicht(QWidget* parent) : Kindgesicht<QWidget, QtObjekt, Kern, Ganz>(parent) {
+  QtGesicht(QWidget* parent, const Dienste& dienste)
+      : Kindgesicht<QWidget, QtObjekt, Kern, Ganz>(parent, dienste) {
     this->einrichten();
   }
 

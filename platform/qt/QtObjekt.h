@@ -14,7 +14,7 @@ namespace pym {
 template <class Schnittstelle>
 class QtObjekt : public QWidget, public Twiplage<Schnittstelle> {
  public:
-  explicit QtObjekt(QWidget* parent) : QWidget(parent) {}
+  QtObjekt(QWidget* parent, const Dienste& dienste) : QWidget(parent), Twiplage<Schnittstelle>(dienste) {}
 
   // Visible is the object's own switch, not whether its containers are shown: only an explicit
   // hide makes it false.

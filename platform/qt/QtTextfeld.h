@@ -8,8 +8,8 @@ namespace pym {
 
 class QtTextfeld final : public QtGesicht<Textfeldkern, QtTextfeld> {
  public:
-  explicit QtTextfeld(QWidget* parent)
-      : QtGesicht<Textfeldkern, QtTextfeld>(parent), feld_(new QLineEdit(this)) {
+  QtTextfeld(QWidget* parent, const Dienste& dienste)
+      : QtGesicht<Textfeldkern, QtTextfeld>(parent, dienste), feld_(new QLineEdit(this)) {
     // Only the operator's edits come through the signal; an assignment raises Change itself.
     QObject::connect(feld_, &QLineEdit::textEdited,
                      [this](const QString& text) { eingegeben(text.toStdString()); });

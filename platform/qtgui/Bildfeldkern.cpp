@@ -22,13 +22,13 @@ void Bildfeldkern::mausMelden(const QMouseEvent& e) {
   switch (e.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:  // the second press of a double click is a press too
-      pym::mausMelden(MouseDown, e, MausArt::Taste);
+      pym::mausMelden(MouseDown, e, MausArt::Taste, dienste_);
       break;
     case QEvent::MouseMove:
-      pym::mausMelden(MouseMove, e, MausArt::Bewegung);
+      pym::mausMelden(MouseMove, e, MausArt::Bewegung, dienste_);
       break;
     case QEvent::MouseButtonRelease:
-      pym::mausMelden(MouseUp, e, MausArt::Taste);
+      pym::mausMelden(MouseUp, e, MausArt::Taste, dienste_);
       break;
     default:
       break;

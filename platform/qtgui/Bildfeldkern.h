@@ -52,7 +52,9 @@ class Bildfeldkern : public Bildfeld {
   const QImage& bild() const { return flaeche_.bild(); }
 
  protected:
-  Bildfeldkern() : flaeche_([this](const QRect& r) { neuZeichnen(r); }) {}
+  // Draws and reports the pointer at the twips per pixel of `dienste`, its control's.
+  explicit Bildfeldkern(const Dienste& dienste)
+      : dienste_(dienste), flaeche_(dienste, [this](const QRect& r) { neuZeichnen(r); }) {}
 
   // The box's font, made from the toolkit's default.
   static QFont bildfeldschrift(QFont basis);
@@ -60,6 +62,8 @@ class Bildfeldkern : public Bildfeld {
   void wachsen(QSize pixel) { flaeche_.wachsen(pixel); }
   // Shows the pixel rectangle `r` of the box through `p`, whose clip is that rectangle.
   void malen(QPainter& p, const QRect& r) const { flaeche_.malen(p, r); }
+  // The box's services, which a new element of its control array is made with.
+  const Dienste& dienste() const { return dienste_; }
   // A press, move or release on the box.
   void mausMelden(const QMouseEvent& e);
   // Gives a new element of a control array the box's image, colours and picture.
@@ -73,6 +77,7 @@ class Bildfeldkern : public Bildfeld {
   // The pixel rectangle of the box that must be shown anew.
   virtual void neuZeichnen(const QRect& pixel) = 0;
 
+  const Dienste& dienste_;
   Bildflaeche flaeche_;
 };
 

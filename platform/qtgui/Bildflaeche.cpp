@@ -15,11 +15,6 @@ namespace pym {
 
 namespace {
 
-// Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.
-int punkteProMeter() {
-  return static_cast<int>(std::lround(1440.0 / StandardUmgebung().dienste.twipsProPixelY / 0.0254));
-}
-
 // Beyond this many rectangles a box without an image draws into one: the list is for a few lines.
 constexpr std::size_t kFlaechenOhneBild = 64;
 
@@ -31,7 +26,12 @@ void Bildflaeche::uebernehmen(const Bildflaeche& vorlage) {
   neuzeichnen_(QRect(QPoint(0, 0), groesse_));
 }
 
-void Bildflaeche::aufloesungSetzen(QImage& bild) {
+// Text is measured and drawn at the screen's twips per pixel, so its twips match the layout's.
+int Bildflaeche::punkteProMeter() const {
+  return static_cast<int>(std::lround(1440.0 / dienste_.twipsProPixelY / 0.0254));
+}
+
+void Bildflaeche::aufloesungSetzen(QImage& bild) const {
   const int dpm = punkteProMeter();
   if (bild.dotsPerMeterX() != dpm) bild.setDotsPerMeterX(dpm);
   if (bild.dotsPerMeterY() != dpm) bild.setDotsPerMeterY(dpm);
@@ -39,7 +39,7 @@ void Bildflaeche::aufloesungSetzen(QImage& bild) {
 
 QImage Bildflaeche::neuesBild(QSize groesse) const {
   const QImage* p = qtBildVon(picture_);
-  const qreal v = pixelVerhaeltnis();
+  const qreal v = dienste_.pixelVerhaeltnis;
   const QSize geraet = geraeteGroesse(groesse, v);
   // An opaque picture that covers the whole image is that image, shared until drawn into.
   if (p && p->size() == geraet && p->devicePixelRatio() == v && p->format() == QImage::Format_RGB32)
@@ -130,7 +130,7 @@ void Bildflaeche::malen(QPainter& p, const QRect& r) const {
 }
 
 void Bildflaeche::fillRect(float x1, float y1, float x2, float y2, Farbe f) {
-  const int ax = zuPixelX(x1), ay = zuPixelY(y1), bx = zuPixelX(x2), by = zuPixelY(y2);
+  const int ax = zuPixelX(x1, dienste_), ay = zuPixelY(y1, dienste_), bx = zuPixelX(x2, dienste_), by = zuPixelY(y2, dienste_);
   const QRect r(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
   if (!ohneBild(r, f)) QPainter(&zeichenflaeche()).fillRect(r, zuQColor(f));
   neuzeichnen_(r);
@@ -139,8 +139,8 @@ void Bildflaeche::fillRect(float x1, float y1, float x2, float y2, Farbe f) {
 void Bildflaeche::line(float x1, float y1, float x2, float y2, Farbe f) {
   // Bresenham from the first point, stopping before the second, one pixel wide: the segments of a
   // bevel then meet without drawing a corner twice.
-  int x = zuPixelX(x1), y = zuPixelY(y1);
-  const int zx = zuPixelX(x2), zy = zuPixelY(y2);
+  int x = zuPixelX(x1, dienste_), y = zuPixelY(y1, dienste_);
+  const int zx = zuPixelX(x2, dienste_), zy = zuPixelY(y2, dienste_);
   const int dx = std::abs(zx - x), dy = -std::abs(zy - y);
   const int sx = x < zx ? 1 : -1, sy = y < zy ? 1 : -1;
   const QRgb farbe = zuQColor(f).rgb();
@@ -183,8 +183,8 @@ void Bildflaeche::line(float x1, float y1, float x2, float y2, Farbe f) {
 }
 
 void Bildflaeche::circle(float x, float y, float radius, Farbe f) {
-  const QPoint mitte(zuPixelX(x), zuPixelY(y));
-  const int r = zuPixelX(radius);
+  const QPoint mitte(zuPixelX(x, dienste_), zuPixelY(y, dienste_));
+  const int r = zuPixelX(radius, dienste_);
   QPainter p(&zeichenflaeche());
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(zuQColor(f), 0));
@@ -196,13 +196,13 @@ void Bildflaeche::circle(float x, float y, float radius, Farbe f) {
 float Bildflaeche::textWidth(const QFont& schrift, const std::string& text) const {
   // Measured as at a pixel of the image's resolution, image or not.
   const int b = Schriftmasse::von(schrift, punkteProMeter()).breite(QString::fromStdString(text));
-  return static_cast<float>(b) * StandardUmgebung().dienste.twipsProPixelX;
+  return static_cast<float>(b) * dienste_.twipsProPixelX;
 }
 
 float Bildflaeche::textHeight(const QFont& schrift) const {
   // The line height of the font, whatever the characters, as the panel software measures it.
   const int h = Schriftmasse::von(schrift, punkteProMeter()).hoehe();
-  return static_cast<float>(h) * StandardUmgebung().dienste.twipsProPixelY;
+  return static_cast<float>(h) * dienste_.twipsProPixelY;
 }
 
 void Bildflaeche::print(const QFont& schrift, const std::string& text) {
@@ -210,7 +210,7 @@ void Bildflaeche::print(const QFont& schrift, const std::string& text) {
   QImage& bild = zeichenflaeche();
   const Schriftmasse& m = Schriftmasse::von(schrift, punkteProMeter());
   const QString t = QString::fromStdString(text);
-  const QPoint links(zuPixelX(currentX_), zuPixelY(currentY_));
+  const QPoint links(zuPixelX(currentX_, dienste_), zuPixelY(currentY_, dienste_));
   QPainter p(&bild);
   p.setFont(schrift);
   p.setPen(zuQColor(vorne_));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Bild.h"
+#include "platform/Dienste.h"
 #include "platform/Farbe.h"
 
 class QPainter;
@@ -24,7 +25,9 @@ namespace pym {
 class Bildflaeche {
  public:
   using Neuzeichnen = std::function<void(const QRect& pixel)>;
-  explicit Bildflaeche(Neuzeichnen neuzeichnen) : neuzeichnen_(std::move(neuzeichnen)) {}
+  // Drawn at the twips per pixel and scale factor of `dienste`, its control's.
+  Bildflaeche(const Dienste& dienste, Neuzeichnen neuzeichnen)
+      : dienste_(dienste), neuzeichnen_(std::move(neuzeichnen)) {}
   Bildflaeche(const Bildflaeche&) = delete;
   Bildflaeche& operator=(const Bildflaeche&) = delete;
   // For a new element of a control array: the same image, colours and picture, its own repaints.
@@ -66,7 +69,8 @@ class Bildflaeche {
     QRgb farbe;
   };
 
-  static void aufloesungSetzen(QImage& bild);
+  void aufloesungSetzen(QImage& bild) const;
+  int punkteProMeter() const;
   QImage neuesBild(QSize groesse) const;
   // The image, made now if there is none yet.
   QImage& bildAngelegt() const;
@@ -77,6 +81,7 @@ class Bildflaeche {
   bool ohneBild(const QRect& r, Farbe f);
   void hintergrundNeu();
 
+  const Dienste& dienste_;
   Neuzeichnen neuzeichnen_;
   QSize groesse_{1, 1};   // of the image, made or not
   mutable QImage bild_;   // none until needed, then always groesse_

@@ -7,11 +7,7 @@
 #include <QRect>
 #include <cmath>
 
-#include "platform/Umgebung.h"
-
 namespace pym {
-
-inline qreal pixelVerhaeltnis() { return StandardUmgebung().dienste.pixelVerhaeltnis; }
 
 inline int kante(int logisch, qreal v) {
   return static_cast<int>(std::floor(logisch * v + 0.5));

@@ -2,9 +2,12 @@
 // What a child object's kind needs from the widget or Qt Quick item that shows it, and what that
 // one hands on to it: its painting and its pointer events. A kind (the key, the language-bound text,
 // the text box, the label) derives from it and has its behaviour once for both faces; the face's
-// adapter (Kindgesicht and the face's own few lines) only forwards.
+// adapter (Kindgesicht and the face's own few lines) only forwards. It is made with the services of
+// the control it belongs to, and is placed, draws and reports the pointer by them.
 #include <QFont>
 #include <QRect>
+
+#include "platform/Dienste.h"
 
 class QMouseEvent;
 class QPainter;
@@ -16,12 +19,16 @@ enum class Zeigerschritt { Druck, Zug, Los };
 
 class Gesicht {
  public:
+  explicit Gesicht(const Dienste& dienste) : dienste_(dienste) {}
   virtual ~Gesicht() = default;
 
   // The toolkit's switch, for a kind without an Enabled of its own; the key's extends it.
   void setEnabled(bool an) { setFreigegeben(an); }
 
  protected:
+  // A new element of the object's control array is made with the same services.
+  const Dienste& dienste() const { return dienste_; }
+
   // The face's pixel rectangle in its own coordinates, and its font.
   virtual QRect flaeche() const = 0;
   virtual QFont schriftart() const = 0;
@@ -45,6 +52,9 @@ class Gesicht {
   virtual bool zeiger(Zeigerschritt /*schritt*/, const QMouseEvent& /*e*/) { return false; }
   // The toolkit took the pointer away during a press.
   virtual void zeigerVerloren() {}
+
+ private:
+  const Dienste& dienste_;
 };
 
 }  // namespace pym

@@ -1,7 +1,9 @@
 #pragma once
 // Makes the child objects of one face: `Element` is the toolkit's class of every container (QWidget
-// or QQuickItem), the others are the face's class of each kind.
+// or QQuickItem), the others are the face's class of each kind. Each child is made with the
+// services of the control the factory serves.
 #include "core/Laufzeitfehler.h"
+#include "platform/Dienste.h"
 #include "platform/Fabrik.h"
 
 namespace pym {
@@ -10,11 +12,13 @@ template <class Element, class Bildfeldart, class Tastenart, class VWSIndexart, 
           class Beschriftungsart>
 class Kinderfabrik final : public Fabrik {
  public:
-  Bildfeld& bildfeld(Bildfeld& c) override { return *new Bildfeldart(eltern(c)); }
-  Taste& taste(Bildfeld& c) override { return *new Tastenart(eltern(c)); }
-  VWSIndex& vwsIndex(Bildfeld& c) override { return *new VWSIndexart(eltern(c)); }
-  Textfeld& textfeld(Bildfeld& c) override { return *new Textfeldart(eltern(c)); }
-  Beschriftung& beschriftung(Bildfeld& c) override { return *new Beschriftungsart(eltern(c)); }
+  explicit Kinderfabrik(const Dienste& dienste) : dienste_(dienste) {}
+
+  Bildfeld& bildfeld(Bildfeld& c) override { return *new Bildfeldart(eltern(c), dienste_); }
+  Taste& taste(Bildfeld& c) override { return *new Tastenart(eltern(c), dienste_); }
+  VWSIndex& vwsIndex(Bildfeld& c) override { return *new VWSIndexart(eltern(c), dienste_); }
+  Textfeld& textfeld(Bildfeld& c) override { return *new Textfeldart(eltern(c), dienste_); }
+  Beschriftung& beschriftung(Bildfeld& c) override { return *new Beschriftungsart(eltern(c), dienste_); }
 
  private:
   // Every container is a picture box of this face.
@@ -23,6 +27,8 @@ class Kinderfabrik final : public Fabrik {
     if (!e) throw Laufzeitfehler::UngueltigerAufruf();
     return e;
   }
+
+  const Dienste& dienste_;
 };
 
 }  // namespace pym

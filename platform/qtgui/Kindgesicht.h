@@ -36,9 +36,9 @@ class Kindgesicht : public Objektbasis<Kern> {
   void setFreigegeben(bool an) override { Werkzeug::setEnabled(an); }
   // Unqualified: the Qt Quick base sends a repaint on the strip into the strip's one picture.
   void neuZeichnen() override { this->update(); }
-  // The object's QObject parent is its container in both toolkits.
+  // The object's QObject parent is its container in both toolkits; the copy has the object's services.
   Gesicht* geschwister() const override {
-    auto* neu = new Ganz(qobject_cast<Werkzeug*>(Werkzeug::parent()));
+    auto* neu = new Ganz(qobject_cast<Werkzeug*>(Werkzeug::parent()), this->dienste());
     this->alsKopie(*neu);
     return neu;
   }

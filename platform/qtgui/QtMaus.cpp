@@ -1,7 +1,5 @@
 #include "platform/qtgui/QtMaus.h"
 
-#include "platform/Umgebung.h"
-
 namespace pym {
 
 namespace {
@@ -24,11 +22,10 @@ int umschaltCode(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-void mausMelden(const MausEreignis& ereignis, const QMouseEvent& e, MausArt art) {
+void mausMelden(const MausEreignis& ereignis, const QMouseEvent& e, MausArt art, const Dienste& d) {
   if (!ereignis) return;
   // Whole pixels, as the pointer positions of the panel's other software come.
   const QPoint p = e.position().toPoint();
-  const Dienste& d = StandardUmgebung().dienste;
   ereignis(tastenCode(art == MausArt::Taste ? Qt::MouseButtons(e.button()) : e.buttons()),
            umschaltCode(e.modifiers()), static_cast<float>(p.x()) * d.twipsProPixelX,
            static_cast<float>(p.y()) * d.twipsProPixelY);

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "core/Laufzeitfehler.h"
-#include "platform/Umgebung.h"
 
 namespace pym {
 
@@ -26,13 +25,13 @@ bool istSchluessel(const std::string& t) {
 void Sprachtext::setText(const std::string& text) {
   text_ = text;
   anmeldung_.reset();
-  if (istSchluessel(text_) && StandardUmgebung().dienste.texte)
-    anmeldung_ = StandardUmgebung().dienste.texte->beiSprachwechsel([this] { aufloesen(); });
+  if (istSchluessel(text_) && dienste_.texte)
+    anmeldung_ = dienste_.texte->beiSprachwechsel([this] { aufloesen(); });
   aufloesen();
 }
 
 void Sprachtext::aufloesen() {
-  TextSpeicher* texte = StandardUmgebung().dienste.texte;
+  TextSpeicher* texte = dienste_.texte;
   std::string neu = istSchluessel(text_) ? (texte ? texte->text(text_) : std::string()) : text_;
   // A day list sets every entry again on each tap, mostly to the text it already shows.
   if (neu == angezeigt_) return;

@@ -1,16 +1,20 @@
 #pragma once
 // The text of a language-bound text control: plain text, or a text key "@group.number" resolved
 // through the host's text store and resolved again on every language change for as long as the
-// key is set. `geaendert` hears each change of what is shown.
+// key is set, through the text store of the services the control it belongs to was given.
+// `geaendert` hears each change of what is shown.
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/Dienste.h"
 
 namespace pym {
 
 class Sprachtext {
  public:
-  explicit Sprachtext(std::function<void()> geaendert) : geaendert_(std::move(geaendert)) {}
+  Sprachtext(const Dienste& dienste, std::function<void()> geaendert)
+      : dienste_(dienste), geaendert_(std::move(geaendert)) {}
   Sprachtext(const Sprachtext&) = delete;
   Sprachtext& operator=(const Sprachtext&) = delete;
 
@@ -21,6 +25,7 @@ class Sprachtext {
  private:
   void aufloesen();
 
+  const Dienste& dienste_;
   std::function<void()> geaendert_;
   std::string text_;
   std::string angezeigt_;

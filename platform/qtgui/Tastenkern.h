@@ -18,6 +18,7 @@ namespace pym {
 
 class Tastenkern : public Taste, public Gesicht {
  public:
+  using Gesicht::Gesicht;
   std::string typName() const override { return "Key"; }
   Tastenkern* klonen() override;
 

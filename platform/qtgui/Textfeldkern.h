@@ -13,6 +13,7 @@ namespace pym {
 
 class Textfeldkern : public Textfeld, public Gesicht {
  public:
+  using Gesicht::Gesicht;
   std::string typName() const override { return "TextBox"; }
   std::string text() const override { return text_; }
   void setText(const std::string& text) override;
@@ -32,6 +33,7 @@ class Textfeldkern : public Textfeld, public Gesicht {
 
 class Beschriftungskern : public Beschriftung, public Gesicht {
  public:
+  using Gesicht::Gesicht;
   std::string typName() const override { return "Label"; }
   std::string caption() const override { return caption_.toStdString(); }
   void setCaption(const std::string& text) override;

@@ -1,7 +1,8 @@
 #pragma once
 // Left, Top, Width and Height of a child object, kept in twips exactly as set (placement code reads
 // back what it wrote, e.g. 1492.5), for both faces: each places its widget or item on the nearest
-// pixels (pixelLage) whenever one of them changes.
+// pixels (pixelLage), at the twips per pixel of the services its kind was made with, whenever one
+// of them changes.
 #include <QRect>
 
 #include "platform/qtgui/Pixel.h"
@@ -11,6 +12,8 @@ namespace pym {
 template <class Schnittstelle>
 class Twiplage : public Schnittstelle {
  public:
+  explicit Twiplage(const Dienste& dienste) : Schnittstelle(dienste) {}
+
   float leftTwips() const override { return links_; }
   float topTwips() const override { return oben_; }
   float widthTwips() const override { return breite_; }
@@ -34,7 +37,8 @@ class Twiplage : public Schnittstelle {
 
  protected:
   QRect pixelLage() const {
-    return QRect(zuPixelX(links_), zuPixelY(oben_), zuPixelX(breite_), zuPixelY(hoehe_));
+    const Dienste& d = this->dienste();
+    return QRect(zuPixelX(links_, d), zuPixelY(oben_, d), zuPixelX(breite_, d), zuPixelY(hoehe_, d));
   }
   // Gives a new element of a control array the same place and size (placed by the caller).
   void lageKopieren(Twiplage& neu) const {

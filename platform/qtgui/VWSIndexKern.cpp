@@ -47,7 +47,7 @@ void VWSIndexKern::zeichnen(QPainter& p) const {
 }
 
 bool VWSIndexKern::zeiger(Zeigerschritt schritt, const QMouseEvent& e) {
-  if (schritt == Zeigerschritt::Los) mausMelden(MouseUp, e, MausArt::Taste);
+  if (schritt == Zeigerschritt::Los) mausMelden(MouseUp, e, MausArt::Taste, dienste());
   return true;
 }
 

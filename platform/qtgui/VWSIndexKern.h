@@ -17,7 +17,7 @@ namespace pym {
 
 class VWSIndexKern : public VWSIndex, public Gesicht {
  public:
-  VWSIndexKern() : text_([this] { neuZeichnen(); }) {}
+  explicit VWSIndexKern(const Dienste& dienste) : Gesicht(dienste), text_(dienste, [this] { neuZeichnen(); }) {}
 
   std::string typName() const override { return "VWSIndex"; }
   VWSIndexKern* klonen() override;

@@ -10,7 +10,7 @@ namespace pym {
 
 class QuickBildfeld : public Bildfeldgesicht<QuickObjekt<Bildfeldkern>> {
  public:
-  explicit QuickBildfeld(QQuickItem* parent);
+  QuickBildfeld(QQuickItem* parent, const Dienste& dienste);
 
   QuickBildfeld* klonen() override;
   // Under the clip of the item's rectangle or of a part of it, the painting's.

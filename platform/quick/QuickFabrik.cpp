@@ -6,9 +6,9 @@
 
 namespace pym {
 
-std::unique_ptr<Fabrik> QuickFabrik() {
+std::unique_ptr<Fabrik> QuickFabrik(const Dienste& dienste) {
   return std::make_unique<Kinderfabrik<QQuickItem, QuickBildfeld, QuickTaste, QuickVWSIndex, QuickTextfeld,
-                                        QuickBeschriftung>>();
+                                        QuickBeschriftung>>(dienste);
 }
 
 }  // namespace pym

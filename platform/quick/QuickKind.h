@@ -15,8 +15,8 @@ namespace pym {
 template <class Kern>
 class QuickKind final : public Kindgesicht<QQuickItem, QuickObjekt, Kern, QuickKind<Kern>> {
  public:
-  explicit QuickKind(QQuickItem* parent)
-      : Kindgesicht<QQuickItem, QuickObjekt, Kern, QuickKind<Kern>>(parent) {
+  QuickKind(QQuickItem* parent, const Dienste& dienste)
+      : Kindgesicht<QQuickItem, QuickObjekt, Kern, QuickKind<Kern>>(parent, dienste) {
     this->einrichten();
   }
 

@@ -15,7 +15,8 @@ namespace pym {
 template <class Schnittstelle>
 class QuickObjekt : public QuickElement, public Twiplage<Schnittstelle> {
  public:
-  explicit QuickObjekt(QQuickItem* parent) : QuickElement(parent) {
+  QuickObjekt(QQuickItem* parent, const Dienste& dienste)
+      : QuickElement(parent), Twiplage<Schnittstelle>(dienste) {
     setAntialiasing(false);
   }
 

@@ -25,8 +25,8 @@ void standarddienste() {
 }  // namespace
 
 QuickShiftSelect::QuickShiftSelect(QQuickItem* parent)
-    : QQuickItem(parent), fabrik_((standarddienste(), QuickFabrik())),
-      flaeche_(new QuickBildfeld(this)),
+    : QQuickItem(parent), fabrik_((standarddienste(), QuickFabrik(StandardUmgebung().dienste))),
+      flaeche_(new QuickBildfeld(this, StandardUmgebung().dienste)),
       s_(std::make_unique<Steuerelement>(StandardUmgebung(), *fabrik_, *flaeche_)) {
   s_->Ergebnis = [this](std::string* mitglied) { melden(mitglied); };
   zugang_ = std::make_unique<QuickZugang>(*this, *s_);

@@ -13,7 +13,8 @@ struct PYMShiftSelect::Teile {
   // The surface is a child of the control and the parent of every other child object; Qt deletes
   // it with the control.
   explicit Teile(PYMShiftSelect& steuerelement)
-      : fabrik(QtFabrik()), flaeche(*new QtBildfeld(&steuerelement)),
+      : fabrik(QtFabrik(StandardUmgebung().dienste)),
+        flaeche(*new QtBildfeld(&steuerelement, StandardUmgebung().dienste)),
         s(StandardUmgebung(), *fabrik, flaeche), zugang(steuerelement, s) {}
   std::unique_ptr<Fabrik> fabrik;
   QtBildfeld& flaeche;

@@ -54,14 +54,14 @@ class QuickEinBild : public ::testing::Test {
   void SetUp() override {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     fenster.resize(200, 100);
-    rahmen = new QuickBildfeld(fenster.contentItem());
+    rahmen = new QuickBildfeld(fenster.contentItem(), StandardUmgebung().dienste);
     platzieren(*rahmen, {0, 0, 100, 50});
     rahmen->setBackColor(kWeiss);
-    strip = new ZaehlendesBildfeld(rahmen);
+    strip = new ZaehlendesBildfeld(rahmen, StandardUmgebung().dienste);
     platzieren(*strip, {0, 0, 300, 50});
     strip->setBackColor(kHellgrau);
     strip->alsEinBildZeigen();
-    kind = new ZaehlendesBildfeld(strip);
+    kind = new ZaehlendesBildfeld(strip, StandardUmgebung().dienste);
     platzieren(*kind, {20, 10, 10, 10});
     kind->setBackColor(kRot);
     fenster.show();

@@ -10,13 +10,14 @@
 #include "platform/quick/QuickBildfeld.h"
 #include "platform/quick/QuickKind.h"
 #include "support/TwipsUndPixel.h"
+#include "support/Grunddienste.h"
 
 namespace pym {
 namespace {
 
 class QuickTasteTest : public ::testing::Test {
  protected:
-  QuickTasteTest() : taste(fenster.contentItem()) {
+  QuickTasteTest() : taste(fenster.contentItem(), test::kGrunddienste) {
     fenster.resize(200, 100);
     taste.setLeftTwips(150);
     taste.setTopTwips(150);
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Druck>& info) { return std::string(info.param.was); });
 
 TEST_F(QuickTasteTest, TwipsAndTheItemsOwnPixelsAreBothReadOnTheSameObject) {
-  QuickBildfeld bild(fenster.contentItem());
+  QuickBildfeld bild(fenster.contentItem(), test::kGrunddienste);
   {
     SCOPED_TRACE("PictureBox");
     test::TwipsUndPixelPruefen(bild);

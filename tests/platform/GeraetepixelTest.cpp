@@ -19,10 +19,10 @@ constexpr Farbe kBlau = 0xFF0000;
 
 // The same drawing on a fresh box at the scale factor; its image, in device pixels.
 QImage zeichnen(double verhaeltnis) {
-  const double vorher = StandardUmgebung().dienste.pixelVerhaeltnis;
-  StandardUmgebung().dienste.pixelVerhaeltnis = verhaeltnis;
+  Dienste d;
+  d.pixelVerhaeltnis = verhaeltnis;
   QWidget eltern;
-  QtBildfeld feld(&eltern);
+  QtBildfeld feld(&eltern, d);
   feld.setBackColor(kHellgrau);
   feld.setWidthTwips(41 * px);
   feld.setHeightTwips(31 * px);
@@ -35,7 +35,6 @@ QImage zeichnen(double verhaeltnis) {
   EXPECT_EQ(feld.punkt(4, 3), kRot);
   EXPECT_EQ(feld.punkt(24, 3), kRot);
   EXPECT_EQ(feld.punkt(5, 15), kBlau);
-  StandardUmgebung().dienste.pixelVerhaeltnis = vorher;
   return bild;
 }
 

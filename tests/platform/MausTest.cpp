@@ -9,6 +9,7 @@
 
 #include "platform/qt/QtBildfeld.h"
 #include "platform/qt/QtKind.h"
+#include "support/Grunddienste.h"
 
 namespace pym {
 namespace {
@@ -26,7 +27,7 @@ std::ostream& operator<<(std::ostream& o, const Ereignis& e) {
 
 class MausTest : public ::testing::Test {
  protected:
-  MausTest() : links(&wurzel), rechts(&wurzel), text(&links) {
+  MausTest() : links(&wurzel, test::kGrunddienste), rechts(&wurzel, test::kGrunddienste), text(&links, test::kGrunddienste) {
     wurzel.resize(300, 200);
     links.setLeftTwips(150);  // pixel 10, 20
     links.setTopTwips(300);

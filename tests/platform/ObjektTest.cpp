@@ -11,6 +11,7 @@
 #include "platform/qt/QtKind.h"
 #include "platform/qt/QtTextfeld.h"
 #include "support/TwipsUndPixel.h"
+#include "support/Grunddienste.h"
 
 namespace pym {
 namespace {
@@ -26,7 +27,7 @@ int fehlerNummer(const std::function<void()>& f) {
 
 TEST(Objekt, KeepsTwipsAsSetAndPlacesTheWidgetOnTheNearestPixel) {
   QWidget eltern;
-  QtVWSIndex v(&eltern);
+  QtVWSIndex v(&eltern, test::kGrunddienste);
   v.setLeftTwips(1492.5F);
   v.setTopTwips(22.4F);
   v.setWidthTwips(4005);
@@ -40,8 +41,8 @@ TEST(Objekt, KeepsTwipsAsSetAndPlacesTheWidgetOnTheNearestPixel) {
 
 TEST(Objekt, TwipsAndTheWidgetsOwnPixelsAreBothReadOnTheSameObject) {
   QWidget eltern;
-  QtBildfeld bild(&eltern);
-  QtTaste taste(&eltern);
+  QtBildfeld bild(&eltern, test::kGrunddienste);
+  QtTaste taste(&eltern, test::kGrunddienste);
   {
     SCOPED_TRACE("PictureBox");
     test::TwipsUndPixelPruefen(bild);
@@ -53,33 +54,31 @@ TEST(Objekt, TwipsAndTheWidgetsOwnPixelsAreBothReadOnTheSameObject) {
 }
 
 TEST(Objekt, PixelPlacementFollowsTheScreensTwipsPerPixel) {
-  Dienste& d = StandardUmgebung().dienste;
-  const float vorherX = d.twipsProPixelX, vorherY = d.twipsProPixelY;
+  Dienste d;
   d.twipsProPixelX = 12;
   d.twipsProPixelY = 10;
   QWidget eltern;
-  QtTaste t(&eltern);
+  QtTaste t(&eltern, d);
   t.setLeftTwips(120);
   t.setTopTwips(100);
   t.setWidthTwips(960);
   t.setHeightTwips(960);
   EXPECT_EQ(t.geometry(), QRect(10, 10, 80, 96));
-  d.twipsProPixelX = vorherX;
-  d.twipsProPixelY = vorherY;
 }
 
 TEST(Objekt, TypeNamesOfTheKinds) {
+  const Dienste d;
   QWidget eltern;
-  EXPECT_EQ(QtBildfeld(&eltern).typName(), "PictureBox");
-  EXPECT_EQ(QtVWSIndex(&eltern).typName(), "VWSIndex");
-  EXPECT_EQ(QtTaste(&eltern).typName(), "Key");
-  EXPECT_EQ(QtTextfeld(&eltern).typName(), "TextBox");
-  EXPECT_EQ(QtBeschriftung(&eltern).typName(), "Label");
+  EXPECT_EQ(QtBildfeld(&eltern, d).typName(), "PictureBox");
+  EXPECT_EQ(QtVWSIndex(&eltern, d).typName(), "VWSIndex");
+  EXPECT_EQ(QtTaste(&eltern, d).typName(), "Key");
+  EXPECT_EQ(QtTextfeld(&eltern, d).typName(), "TextBox");
+  EXPECT_EQ(QtBeschriftung(&eltern, d).typName(), "Label");
 }
 
 TEST(Objekt, VisibleIsTheObjectsOwnSwitch) {
   QWidget eltern;  // never shown
-  QtTaste t(&eltern);
+  QtTaste t(&eltern, test::kGrunddienste);
   EXPECT_TRUE(t.visible());
   t.setVisible(false);
   EXPECT_FALSE(t.visible());
@@ -93,9 +92,9 @@ TEST(Objekt, VisibleIsTheObjectsOwnSwitch) {
 
 TEST(Objekt, NewContainerKeepsLeftTopAndVisibility) {
   QWidget wurzel;
-  QtBildfeld alt(&wurzel), neu(&wurzel);
+  QtBildfeld alt(&wurzel, test::kGrunddienste), neu(&wurzel, test::kGrunddienste);
   neu.setLeftTwips(3000);
-  QtVWSIndex sichtbar(&alt), versteckt(&alt);
+  QtVWSIndex sichtbar(&alt, test::kGrunddienste), versteckt(&alt, test::kGrunddienste);
   sichtbar.setLeftTwips(150);
   sichtbar.setTopTwips(300);
   sichtbar.setWidthTwips(600);
@@ -115,8 +114,8 @@ TEST(Objekt, NewContainerKeepsLeftTopAndVisibility) {
 
 TEST(Objekt, PropertiesAKindLacksRaise438) {
   QWidget eltern;
-  QtBildfeld b(&eltern);
-  QtTaste t(&eltern);
+  QtBildfeld b(&eltern, test::kGrunddienste);
+  QtTaste t(&eltern, test::kGrunddienste);
   EXPECT_EQ(fehlerNummer([&] { b.setFontClass("LSU12"); }), 438);
   EXPECT_EQ(fehlerNummer([&] { (void)t.alignment(); }), 438);
   // Keys do have a font: placement scales it like any other object's.
@@ -127,7 +126,7 @@ TEST(Objekt, PropertiesAKindLacksRaise438) {
 
 class SteuerelementfeldTest : public ::testing::Test {
  protected:
-  SteuerelementfeldTest() : strip(&wurzel), vorlage(&strip) {
+  SteuerelementfeldTest() : strip(&wurzel, dienste), vorlage(&strip, dienste) {
     vorlage.setLeftTwips(45);
     vorlage.setTopTwips(45);
     vorlage.setWidthTwips(600);
@@ -144,6 +143,7 @@ class SteuerelementfeldTest : public ::testing::Test {
     wurzel.show();
     feld.entwurf(0, vorlage);
   }
+  Dienste dienste;
   QWidget wurzel;
   QtBildfeld strip;
   QtBildfeld vorlage;
@@ -171,6 +171,13 @@ TEST_F(SteuerelementfeldTest, NewElementCopiesTheLowestElementAndIsHidden) {
   EXPECT_EQ(feld.Load(200).foreColor(), kWeiss);
 }
 
+TEST_F(SteuerelementfeldTest, NewElementIsPlacedAtTheTwipsPerPixelOfItsOriginalsServices) {
+  dienste.twipsProPixelX = 9;
+  dienste.twipsProPixelY = 9;
+  auto& neu = dynamic_cast<QtBildfeld&>(feld.Load(100));
+  EXPECT_EQ(neu.geometry(), QRect(5, 5, 67, 50));
+}
+
 TEST_F(SteuerelementfeldTest, LoadingAnExistingIndexRaises360AndAMissingOne340) {
   feld.Load(100);
   EXPECT_EQ(fehlerNummer([&] { feld.Load(100); }), 360);
@@ -180,7 +187,7 @@ TEST_F(SteuerelementfeldTest, LoadingAnExistingIndexRaises360AndAMissingOne340) 
 
 TEST(SteuerelementfeldKopien, KeysAndCaptionsCopyTheirState) {
   QWidget wurzel;
-  QtTaste taste(&wurzel);
+  QtTaste taste(&wurzel, test::kGrunddienste);
   taste.setWidthTwips(1440);
   taste.setHeightTwips(660);
   QImage bild(4, 4, QImage::Format_RGB32);
@@ -198,7 +205,7 @@ TEST(SteuerelementfeldKopien, KeysAndCaptionsCopyTheirState) {
   EXPECT_FALSE(t.visible());
   EXPECT_EQ(t.typName(), "Key");
 
-  QtVWSIndex text(&wurzel);
+  QtVWSIndex text(&wurzel, test::kGrunddienste);
   text.setText("Mai");
   text.setFontClass("LSU13");
   text.setAlignment(5);
@@ -216,7 +223,7 @@ TEST(SteuerelementfeldKopien, KeysAndCaptionsCopyTheirState) {
 
 TEST(Textfeld, AssigningOrTypingRaisesChange) {
   QWidget wurzel;
-  QtTextfeld feld(&wurzel);
+  QtTextfeld feld(&wurzel, test::kGrunddienste);
   int aenderungen = 0;
   feld.Change = [&] { ++aenderungen; };
   feld.setText("30");

@@ -6,13 +6,14 @@
 
 #include "platform/qtgui/QtBild.h"
 #include "platform/qt/QtKind.h"
+#include "support/Grunddienste.h"
 
 namespace pym {
 namespace {
 
 class TasteTest : public ::testing::Test {
  protected:
-  TasteTest() : taste(&wurzel) {
+  TasteTest() : taste(&wurzel, test::kGrunddienste) {
     wurzel.resize(200, 100);
     taste.setLeftTwips(150);
     taste.setTopTwips(150);

@@ -9,28 +9,26 @@
 #include "platform/qtgui/QtSchrift.h"
 #include "platform/qt/QtKind.h"
 #include "support/Fakes.h"
+#include "support/Grunddienste.h"
 
 namespace pym {
 namespace {
 
 class VWSIndexTest : public ::testing::Test {
  protected:
-  VWSIndexTest() : vorher_(StandardUmgebung().dienste.texte) {
+  VWSIndexTest() {
     texte.texte["en"] = {{"@ShiftData.21", "Sun"}, {"@Standard.205", "May"}};
     texte.texte["de"] = {{"@ShiftData.21", "So"}, {"@Standard.205", "Mai"}};
-    StandardUmgebung().dienste.texte = &texte;
+    dienste.texte = &texte;
   }
-  ~VWSIndexTest() override { StandardUmgebung().dienste.texte = vorher_; }
 
   test::SpeicherTexte texte;
+  Dienste dienste;
   QWidget wurzel;
-
- private:
-  TextSpeicher* vorher_;
 };
 
 TEST_F(VWSIndexTest, KeyFollowsTheLanguageAndPlainTextStays) {
-  QtVWSIndex schluessel(&wurzel), schlicht(&wurzel);
+  QtVWSIndex schluessel(&wurzel, dienste), schlicht(&wurzel, dienste);
   schluessel.setText("@ShiftData.21");
   schlicht.setText("May");
   EXPECT_EQ(schluessel.angezeigt(), "Sun");
@@ -44,7 +42,7 @@ TEST_F(VWSIndexTest, KeyFollowsTheLanguageAndPlainTextStays) {
 }
 
 TEST_F(VWSIndexTest, PlainTextReplacingAKeyNoLongerFollows) {
-  QtVWSIndex v(&wurzel);
+  QtVWSIndex v(&wurzel, dienste);
   v.setText("@Standard.205");
   v.setText("Juni 2026");
   texte.setSprache("de");
@@ -52,7 +50,7 @@ TEST_F(VWSIndexTest, PlainTextReplacingAKeyNoLongerFollows) {
 }
 
 TEST_F(VWSIndexTest, MissingKeyShowsNothingAndLookalikesAreText) {
-  QtVWSIndex v(&wurzel);
+  QtVWSIndex v(&wurzel, dienste);
   v.setText("@ShiftData.99");
   EXPECT_EQ(v.angezeigt(), "");
   for (const char* t : {"@ShiftData", "@.21", "@ShiftData.2x", "a@b.1", "@ShiftData."}) {
@@ -62,23 +60,23 @@ TEST_F(VWSIndexTest, MissingKeyShowsNothingAndLookalikesAreText) {
 }
 
 TEST_F(VWSIndexTest, ADestroyedCaptionHearsNoMoreLanguageChanges) {
-  auto* v = new QtVWSIndex(&wurzel);
+  auto* v = new QtVWSIndex(&wurzel, dienste);
   v->setText("@ShiftData.21");
   delete v;
   texte.setSprache("de");  // must not reach the deleted object (checked under the sanitizers)
-  QtVWSIndex neu(&wurzel);
+  QtVWSIndex neu(&wurzel, dienste);
   neu.setText("@ShiftData.21");
   EXPECT_EQ(neu.angezeigt(), "So");
 }
 
 TEST_F(VWSIndexTest, ShowsWhatItResolvedOnScreen) {
-  QtVWSIndex v(&wurzel);
+  QtVWSIndex v(&wurzel, dienste);
   v.setWidthTwips(1500);
   v.setHeightTwips(450);
   v.setBackColor(kHellblau);
   v.setText("@ShiftData.21");
   const QImage leer = [&] {
-    QtVWSIndex l(&wurzel);
+    QtVWSIndex l(&wurzel, dienste);
     l.setWidthTwips(1500);
     l.setHeightTwips(450);
     l.setBackColor(kHellblau);
@@ -108,11 +106,11 @@ TEST_F(VWSIndexTest, AfterEachChangeShowsWhatAFreshControlShows) {
   for (const auto& [was, aendern] : aenderungen) {
     SCOPED_TRACE(was);
     texte.setSprache("en");
-    QtVWSIndex v(&wurzel);
+    QtVWSIndex v(&wurzel, dienste);
     einrichten(v);
     const QImage vorher = v.grab().toImage();
     aendern(v);
-    QtVWSIndex frisch(&wurzel);
+    QtVWSIndex frisch(&wurzel, dienste);
     einrichten(frisch);
     aendern(frisch);
     const QImage nachher = frisch.grab().toImage();
@@ -123,7 +121,7 @@ TEST_F(VWSIndexTest, AfterEachChangeShowsWhatAFreshControlShows) {
 
 TEST(VWSIndexSchrift, FontClassSetsLucidaAtThatSizeAndKeepsBold) {
   QWidget wurzel;
-  QtVWSIndex v(&wurzel);
+  QtVWSIndex v(&wurzel, test::kGrunddienste);
   v.setFontSize(18);
   EXPECT_FLOAT_EQ(v.fontSize(), 18.0F);
   v.setFontClass("LSU13");
@@ -152,7 +150,7 @@ class VWSIndexAusrichtung : public ::testing::TestWithParam<Ausrichtung> {};
 
 TEST_P(VWSIndexAusrichtung, PlacesTheTextAndTheReadingOrder) {
   QWidget wurzel;
-  QtVWSIndex v(&wurzel);
+  QtVWSIndex v(&wurzel, test::kGrunddienste);
   v.setWidthTwips(3000);
   v.setHeightTwips(450);
   v.setBackColor(kWeiss);
@@ -185,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VWSIndexAusrichtungen, OutsideZeroToFiveIsRefused) {
   QWidget wurzel;
-  QtVWSIndex v(&wurzel);
+  QtVWSIndex v(&wurzel, test::kGrunddienste);
   v.setAlignment(2);
   EXPECT_THROW(v.setAlignment(6), Laufzeitfehler);
   EXPECT_THROW(v.setAlignment(-1), Laufzeitfehler);

@@ -6,6 +6,7 @@
 
 #include "platform/qtgui/QtBild.h"
 #include "platform/qt/QtBildfeld.h"
+#include "support/Grunddienste.h"
 
 namespace pym {
 namespace {
@@ -16,7 +17,7 @@ constexpr Farbe kGruen = 0x00FF00;
 
 class ZeichnenTest : public ::testing::Test {
  protected:
-  ZeichnenTest() : feld(&eltern) {
+  ZeichnenTest() : feld(&eltern, test::kGrunddienste) {
     feld.setBackColor(kHellgrau);
     feld.setWidthTwips(40 * px);
     feld.setHeightTwips(30 * px);
