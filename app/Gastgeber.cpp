@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/posix/PosixDateisystem.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include "platform/host/DateiTextSpeicher.h"

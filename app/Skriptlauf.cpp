@@ -11,7 +11,7 @@
 #include "app/Zeigerereignis.h"
 #include "app/Zustand.h"
 #include "calendar/Kalender.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include "shell/Steuerelement.h"
 

@@ -9,7 +9,7 @@
 #include "global/MGlobal.h"
 #include "motion/Bewegung.h"
 #include "motion/Mittig.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 #include "shell/widgets/Innen.h"
 

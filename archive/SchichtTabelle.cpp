@@ -15,7 +15,7 @@
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
 #include "platform/Dateisystem.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 

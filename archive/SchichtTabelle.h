@@ -4,7 +4,7 @@
 
 #include "core/Feld.h"
 #include "core/Int16.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 

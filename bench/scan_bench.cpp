@@ -28,7 +28,7 @@
 #include "Sammler.h"
 #include "Uhren.h"
 #include "archive/SchichtTabelle.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/posix/PosixDateisystem.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/Int16.h"
 #include "global/StreifenGeometrie.h"
 #include "platform/Farbe.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/Zeit.h"
 
 namespace pym {

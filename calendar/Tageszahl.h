@@ -8,7 +8,7 @@
 #include "core/Int16.h"
 #include "core/Prozedur.h"
 #include "platform/Bildfeld.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/Zeit.h"
 
 namespace pym {

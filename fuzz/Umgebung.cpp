@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "fuzz/Muster.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/posix/PosixDateisystem.h"
 #include "platform/host/Laufwerke.h"
 #include "platform/host/Pfadsuche.h"

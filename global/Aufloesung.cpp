@@ -3,7 +3,7 @@
 #include "global/Panelprofil.h"
 #include "core/Prozedur.h"
 #include "global/Umwandlung.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 

@@ -3,7 +3,7 @@
 
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 

@@ -1,6 +1,6 @@
 #include "core/Laufzeitfehler.h"
 #include "global/MGlobal.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 

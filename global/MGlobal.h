@@ -9,7 +9,7 @@
 #include "platform/Bild.h"
 #include "platform/Host.h"
 #include "platform/Objekt.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 

@@ -9,7 +9,7 @@
 #include "core/Int16.h"
 #include "core/Prozedur.h"
 #include "motion/Bewegungsumgebung.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "motion/Geste.h"
 #include "motion/Gleiten.h"
 #include "motion/Tippziel.h"

@@ -1,6 +1,6 @@
 #include "shell/Formular.h"
 
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 

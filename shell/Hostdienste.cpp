@@ -1,6 +1,6 @@
 // A host's own services replace the package's; what it leaves empty is filled in when the next
 // control is created.
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 

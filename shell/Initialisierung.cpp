@@ -5,7 +5,7 @@
 // under "InitLet" and the sequence goes on.
 #include "global/MGlobal.h"
 #include "core/Prozedur.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/bilder/Bildsatz.h"
 #include "platform/bilder/Masse.h"
 #include "shell/Steuerelement.h"

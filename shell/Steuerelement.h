@@ -15,7 +15,7 @@
 #include "motion/Bewegungsumgebung.h"
 #include "motion/KalenderTippziel.h"
 #include "platform/Fabrik.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "shell/Formular.h"
 
 namespace pym {

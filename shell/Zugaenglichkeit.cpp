@@ -14,7 +14,7 @@
 #include "calendar/Antippen.h"
 #include "calendar/DatumText.h"
 #include "calendar/Kalender.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "motion/Bewegung.h"
 #include "motion/Tastatur.h"
 #include "shell/Steuerelement.h"

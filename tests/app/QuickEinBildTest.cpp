@@ -7,7 +7,7 @@
 #include <QSGImageNode>
 #include <QTest>
 
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/quick/QuickBildfeld.h"
 
 namespace pym {

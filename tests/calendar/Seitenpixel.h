@@ -5,7 +5,7 @@
 
 #include "calendar/Kalender.h"
 #include "platform/Bildfeld.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym::test {
 

@@ -16,7 +16,7 @@
 #include "motion/Bewegung.h"
 #include "motion/Bewegungsumgebung.h"
 #include "motion/KalenderTippziel.h"
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include "support/Bewegungseinblick.h"
 #include "support/Fakes.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/qt/QtBildfeld.h"
 
 namespace pym {

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 
 namespace pym::test {

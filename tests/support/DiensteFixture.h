@@ -3,7 +3,7 @@
 // freshly loaded module and sees its own first report, with nothing to put back afterwards.
 #include <vector>
 
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "support/Fakes.h"
 
 namespace pym::test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 #include "platform/virtuell/VirtuelleZeit.h"
 #include <ShiftSelect/PYMShiftSelect.h>
 

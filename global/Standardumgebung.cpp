@@ -1,4 +1,4 @@
-#include "platform/Umgebung.h"
+#include "global/Umgebung.h"
 
 namespace pym {
 
